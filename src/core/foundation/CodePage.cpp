@@ -1,0 +1,73 @@
+#include "CodePage.h"
+
+#include <QProcessEnvironment>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace orvex::CodePage {
+
+QString name()
+{
+    static const QString codePage = [] {
+        const QString env = QProcessEnvironment::systemEnvironment().value(QStringLiteral("ORVEX_CODEPAGE"));
+        return env.isEmpty() ? QStringLiteral("windows-1250") : env;
+    }();
+    return codePage;
+}
+
+QByteArray encode(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    QStringEncoder encoder(name().toLatin1().constData());
+    // Each character on its own, so one that the code page lacks becomes exactly one "?".
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() < 0x80) {
+            out.append(char(c.unicode()));
+            continue;
+        }
+        qsizetype len = (c.isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+        const QString one = text.mid(i, len);
+        i += len - 1;
+        QByteArray bytes = encoder.isValid() ? QByteArray(encoder.encode(one)) : QByteArray();
+        if (encoder.hasError() || bytes.size() != 1 || bytes.at(0) == '?' || bytes.at(0) == '\x1a') {
+            encoder.resetState();
+            bytes = "?";
+        }
+        out.append(bytes);
+    }
+    return out;
+}
+
+QString decode(const QByteArray &bytes)
+{
+    QStringDecoder decoder(name().toLatin1().constData());
+    if (!decoder.isValid())
+        return QString::fromLatin1(bytes);
+    return decoder.decode(bytes);
+}
+
+QStringList splitLines(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString &line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    return lines;
+}
+
+QByteArray encodeLines(const QStringList &lines)
+{
+    QByteArray out;
+    for (const QString &line : lines) {
+        out += encode(line);
+        out += "\r\n";
+    }
+    return out;
+}
+
+} // namespace orvex::CodePage

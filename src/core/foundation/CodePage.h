@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace orvex {
+
+// The 8-bit code page of every text file the program shares with its companions: Windows-1250
+// unless ORVEX_CODEPAGE names another. A character the code page cannot hold is written as "?".
+namespace CodePage {
+
+QString name();
+QByteArray encode(const QString &text);
+QString decode(const QByteArray &bytes);
+
+// Lines of a text file; accepts CR LF and LF. A final line end does not start another line.
+QStringList splitLines(const QString &text);
+// The lines, each ended by CR LF, encoded.
+QByteArray encodeLines(const QStringList &lines);
+
+} // namespace CodePage
+
+} // namespace orvex

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace orvex {
+
+// Every modal interaction with the user, so that tests can script the answers.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+    // Information box with OK.
+    virtual void information(const QString &text) = 0;
+    // Question with Yes and No; true for Yes.
+    virtual bool question(const QString &text) = 0;
+    // File-open dialog on a directory (program path) with a filter such as "*.txt"; the chosen file
+    // as a program path ("C:\...") when it lies under the drive root, else native; empty when cancelled.
+    virtual QString openFile(const QString &directory, const QString &filter) = 0;
+    // The desktop's "Open" on a file or web address; false when it could not be started.
+    virtual bool openExternally(const QString &target) = 0;
+};
+
+} // namespace orvex

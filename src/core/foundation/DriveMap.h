@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace orvex {
+
+// Maps the Windows-style paths the program keeps ("C:\DuzIdUzu9\dLangv.dat"), and that the companion
+// programs read, onto the real file system: "X:\a\b" lives at <root>/x:/a/b, the layout of a Wine
+// prefix's dosdevices. Existing names match without regard to case, as on Windows; names that do not
+// exist yet keep the case given. Native absolute paths pass through unchanged.
+// This is the only place that turns a program path into a real one.
+class DriveMap
+{
+public:
+    explicit DriveMap(QString root);
+
+    // $ORVEX_DRIVES, else $XDG_DATA_HOME/orvex-scan/drives, else ~/.local/share/orvex-scan/drives.
+    static QString defaultRoot();
+
+    QString root() const { return m_root; }
+
+    static bool isDrivePath(const QString &path);
+
+    // Real path for a program path. A relative path stays relative (to the working directory).
+    QString toNative(const QString &path) const;
+
+    // "X:\a\b" form of a native path under the root; any other path is returned unchanged.
+    QString toWindows(const QString &nativePath) const;
+
+private:
+    QString m_root;
+};
+
+} // namespace orvex

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDateTime>
+
+namespace orvex {
+
+// Dates and times as the user's system writes them: short date, long time without a time-zone part.
+namespace LocaleFormat {
+QString shortDate(const QDate &date);
+QString longTime(const QTime &time);
+QString dateTime(const QDateTime &when); // short date, blank, long time
+} // namespace LocaleFormat
+
+} // namespace orvex

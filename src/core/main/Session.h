@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+namespace orvex {
+
+// Appearance settings read at start-up: window name, heading, logo and four colours (0 = not set).
+struct Appearance
+{
+    QString NameWindowT;   // window name
+    QString NadpisWindowT; // heading above the frequencies (read, not shown by this program)
+    QString AdrLogoT;      // logo picture path
+    quint32 WindowsColorT = 0;    // window
+    quint32 FrekvencyColor1T = 0; // band lists
+    quint32 FrekvencyColor2T = 0; // output list, its edits and the scan/setting button glow
+    quint32 TlacitkoColorT = 0;   // glow of the other command buttons
+};
+
+// State shared by the windows: the language and look chosen at start-up, and the current client.
+// The main window owns it; the other windows read it and the record window hands a saved client over.
+struct Session
+{
+    int Languagem = 0;       // current language: 0 cs, 1 en, 2 de, 3 sv, 4 ru
+    int ScaleFontTXT = 8;    // point size of command buttons and group titles
+    int ScaleFontTXTSec = 8; // point size of edits and labels
+    int VychoziCasT = 5;     // default minutes of an output entry
+    Appearance appearance;
+
+    // Current client.
+    QString PRSAdresaAkt;  // record file path; empty when no client is current
+    QString PRSAdresaData; // results file path
+    QString PRSAdresaDBZ;  // register directory, ends with a backslash
+    quint8 PRSKamKoukam = 0; // set to 1 by a save in the record window
+};
+
+} // namespace orvex

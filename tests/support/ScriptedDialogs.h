@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/foundation/Dialogs.h"
+
+#include <QQueue>
+#include <QStringList>
+
+namespace orvex::test {
+
+// Dialogs that record what the program says and answer from scripts queued by the test.
+// An unscripted question is answered No and an unscripted file dialog is cancelled.
+class ScriptedDialogs final : public Dialogs
+{
+public:
+    void information(const QString &text) override { infos << text; }
+    bool question(const QString &text) override
+    {
+        questions << text;
+        return answers.isEmpty() ? false : answers.dequeue();
+    }
+    QString openFile(const QString &directory, const QString &filter) override
+    {
+        fileDialogs << directory + QLatin1Char('|') + filter;
+        return files.isEmpty() ? QString() : files.dequeue();
+    }
+    bool openExternally(const QString &target) override
+    {
+        opened << target;
+        return true;
+    }
+
+    QStringList infos, questions, fileDialogs, opened;
+    QQueue<bool> answers;
+    QQueue<QString> files;
+};
+
+} // namespace orvex::test

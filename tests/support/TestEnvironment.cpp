@@ -1,0 +1,38 @@
+#include "TestEnvironment.h"
+
+#include "core/foundation/CodePage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace orvex::test {
+
+TestEnvironment::TestEnvironment()
+    : clock(QDateTime(QDate(2026, 3, 10), QTime(10, 0, 0)))
+{
+    random.seed(12345);
+    m_context = std::make_unique<AppContext>(DriveMap(m_dir.path()), clock, random, waits, dialogs);
+}
+
+void TestEnvironment::put(const QString &path, const QByteArray &bytes)
+{
+    const QString native = files().nativePath(path);
+    QDir().mkpath(QFileInfo(native).path());
+    QFile file(native);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+void TestEnvironment::putLines(const QString &path, const QStringList &lines)
+{
+    put(path, CodePage::encodeLines(lines));
+}
+
+QByteArray TestEnvironment::get(const QString &path) const
+{
+    QFile file(files().nativePath(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace orvex::test

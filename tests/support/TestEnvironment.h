@@ -1,0 +1,39 @@
+#pragma once
+
+#include "InstantWaits.h"
+#include "ScriptedDialogs.h"
+#include "core/foundation/AppContext.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace orvex::test {
+
+// A fresh, empty drive root in a temporary directory with a manual clock, a seeded generator,
+// instant waits and scripted dialogs.
+class TestEnvironment
+{
+public:
+    TestEnvironment();
+
+    AppContext &context() { return *m_context; }
+    const FileStore &files() const { return m_context->files(); }
+    QString root() const { return m_dir.path(); }
+
+    // Writes raw bytes or CR LF lines (code page) at a program path, creating directories.
+    void put(const QString &path, const QByteArray &bytes);
+    void putLines(const QString &path, const QStringList &lines);
+    void putFlag(const QString &path) { put(path, QByteArray()); }
+    QByteArray get(const QString &path) const;
+
+    QTemporaryDir m_dir;
+    ManualClock clock;
+    MersenneRandom random;
+    InstantWaits waits;
+    ScriptedDialogs dialogs;
+
+private:
+    std::unique_ptr<AppContext> m_context;
+};
+
+} // namespace orvex::test
