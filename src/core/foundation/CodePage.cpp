@@ -32,7 +32,8 @@ QByteArray encode(const QString &text)
         i += len - 1;
         QByteArray bytes = encoder.isValid() ? QByteArray(encoder.encode(one)) : QByteArray();
         if (encoder.hasError() || bytes.size() != 1 || bytes.at(0) == '?' || bytes.at(0) == '\x1a') {
-            encoder.resetState();
+            // The error sticks to the encoder; start a fresh one for the rest.
+            encoder = QStringEncoder(name().toLatin1().constData());
             bytes = "?";
         }
         out.append(bytes);

@@ -80,27 +80,29 @@ bool Settings::writeInteger(const SettingFile &file, qint32 value) const
     return ok;
 }
 
-QStringList Settings::lines(const SettingFile &file) const
+std::optional<QStringList> Settings::readLines(const SettingFile &file) const
 {
     if (!m_files.exists(file.path))
-        return {};
-    const auto lines = m_files.readLines(file.path);
-    if (!lines) {
-        if (!m_reported.contains(file.path)) {
-            m_reported.insert(file.path);
-            report(QStringLiteral("The file %1 cannot be read.").arg(file.path));
-        }
-        return {};
+        return std::nullopt;
+    auto lines = m_files.readLines(file.path);
+    if (!lines && !m_reported.contains(file.path)) {
+        m_reported.insert(file.path);
+        report(QStringLiteral("The file %1 cannot be read.").arg(file.path));
     }
-    return *lines;
+    return lines;
+}
+
+QStringList Settings::lines(const SettingFile &file) const
+{
+    return readLines(file).value_or(QStringList());
 }
 
 QString Settings::line(const SettingFile &file) const
 {
-    if (!m_files.exists(file.path))
+    const auto all = readLines(file);
+    if (!all)
         return file.defaultLine;
-    const QStringList all = lines(file);
-    return all.isEmpty() ? QString() : all.first();
+    return all->isEmpty() ? QString() : all->first();
 }
 
 bool Settings::writeLines(const SettingFile &file, const QStringList &lines) const

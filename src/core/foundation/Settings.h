@@ -35,6 +35,7 @@ public:
 
 private:
     std::optional<QByteArray> readValue(const SettingFile &file, int length) const;
+    std::optional<QStringList> readLines(const SettingFile &file) const; // nullopt: missing or unreadable
 
     const FileStore &m_files;
     Reporter m_report;
