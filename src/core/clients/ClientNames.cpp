@@ -1,0 +1,107 @@
+#include "ClientNames.h"
+
+#include "Transliteration.h"
+#include "core/foundation/FileStore.h"
+#include "core/foundation/SettingFiles.h"
+#include "core/foundation/TextHelpers.h"
+
+namespace orvex {
+
+using TextHelpers::bezdiakr;
+
+namespace {
+
+// The results base name counts in one byte.
+constexpr int MaxResultsNumber = 255;
+
+const QString RepairMarker = QStringLiteral("ErrorSoubAdrdat");
+// The marker and the five characters after it.
+constexpr int RepairMarkerSpan = 20;
+
+QString normalizedName(QString name)
+{
+    const QLatin1Char blank(' ');
+    while (name.size() > 1 && name.endsWith(blank))
+        name.chop(1);
+    return name.isEmpty() || name == blank ? QStringLiteral("X") : name;
+}
+
+QString normalizedLetter(const QString &letter)
+{
+    const QString first = letter.left(1);
+    return first == QLatin1String(" ") ? QString() : first;
+}
+
+} // namespace
+
+ClientIdentity normalizedIdentity(ClientIdentity identity)
+{
+    identity.surname = normalizedName(identity.surname);
+    identity.firstName = normalizedName(identity.firstName);
+    identity.letter = normalizedLetter(identity.letter);
+    return identity;
+}
+
+ClientFileNames clientFileNames(const ClientIdentity &identity, bool asciiMode)
+{
+    const ClientIdentity id = normalizedIdentity(identity);
+    const auto transliterated = [asciiMode](const QString &text) {
+        return bezdiakrPrepis(text, asciiMode);
+    };
+    const auto fileText = [asciiMode](const QString &text) {
+        return asciiMode ? bezdiakr(text) : text;
+    };
+
+    const QString letterPart = id.letter.isEmpty() ? QString() : id.letter + QLatin1Char(' ');
+    const QString person = fileText(transliterated(id.surname)) + QLatin1Char(' ')
+        + fileText(transliterated(id.firstName)) + QLatin1Char(' ') + fileText(letterPart);
+
+    // The prefix parts are cut before transliteration, so they may grow ("Щук" -> "Scuk").
+    const QString PrijmBD = bezdiakr(transliterated(id.surname.left(3)));
+    const QString JmenoBD = bezdiakr(transliterated(id.firstName.left(1)));
+
+    return ClientFileNames{
+        person + id.day + id.month + id.year,
+        person + id.year,
+        QLatin1Char('F') + PrijmBD + JmenoBD + fileText(id.letter),
+    };
+}
+
+QString resultsBaseStem(const ClientIdentity &identity)
+{
+    return identity.year + identity.month + identity.day;
+}
+
+QString clientDataPath(const QString &baseName, const QString &extension)
+{
+    return Dirs::ClientData + QLatin1Char('\\') + baseName + extension;
+}
+
+std::optional<QString> nextResultsBaseName(const FileStore &files, const QString &base)
+{
+    for (int n = 1; n <= MaxResultsNumber; ++n) {
+        const QString candidate = base + QString::number(n);
+        if (!files.exists(clientDataPath(candidate, QStringLiteral(".dat")))
+            && !files.exists(clientDataPath(candidate, QStringLiteral(".scp"))))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> repairResultsBaseName(const FileStore &files, const QString &line)
+{
+    const qsizetype marker = line.indexOf(RepairMarker);
+    if (marker < 0)
+        return line;
+    return nextResultsBaseName(files, QString(line).remove(marker, RepairMarkerSpan));
+}
+
+bool isSafeFileName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    return !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char('/'))
+        && !name.contains(QLatin1Char(':'));
+}
+
+} // namespace orvex
