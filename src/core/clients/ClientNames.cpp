@@ -74,7 +74,7 @@ QString resultsBaseStem(const ClientIdentity &identity)
 
 QString clientDataPath(const QString &baseName, const QString &extension)
 {
-    return Dirs::ClientData + QLatin1Char('\\') + baseName + extension;
+    return Dirs::clientDataFile(baseName, extension);
 }
 
 std::optional<QString> nextResultsBaseName(const FileStore &files, const QString &base)

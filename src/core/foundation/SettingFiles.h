@@ -13,6 +13,12 @@ inline const QString Documents = QStringLiteral("C:\\DuzIdUzu9\\PicWorvet");
 inline const QString Therapy = QStringLiteral("C:\\OrvexTherapy");           // shared with the therapy program
 inline const QString DefaultRegister = QStringLiteral("C:\\OrvexTherapy\\ODBZ5");
 inline const QString Companion = QStringLiteral("C:\\WinOrvet");             // variant icons
+
+// A per-client file of the client data directory: results base name + ".scp" (or ".dat", ".dtt").
+inline QString clientDataFile(const QString &baseName, const QString &extension)
+{
+    return ClientData + QLatin1Char('\\') + baseName + extension;
+}
 } // namespace Dirs
 
 // What a settings file holds. Flag: presence only. Byte: one unsigned byte. Integer: one signed

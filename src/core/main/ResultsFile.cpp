@@ -7,7 +7,7 @@ namespace orvex::ResultsFile {
 
 QString pathFor(const QString &resultsBaseName)
 {
-    return Dirs::ClientData + QLatin1Char('\\') + resultsBaseName + QStringLiteral(".scp");
+    return Dirs::clientDataFile(resultsBaseName, QStringLiteral(".scp"));
 }
 
 ReadResult read(const FileStore &files, const QString &path, VysledkyklientSc &record)

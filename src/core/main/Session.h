@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ResultsRecord.h"
+
 #include <QString>
 
 namespace orvex {
@@ -31,6 +33,15 @@ struct Session
     QString PRSAdresaData; // results file path
     QString PRSAdresaDBZ;  // register directory, ends with a backslash
     quint8 PRSKamKoukam = 0; // set to 1 by a save in the record window
+
+    // What the load learnt from the current client's record file.
+    QString SoubAdrdat;      // results file path
+    QString SoubAdrdatIdent; // results base name: the client's identity in the scan registers
+    QString PodadrJm;        // export sub-directory name
+    QString ExportFr;        // export file prefix
+    bool AnmimalNE = true;   // "animal no": a person
+
+    VysledkyklientSc KlientdataSc; // the current client's results record
 };
 
 } // namespace orvex
