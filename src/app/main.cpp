@@ -1,9 +1,13 @@
 #include "core/foundation/AppContext.h"
 #include "core/foundation/EventLoopWaits.h"
+#include "core/main/Session.h"
 #include "ui/foundation/QtDialogs.h"
+#include "ui/main/MainWindows.h"
+#include "ui/main/TForm1.h"
 
 #include <QApplication>
-#include <QWidget>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -16,10 +20,18 @@ int main(int argc, char *argv[])
     MersenneRandom random;
     QtDialogs dialogs(drives);
     FileStore probe(drives);
-    EventLoopWaits waits([&probe] { return probe.exists(Setting::SlowPc.path); });
+    std::unique_ptr<MainWindows> windows;
+    // Every wait brings a minimised main window back, so that a long operation stays in view.
+    EventLoopWaits waits([&probe] { return probe.exists(Setting::SlowPc.path); },
+                         [&windows] {
+                             if (windows && windows->main().isMinimized())
+                                 windows->main().showNormal();
+                         });
     AppContext context(drives, clock, random, waits, dialogs);
+    Session session;
 
-    QWidget placeholder;
-    placeholder.show();
-    return app.exec();
+    windows = std::make_unique<MainWindows>(context, session);
+    const int result = app.exec();
+    windows.reset(); // before the context and session they refer to
+    return result;
 }

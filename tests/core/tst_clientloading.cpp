@@ -1,3 +1,4 @@
+#include "core/foundation/HandOverFiles.h"
 #include "core/main/ClientLoading.h"
 #include "core/main/ResultsFile.h"
 #include "core/main/ResultsRecord.h"
@@ -102,7 +103,7 @@ void TestClientLoading::handOverFilesAreOneLineInTheCodePage()
 {
     test::TestEnvironment env;
     env.files().ensureDir(Dirs::Data);
-    QVERIFY(ClientLoading::publishLine(env.context(), Setting::CurrentRecord, Record).ok);
+    QVERIFY(HandOverFiles::publishLine(env.context(), Setting::CurrentRecord, Record));
     QCOMPARE(env.get(Setting::CurrentRecord.path),
              QByteArray("C:\\OrvexTherapy\\ODBZ5\\Nov\xe1kov\xe1 Jana 05031975.txt\r\n"));
     QVERIFY(ClientLoading::publishResultsPath(env.context(), "C:\\DuzIdUzu9\\ClientDatFull\\197503051.scp"));
@@ -110,9 +111,9 @@ void TestClientLoading::handOverFilesAreOneLineInTheCodePage()
 
     // A hand-over that cannot be written says so.
     test::TestEnvironment bare;
-    const auto failed = ClientLoading::publishLine(bare.context(), Setting::CurrentRecord, Record);
-    QVERIFY(!failed.ok);
-    QVERIFY(failed.message.contains(Setting::CurrentRecord.path));
+    QVERIFY(!HandOverFiles::publishLine(bare.context(), Setting::CurrentRecord, Record));
+    QCOMPARE(bare.dialogs.infos.size(), 1);
+    QVERIFY(bare.dialogs.infos.first().contains(Setting::CurrentRecord.path));
 }
 
 void TestClientLoading::createsResultsFileOnlyWhenMissing()

@@ -5,24 +5,14 @@
 #include "core/clients/ClientNames.h"
 #include "core/foundation/AppContext.h"
 #include "core/foundation/DateTimeValue.h"
+#include "core/foundation/HandOverFiles.h"
 
 namespace orvex::ClientLoading {
 
 namespace {
 
 constexpr int ResultsBaseLine = 15;
-constexpr int VisibleAttempts = 100; // short waits: 2 s, or 20 s on a slow PC
 constexpr int ReadBackAttempts = 10;
-
-bool waitUntilExists(const AppContext &context, const QString &path)
-{
-    for (int attempt = 0; attempt < VisibleAttempts; ++attempt) {
-        if (context.files().exists(path))
-            return true;
-        context.waits().shortWait();
-    }
-    return context.files().exists(path);
-}
 
 } // namespace
 
@@ -57,19 +47,10 @@ Outcome repairRecordFile(const AppContext &context, const QString &recordPath)
     return {};
 }
 
-Outcome publishLine(const AppContext &context, const SettingFile &file, const QString &line)
-{
-    if (!context.settings().writeLines(file, {line}))
-        return {false, context.files().lastError()};
-    if (!waitUntilExists(context, file.path))
-        return {false, QStringLiteral("The file %1 was written but does not appear.").arg(file.path)};
-    return {};
-}
-
 bool publishResultsPath(const AppContext &context, const QString &resultsPath)
 {
     for (int attempt = 1; attempt <= ReadBackAttempts; ++attempt) {
-        publishLine(context, Setting::CurrentResults, resultsPath);
+        HandOverFiles::publishLine(context, Setting::CurrentResults, resultsPath);
         const QString readBack = context.settings().line(Setting::CurrentResults);
         for (int i = 0; i < attempt; ++i)
             context.waits().shortWait();
@@ -105,7 +86,7 @@ Outcome createResultsFile(const AppContext &context, const QString &resultsPath,
     record.makeEmpty(DateTimeValue::fromDateTime(context.clock().now()));
     if (!ResultsFile::write(context.files(), resultsPath, record))
         return {false, context.files().lastError()};
-    if (!waitUntilExists(context, resultsPath))
+    if (!HandOverFiles::waitUntilVisible(context, resultsPath))
         return {false, QStringLiteral("The file %1 was written but does not appear.").arg(resultsPath)};
     return {};
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/clients/ClientRecordFile.h"
-#include "core/foundation/SettingFiles.h"
 
 #include <QString>
 #include <optional>
@@ -25,9 +24,6 @@ struct Outcome
 // A record whose results base name (line 15) carries the "ErrorSoubAdrdat" marker gets the next free
 // number and is rewritten whole. A missing record file is left to the load.
 Outcome repairRecordFile(const AppContext &context, const QString &recordPath);
-
-// Replaces a one-line hand-over file and waits (a bounded number of short waits) until it is visible.
-Outcome publishLine(const AppContext &context, const SettingFile &file, const QString &line);
 
 // Writes the results path into "DatKlCest.txt" and reads it back, up to ten times with growing waits,
 // until the companion programs will see the same path. True when the read-back matched.

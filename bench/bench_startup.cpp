@@ -1,0 +1,32 @@
+// Program start: the six windows created and the main window's start-up run on an empty drive root.
+#include "core/main/Session.h"
+#include "support/TestEnvironment.h"
+#include "ui/main/MainWindows.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+void BM_Startup(benchmark::State &state)
+{
+    for (auto _ : state) {
+        // A fresh root each time, so that every start finds no files, as on a new machine.
+        state.PauseTiming();
+        auto env = std::make_unique<orvex::test::TestEnvironment>();
+        orvex::Session session;
+        state.ResumeTiming();
+        {
+            orvex::MainWindows windows(env->context(), session);
+            benchmark::DoNotOptimize(&windows);
+        }
+        state.PauseTiming();
+        env.reset();
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_Startup)->Unit(benchmark::kMillisecond);

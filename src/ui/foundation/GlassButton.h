@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+
+namespace orvex {
+
+// Command button with a glossy glass body. The glow colour lights it from below while the mouse is
+// over it, while it has the focus and, strongest, while it is pressed. The large variant draws its
+// caption bigger and bold for the main commands.
+class GlassButton : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    explicit GlassButton(QWidget *parent = nullptr);
+
+    QColor glowColor() const { return m_glow; }
+    void setGlowColor(const QColor &color);
+
+    bool isLarge() const { return m_large; }
+    void setLarge(bool large);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QFont captionFont() const;
+
+    QColor m_glow{99, 204, 254};
+    bool m_large = false;
+};
+
+} // namespace orvex

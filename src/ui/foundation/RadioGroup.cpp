@@ -1,0 +1,50 @@
+#include "RadioGroup.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QRadioButton>
+
+namespace orvex {
+
+RadioGroup::RadioGroup(const QStringList &items, int columns, QWidget *parent)
+    : QGroupBox(parent)
+    , m_group(new QButtonGroup(this))
+{
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 0, 6, 0);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(0);
+    for (int i = 0; i < items.size(); ++i) {
+        auto *item = new QRadioButton(items.at(i), this);
+        m_group->addButton(item, i);
+        grid->addWidget(item, i / columns, i % columns);
+    }
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            emit itemIndexChanged(id);
+    });
+}
+
+int RadioGroup::count() const
+{
+    return int(m_group->buttons().size());
+}
+
+int RadioGroup::itemIndex() const
+{
+    return m_group->checkedId();
+}
+
+void RadioGroup::setItemIndex(int index)
+{
+    if (count() == 0)
+        return;
+    m_group->button(qBound(0, index, count() - 1))->setChecked(true);
+}
+
+QRadioButton *RadioGroup::button(int index) const
+{
+    return qobject_cast<QRadioButton *>(m_group->button(index));
+}
+
+} // namespace orvex

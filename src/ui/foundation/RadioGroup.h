@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QStringList>
+
+class QButtonGroup;
+class QRadioButton;
+
+namespace orvex {
+
+// A group of radio items arranged in columns, addressed by item index like a designed radio group.
+class RadioGroup : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    RadioGroup(const QStringList &items, int columns, QWidget *parent = nullptr);
+
+    int count() const;
+    // Selected item, -1 when none.
+    int itemIndex() const;
+    // Selects an item; an index outside the items selects the nearest one.
+    void setItemIndex(int index);
+    QRadioButton *button(int index) const;
+
+signals:
+    void itemIndexChanged(int index);
+
+private:
+    QButtonGroup *m_group;
+};
+
+} // namespace orvex

@@ -1,0 +1,443 @@
+#include "TForm1.h"
+
+#include "WaveArt.h"
+#include "core/foundation/AppContext.h"
+#include "core/foundation/Catalogue.h"
+#include "core/foundation/HandOverFiles.h"
+#include "core/foundation/LocaleFormat.h"
+#include "core/foundation/Rounding.h"
+#include "core/foundation/TextHelpers.h"
+#include "core/main/Session.h"
+#include "ui/foundation/ColorPanel.h"
+#include "ui/foundation/DesignFont.h"
+#include "ui/foundation/GlassButton.h"
+#include "ui/foundation/RadioGroup.h"
+#include "ui/foundation/WindowScaling.h"
+#include "ui/foundation/WindowsColor.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace orvex {
+
+namespace {
+
+const QString ProductTitle = QStringLiteral("Orvex Scan 1.20.04");
+const QString WebAddress = QStringLiteral("www.orvex-scan.eu");
+const QString VariantIcon = Dirs::Companion + QStringLiteral("\\Orvex ScanVV.ico");
+
+const QColor DesignColor(233, 233, 233);
+const QColor VariantColor(0, 128, 128); // teal
+const QColor DarkColor(128, 128, 128);  // grey
+
+// "Smaller windows": the window as for 75 instead of 96 pixels per inch.
+constexpr int SmallScale = 75;
+constexpr int DesignScale = 96;
+
+void setPointSize(QWidget *widget, int points)
+{
+    if (points <= 0)
+        return; // no font has that size; keep the design size
+    QFont font = widget->font();
+    font.setPointSize(points);
+    widget->setFont(font);
+}
+
+void setBaseColor(QWidget *widget, const QColor &color)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Base, color);
+    widget->setPalette(pal);
+}
+
+} // namespace
+
+TForm1::TForm1(AppContext &context, Session &session, QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_session(session)
+    , m_terminate([] { QCoreApplication::exit(0); })
+{
+    setObjectName(QStringLiteral("Form1"));
+    setFont(designFont(8));
+    setAutoFillBackground(true);
+    resize(1232, 638);
+    ui = buildMainControls(this);
+    ui.Image1->setPixmap(waveArt(ui.Image1->size(), QStringLiteral("Orvex Scan")));
+    ui.Image2->setPixmap(waveArt(ui.Image2->size()));
+
+    TimerSoubor = makeTimer("TimerSoubor", 200, &TForm1::TimerSouborTimer);
+    TimerFrkv = makeTimer("TimerFrkv", 50, &TForm1::TimerFrkvTimer);
+    Timer1 = makeTimer("Timer1", 100, &TForm1::Timer1Timer);
+    TimerOdlozZapsat = makeTimer("TimerOdlozZapsat", 2000, &TForm1::TimerOdlozZapsatTimer);
+    TimerOkna = makeTimer("TimerOkna", 6000, &TForm1::TimerOknaTimer);
+
+    connect(ui.nastav_citlivost, &QScrollBar::valueChanged, this, &TForm1::nastav_citlivostChange);
+    connect(ui.pricist, &QScrollBar::valueChanged, this, &TForm1::pricistChange);
+    connect(ui.PlusRife, &QScrollBar::valueChanged, this, &TForm1::PlusRifeChange);
+    connect(ui.ExportTl, &GlassButton::clicked, this, &TForm1::ExportTlClick);
+    connect(ui.Konec, &GlassButton::clicked, this, &TForm1::KonecClick);
+
+    Language(); // FormCreate
+}
+
+QTimer *TForm1::makeTimer(const char *name, int interval, void (TForm1::*handler)())
+{
+    auto *timer = new QTimer(this);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(interval);
+    connect(timer, &QTimer::timeout, this, handler);
+    return timer;
+}
+
+QString TForm1::FATisk(int index) const
+{
+    return Catalogue::instance().text(index, m_session.Languagem, CatalogueWindow::Main);
+}
+
+void TForm1::setWindowColor(const QColor &color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, color);
+    setPalette(pal);
+}
+
+// The start-up routine. A damaged settings file is reported by the settings layer, which gives
+// its default, so every step runs.
+void TForm1::Language()
+{
+    const Settings &settings = m_context.settings();
+    const FileStore &files = m_context.files();
+
+    applyWindowLook();
+    applyAppearance();
+
+    m_startuji = true;
+    m_AdrSmer.clear();
+    m_session.PRSAdresaAkt.clear();
+    m_session.PRSAdresaData.clear();
+    m_session.PRSAdresaDBZ.clear();
+    PoNastavClick();
+
+    settings.remove(Setting::LastExportOld);
+
+    if (settings.flag(Setting::SmallerWindows)) {
+        WindowScaling::scaleBy(this, SmallScale, DesignScale);
+        WindowScaling::centreOnScreen(this);
+    }
+
+    // Creation errors are not reported: a missing directory only means defaults.
+    for (const QString &dir : {Dirs::Data, Dirs::ClientData, Dirs::TextScratch, Dirs::Therapy, Dirs::DefaultRegister})
+        files.ensureDir(dir);
+
+    if (!files.exists(Setting::FreshScanRegister.path)) {
+        settings.setFlag(Setting::FreshScanRegister, true); // an empty register of 96-byte records
+        TimerSouborAll();
+    }
+
+    ui.Datum_aktual->setText(LocaleFormat::shortDate(m_context.clock().now().date()));
+    m_session.Languagem = settings.integer(Setting::Language);
+
+    // A marker left behind means a second instance or an abnormal end: ask once the window is up.
+    if (settings.flag(Setting::RunMarker))
+        TimerOkna->start();
+    settings.setFlag(Setting::RunMarker, true);
+
+    m_session.VychoziCasT = settings.byte(Setting::DefaultMinutes);
+
+    m_session.ScaleFontTXT = settings.byte(Setting::FontScale);
+    m_session.ScaleFontTXTSec = qMin(m_session.ScaleFontTXT, 10);
+    if (settings.flag(Setting::SmallerWindows)) {
+        m_session.ScaleFontTXT = qMin(m_session.ScaleFontTXT, 10);
+        m_session.ScaleFontTXTSec = 8;
+    }
+
+    settings.remove(Setting::Animal); // start in person mode
+    ui.PersonL->setText(FATisk(settings.flag(Setting::Animal) ? 30 : 29));
+    settings.remove(Setting::LikeLast);
+
+    applyCaptions();
+    applyFontSizes();
+    applyCommandCaptions();
+
+    if (settings.flag(Setting::Electrodes))
+        m_context.dialogs().information(FATisk(426));
+
+    // No client yet.
+    m_otevrsoubor = false;
+    for (GlassButton *button : {ui.Tlacitko, ui.ExportTl, ui.GrafEdit, ui.FQToolopen})
+        button->setEnabled(false);
+    ui.UlozenoOK->setChecked(false);
+    ui.Adresar->setEnabled(true);
+
+    reopenLastClient();
+
+    m_AdrSmer.clear();
+    WindowScaling::centreOnScreen(this);
+    m_startuji = false;
+}
+
+void TForm1::applyWindowLook()
+{
+    const Settings &settings = m_context.settings();
+    const bool variant = settings.flag(Setting::Variant);
+    setWindowTitle(variant ? ProductTitle : ProductTitle + QString(106, QLatin1Char(' ')) + WebAddress);
+    setWindowColor(settings.flag(Setting::DarkColor) ? DarkColor : variant ? VariantColor : DesignColor);
+    if (variant && m_context.files().exists(VariantIcon))
+        setWindowIcon(QIcon(m_context.files().nativePath(VariantIcon)));
+}
+
+void TForm1::applyAppearance()
+{
+    const FileStore &files = m_context.files();
+    if (!files.exists(Setting::Appearance.path))
+        return;
+    QStringList lines = m_context.settings().lines(Setting::Appearance);
+    lines.resize(7); // missing lines read as empty
+    Appearance &look = m_session.appearance;
+    look.NameWindowT = lines.at(0);
+    look.NadpisWindowT = lines.at(1);
+    look.AdrLogoT = lines.at(2);
+    look.WindowsColorT = TextHelpers::FABarvaPrevod(lines.at(3));
+    look.FrekvencyColor1T = TextHelpers::FABarvaPrevod(lines.at(4));
+    look.FrekvencyColor2T = TextHelpers::FABarvaPrevod(lines.at(5));
+    look.TlacitkoColorT = TextHelpers::FABarvaPrevod(lines.at(6));
+
+    if (!look.AdrLogoT.isEmpty() && files.exists(look.AdrLogoT)) {
+        const QPixmap logo(files.nativePath(look.AdrLogoT));
+        if (!logo.isNull())
+            ui.Image1->setPixmap(logo);
+    }
+    if (!look.NameWindowT.isEmpty())
+        setWindowTitle(QStringLiteral("Orvex ") + look.NameWindowT);
+    if (look.WindowsColorT)
+        setWindowColor(fromWindowsColor(look.WindowsColorT));
+    if (look.FrekvencyColor1T) {
+        const QColor bands = fromWindowsColor(look.FrekvencyColor1T);
+        for (QWidget *w : std::initializer_list<QWidget *>{ui.Frequency1, ui.Frequency, ui.Frequency2, ui.Frequency3,
+                                                           ui.Limitime, ui.Cas_celk, ui.Cas_celk1, ui.Cas_celk2,
+                                                           ui.Cas_celk3})
+            setBaseColor(w, bands);
+    }
+    if (look.FrekvencyColor2T) {
+        const QColor output = fromWindowsColor(look.FrekvencyColor2T);
+        for (QWidget *w : std::initializer_list<QWidget *>{ui.PocetNalezuOut, ui.Celkovytime, ui.CelkovytimeCapt,
+                                                           ui.FrequencyOUT, ui.Edit3, ui.Edit4})
+            setBaseColor(w, output);
+        ui.Tlacitko->setGlowColor(output);
+        ui.Adresar->setGlowColor(output);
+    }
+    if (look.TlacitkoColorT) {
+        const QColor glow = fromWindowsColor(look.TlacitkoColorT);
+        for (GlassButton *button : {ui.Otevrit, ui.Novy, ui.EditN, ui.BtDelete, ui.Konec, ui.FQToolopen,
+                                    ui.FrequGENER, ui.ExportTl})
+            button->setGlowColor(glow);
+    }
+}
+
+void TForm1::applyFontSizes()
+{
+    const int commands = m_session.ScaleFontTXT;
+    const int texts = m_session.ScaleFontTXTSec;
+    for (QWidget *w : std::initializer_list<QWidget *>{ui.Otevrit, ui.Novy, ui.BtDelete, ui.EditN, ui.Konec, ui.Adresar,
+                                                       ui.GrafEdit, ui.FQToolopen, ui.FrequGENER, ui.Citlivos_popis,
+                                                       ui.Tlacitko, ui.ExportTl})
+        setPointSize(w, commands);
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             ui.PersonL, ui.Jmeno, ui.Prijmeni, ui.JmenoFix, ui.Datum_popis, ui.Datum_naroz_den, ui.Datum_naroz_mesic,
+             ui.Datum_naroz_rok, ui.Datum_den_popis, ui.Datum_mesic_popis, ui.Datum_rok_popis, ui.Bydliste_popis,
+             ui.Bydliste1, ui.Bydliste2, ui.Poznamka_popis, ui.Poznamka1, ui.Poznamka2, ui.Telefon_popis, ui.Telefon,
+             ui.Email_Popis, ui.Email, ui.Aktualni_misto, ui.Poznamka3, ui.Edit3, ui.Edit4, ui.Limitime,
+             ui.LimitPopis, ui.Celkovytime, ui.CelkovytimeCapt})
+        setPointSize(w, texts);
+    for (QLineEdit *count : ui.countEdits())
+        setPointSize(count, texts);
+    for (QListWidget *list : ui.lists())
+        setPointSize(list, commands >= 12 ? 10 : 8);
+}
+
+void TForm1::applyCaptions()
+{
+    const std::pair<QLabel *, int> labels[] = {
+        {ui.LimitPopis, 427},     {ui.Datum_popis, 150},    {ui.Datum_den_popis, 151}, {ui.Datum_mesic_popis, 152},
+        {ui.Datum_rok_popis, 153}, {ui.Bydliste_popis, 154}, {ui.Poznamka_popis, 155},  {ui.Aktualni_misto, 156},
+        {ui.Telefon_popis, 2006}, {ui.Email_Popis, 2007},
+    };
+    for (const auto &[label, index] : labels)
+        label->setText(FATisk(index));
+    ui.CelkovytimeCapt->setText(FATisk(12));
+}
+
+void TForm1::applyCommandCaptions()
+{
+
+    ui.Otevrit->setText(FATisk(202));
+    ui.Novy->setText(FATisk(201));
+    ui.BtDelete->setText(QStringLiteral("      ") + FATisk(440));
+    ui.EditN->setText(m_session.Languagem == 3 ? QStringLiteral("  Redigera") : QStringLiteral("          Edit"));
+    ui.Konec->setText(FATisk(205));
+    ui.Adresar->setText(FATisk(203));
+    ui.ExportTl->setText(FATisk(207));
+    ui.Citlivos_popis->setText(FATisk(158));
+    ui.GrafEdit->setText(FATisk(160));
+    ui.FrequGENER->setText(FATisk(172));
+}
+
+void TForm1::reopenLastClient()
+{
+    const Settings &settings = m_context.settings();
+    if (!settings.flag(Setting::OpenLast) || !m_context.files().exists(Setting::CurrentRecord.path)) {
+        settings.remove(Setting::CurrentRecord); // no current client
+        return;
+    }
+    m_session.PRSAdresaAkt = settings.line(Setting::CurrentRecord);
+    // The companion programs learn the client from the hand-over file; without it there is no reopen.
+    if (!HandOverFiles::publishLine(m_context, Setting::CurrentRecordShared, m_session.PRSAdresaAkt)) {
+        m_session.PRSAdresaAkt.clear();
+        return;
+    }
+    TimerOdlozZapsat->start();
+}
+
+void TForm1::NactiklientClick()
+{
+}
+
+void TForm1::SoubAdrdatErrorClick()
+{
+}
+
+void TForm1::SetSoubAdrdatClick()
+{
+}
+
+void TForm1::ZapsatFrClick()
+{
+}
+
+void TForm1::ExportTlClick()
+{
+}
+
+void TForm1::PoNastavClick()
+{
+    const Settings &settings = m_context.settings();
+    m_session.PRSAdresaDBZ = settings.line(Setting::RegisterDir); // blanks are kept
+    // The controls clamp stored values to their ranges.
+    ui.nastav_citlivost->setValue(settings.byte(Setting::Sensitivity));
+    ui.detail_samost3->setItemIndex(settings.byte(Setting::BatchLayout));
+    ui.pricist->setValue(settings.byte(Setting::PlusMinutes));
+    ui.PlusRife->setValue(settings.byte(Setting::ExportMinutes));
+    m_LimitCate = settings.byte(Setting::Limit);
+    ui.Limitime->setText(QString::number(m_LimitCate) + QStringLiteral(" %"));
+    QCoreApplication::processEvents();
+    TimerSouborAll();
+}
+
+void TForm1::TimerSouborAll()
+{
+    m_context.waits().shortWait();
+}
+
+void TForm1::KonecClick()
+{
+    if (ui.ExportTl->isEnabled())
+        ExportTlClick(); // the shown measurement is exported before the question
+    if (!m_context.dialogs().question(FATisk(101)))
+        return;
+    TimerSoubor->stop();
+    Timer1->stop();
+    QCoreApplication::processEvents();
+    m_context.settings().remove(Setting::RunMarker);
+    m_terminate();
+}
+
+void TForm1::nastav_citlivostChange()
+{
+    ui.citlivost_ukazatel->setText(QString::number(ui.nastav_citlivost->value()));
+}
+
+void TForm1::pricistChange()
+{
+    ui.Kolikmin->setText(QString::number(ui.pricist->value()));
+}
+
+void TForm1::PlusRifeChange()
+{
+    ui.PlusRifeStav->setText(QString::number(ui.PlusRife->value()));
+}
+
+void TForm1::TimerSouborTimer()
+{
+    TimerSoubor->stop();
+}
+
+void TForm1::TimerFrkvTimer()
+{
+    TimerFrkv->stop();
+}
+
+void TForm1::Timer1Timer()
+{
+    m_timerc = (m_timerc + 1) & 0xFF; // a byte counter
+    Timer1->stop();
+}
+
+void TForm1::TimerOdlozZapsatTimer()
+{
+    TimerOdlozZapsat->stop();
+    NactiklientClick();
+}
+
+void TForm1::TimerOknaTimer()
+{
+    TimerOkna->stop();
+    if (!m_context.dialogs().question(FATisk(100)))
+        m_terminate();
+}
+
+void TForm1::FormResize()
+{
+    const int H = frameGeometry().height();
+    const int W = frameGeometry().width();
+    const auto round = [](double value) { return int(roundHalfEven(value)); };
+    // Smaller windows keep their scaled vertical layout.
+    if (!m_context.settings().flag(Setting::SmallerWindows)) {
+        const int bottomHeight = ui.Panel6->height();
+        ui.Panel6->move(ui.Panel6->x(), H - round(bottomHeight * 2.5));
+        ui.PanelDole->move(ui.PanelDole->x(), H - ui.PanelDole->height() - round(bottomHeight * 1.5));
+        ui.Panel3->move(ui.Panel3->x(), ui.PanelDole->y());
+        const int line = round(H * 0.65);
+        ui.PanelCitliv->move(ui.PanelCitliv->x(), line - ui.PanelCitliv->height());
+        ui.PanelPicture->move(ui.PanelPicture->x(), line - ui.PanelPicture->height());
+        ui.Datum_aktual->move(ui.Datum_aktual->x(), ui.PanelPicture->y());
+        const int listHeight = ui.Panel6->y() + ui.Panel6->height() - ui.Frequency->y();
+        for (QListWidget *list : ui.lists())
+            list->resize(list->width(), listHeight);
+    }
+    const int left = int(W * 0.14); // truncated
+    for (QWidget *panel : std::initializer_list<QWidget *>{ui.PnaelJm, ui.PanelDole, ui.PanelPicture})
+        panel->move(left, panel->y());
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The result panel keeps to the right edge over the full height.
+    ui.PanelFq->setGeometry(width() - ui.PanelFq->width(), 0, ui.PanelFq->width(), height());
+    FormResize();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    m_context.settings().remove(Setting::RunMarker);
+    QWidget::closeEvent(event);
+}
+
+} // namespace orvex

@@ -1,0 +1,15 @@
+#include "WindowsFixture.h"
+
+namespace orvex::test {
+
+WindowsFixture::WindowsFixture() = default;
+
+WindowsFixture::~WindowsFixture() = default;
+
+void WindowsFixture::start()
+{
+    m_windows = std::make_unique<MainWindows>(env.context(), session);
+    main().setTerminateHook([this] { ++terminations; });
+}
+
+} // namespace orvex::test
