@@ -104,6 +104,7 @@ public:
 
     // Makes room for a new measurement in slot 1: slots 1..N of `read` go to 2..N+1 of this record,
     // N becomes N + 1 while below maxKept (held to 1..69), and slot 1 is selected.
+    // `read` may be this record itself.
     void shiftFrom(const VysledkyklientSc &read, int maxKept);
 
 private:

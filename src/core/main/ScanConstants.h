@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace orvex {
+
+// The scale of the exponential draw: E together with e^(E × 0.0001), which every draw divides by.
+struct DrawRange
+{
+    DrawRange() = default;
+    explicit DrawRange(qint64 e);
+
+    qint64 E = 0;
+    long double expE = 1.0L;
+};
+
+// The numbers one scan derives from the sensitivity position and the base sensitivity C.
+struct ScanConstants
+{
+    int citlivostprep = 0;       // P, "prepared sensitivity": 10 for every position from 4 up
+    qint64 citlivostZaklVel = 0; // V, "base sensitivity, large": C × 25000
+    DrawRange exponcial;         // E1, exponent of bands 1 to 3
+    DrawRange exponcialkHz;      // E2, exponent of band 4 (kHz) and band 5
+    long double A = 0;           // strength factor of bands 1 to 4
+    long double B = 0;           // strength factor of band 5
+
+    static ScanConstants compute(int position, int citlivostZakl);
+};
+
+} // namespace orvex

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace orvex {
+
+class FileStore;
+
+// The tuning files of the scan: each a text file whose first line begins with a whole number, of which
+// the low 8 bits count. A missing file gives the default.
+struct ScanOverrides
+{
+    int citlivostZakl = 2; // C, base sensitivity ("zSitl2Sc.dll"); 0 is taken as 1
+    int KolikHOD = 1;      // K, "how many hours": repeat gap in units of 0.007 days ("zPocHOD.dll")
+    int PocEntr = 30;      // M, "number of entries": measurements kept ("zPocEntrSc.dll")
+
+    // The three files; nullopt with `problem` naming the file when one cannot be read or does not
+    // begin with a whole number.
+    static std::optional<ScanOverrides> read(const FileStore &files, QString &problem);
+
+    // The low 8 bits of the whole number at the start of the line (blanks before it allowed).
+    static std::optional<int> parseFirstLine(const QString &line);
+};
+
+} // namespace orvex

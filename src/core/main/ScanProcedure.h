@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+namespace orvex {
+
+class AppContext;
+class VysledkyklientSc;
+
+// What the main window shows while a scan runs.
+class ScanObserver
+{
+public:
+    virtual ~ScanObserver() = default;
+    // The name of the step now running, for the step label PocitdlSCAN.
+    virtual void step(const QString &name) = 0;
+    // A measurement is about to be made: clear the lists, their count edits, the measurement caption
+    // and the total minutes.
+    virtual void clearDisplay() = 0;
+};
+
+// The current client as the scan needs it.
+struct ScanRequest
+{
+    QString SoubAdrdatIdent; // results base name: the client's identity in the repeat rules
+    QString SoubAdrdat;      // results file path
+    QString PRSAdresaData;   // results path of the current client; empty: nothing is stored
+    int citlivost = 50;      // sensitivity position (nastav_citlivost)
+};
+
+enum class ScanOutcome {
+    Stored,    // a new measurement is in slot 1 of the record and the file
+    NotStored, // "Error Read 3" or "No Address DatKlCest 3" was shown; the scan ends as usual
+    Refused,   // the client was scanned moments ago; nothing stored
+    Failed,    // a file was damaged or could not be written; the message naming it was shown
+};
+
+// The scan of the Scan button, from deleting the export hand-over to storing the measurement. The
+// window disables its commands before and does the closing message, list refresh and buttons after.
+class ScanProcedure
+{
+public:
+    ScanProcedure(const AppContext &context, ScanObserver &observer);
+
+    // KlientdataSc is the current client's record. Stored: it holds what was written. Otherwise it
+    // holds the file as read when the file could be read, and is unchanged when not.
+    ScanOutcome run(const ScanRequest &request, VysledkyklientSc &KlientdataSc);
+
+private:
+    ScanOutcome fail(const QString &problem) const;
+    void trace(bool on, const QString &text) const;
+
+    const AppContext &m_context;
+    ScanObserver &m_observer;
+};
+
+} // namespace orvex

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Hodinovka.h"
+
+#include <optional>
+
+namespace orvex {
+
+// The state files of the repeat-measurement rules in the data directory: the fresh-scan register
+// "customerSc.dat", and the scan register of the day "DataHodAlSc.dat" with its day "DataHodNSc.dat"
+// (an 8-byte date-time holding a whole day) and that day as text "DataHodinovSc.dat" (for people only).
+class ScanRegisters
+{
+public:
+    explicit ScanRegisters(const FileStore &files);
+
+    // What the files say before a scan, read without writing anything.
+    struct State
+    {
+        QList<Hodinovka> fresh;    // the fresh-scan register
+        std::optional<double> day; // the day of the scan register; nullopt when there is none
+        QList<Hodinovka> today;    // the scan register when it belongs to `today`, else empty
+    };
+    // nullopt with `problem` naming the file when one is damaged or unreadable.
+    std::optional<State> read(double today, QString &problem) const;
+
+    const HodinovkaRegister &freshRegister() const { return m_fresh; }
+    const HodinovkaRegister &dayRegister() const { return m_day; }
+
+    bool dayExists() const;
+    bool dayRegisterExists() const;
+    // Removes the three files of the day register (a new day begins).
+    bool clearDay() const;
+    // The day file, an empty scan register and the day text. Each write is complete when it returns,
+    // so the files are visible at once.
+    bool startDay(double today) const;
+
+private:
+    const FileStore &m_files;
+    HodinovkaRegister m_fresh;
+    HodinovkaRegister m_day;
+};
+
+} // namespace orvex

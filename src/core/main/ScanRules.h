@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Hodinovka.h"
+
+namespace orvex {
+
+// The two repeat-measurement rules over the records of the scan registers. Dates are day counts
+// (DateTimeValue); the identity is the results base name, matched exactly.
+namespace ScanRules {
+
+struct FreshScan
+{
+    bool delenezmesic = true; // "longer than a month": no fresh scan of the client within 12 days
+    bool deleneztri = true;   // "longer than three": none within 1 day, so this scan is a fresh one
+};
+
+// Over the fresh-scan register ("customerSc.dat").
+FreshScan freshScan(const QList<Hodinovka> &records, const QString &identity, double now);
+
+// Over the scan register of the day ("DataHodAlSc.dat"): true (delenezhod, "longer than an hour")
+// when the client was not scanned within K × 0.007 days.
+bool repeatGapPassed(const QList<Hodinovka> &records, const QString &identity, double now, int KolikHOD);
+
+} // namespace ScanRules
+
+} // namespace orvex
