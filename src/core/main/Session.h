@@ -42,6 +42,8 @@ struct Session
     bool AnmimalNE = true;   // "animal no": a person
 
     VysledkyklientSc KlientdataSc; // the current client's results record
+    int Aktz = 1;                  // slot the result lists and the analysis window show
+    QString DatumKleint;           // date and time of that measurement, at most 40 characters
 };
 
 } // namespace orvex

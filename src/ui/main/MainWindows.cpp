@@ -18,6 +18,7 @@ MainWindows::MainWindows(AppContext &context, Session &session)
     , m_analysis(std::make_unique<TForm27>(context, session))
 {
     m_main->setRecordWindow(m_record.get());
+    m_record->setClientLoader([main = m_main.get()] { main->NactiklientClick(); });
     m_main->setSettingsWindow(m_settings.get());
     m_main->setAnalysisWindow(m_analysis.get());
     m_main->show();

@@ -83,6 +83,9 @@ TForm1::TForm1(AppContext &context, Session &session, QWidget *parent)
     connect(ui.PlusRife, &QScrollBar::valueChanged, this, &TForm1::PlusRifeChange);
     connect(ui.ExportTl, &GlassButton::clicked, this, &TForm1::ExportTlClick);
     connect(ui.Konec, &GlassButton::clicked, this, &TForm1::KonecClick);
+    connect(ui.Tlacitko, &GlassButton::clicked, this, &TForm1::TlacitkoClick);
+    connect(ui.GrafEdit, &GlassButton::clicked, this, &TForm1::GrafEditClick);
+    connectClientCommands();
 
     Language(); // FormCreate
 }
@@ -305,22 +308,6 @@ void TForm1::reopenLastClient()
     TimerOdlozZapsat->start();
 }
 
-void TForm1::NactiklientClick()
-{
-}
-
-void TForm1::SoubAdrdatErrorClick()
-{
-}
-
-void TForm1::SetSoubAdrdatClick()
-{
-}
-
-void TForm1::ZapsatFrClick()
-{
-}
-
 void TForm1::ExportTlClick()
 {
 }
@@ -335,7 +322,7 @@ void TForm1::PoNastavClick()
     ui.pricist->setValue(settings.byte(Setting::PlusMinutes));
     ui.PlusRife->setValue(settings.byte(Setting::ExportMinutes));
     m_LimitCate = settings.byte(Setting::Limit);
-    ui.Limitime->setText(QString::number(m_LimitCate) + QStringLiteral(" %"));
+    showLimit();
     QCoreApplication::processEvents();
     TimerSouborAll();
 }

@@ -14,6 +14,7 @@ namespace orvex {
 class AppContext;
 struct Session;
 class TForm2;
+struct ClientRecord;
 class TForm8;
 class TForm27;
 
@@ -38,15 +39,25 @@ public:
     QString FATisk(int index) const;
 
     // Commands that other windows trigger.
-    void NactiklientClick();     // load the client of PRSAdresaAkt (not built yet: does nothing)
-    void SoubAdrdatErrorClick(); // repair the client's results file name (not built yet)
-    void SetSoubAdrdatClick();   // create an empty results file (not built yet)
-    void ZapsatFrClick();        // fill the result lists (not built yet)
+    void NactiklientClick();     // load the client of PRSAdresaAkt: record, hand-over files, results
+    void SoubAdrdatErrorClick(); // repair the client's results file name, publish the current client
+    bool SetSoubAdrdatClick();   // create an empty results file when missing; false when it could not
+    void ZapsatFrClick();        // fill the result lists from the selected measurement of KlientdataSc
     void ExportTlClick();        // export the shown measurement (not built yet)
     void PoNastavClick();        // apply the settings files: register directory, scan and export values
     void TimerSouborAll();       // the short wait
 
     void KonecClick(); // quit, after the question
+
+    void TlacitkoClick(); // the scan of the current client
+    void GrafEditClick(); // the analysis window
+
+    // Client commands of the left column.
+    void OtevritClick(); // open: choose a record file and load it
+    void NovyClick();    // new client in the record window
+    void EditNClick();   // edit the current client in the record window
+    void BtDeleteClick(); // delete a client through the record window
+    void AdresarClick(); // the settings window
 
     void nastav_citlivostChange();
     void pricistChange();
@@ -65,6 +76,7 @@ public:
     bool otevrsoubor() const { return m_otevrsoubor; }
     int timerc() const { return m_timerc; }
     int LimitCate() const { return m_LimitCate; }
+    quint16 CekTimeOut() const { return m_CekTimeOut; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -80,6 +92,21 @@ private:
     void applyCommandCaptions();
     void reopenLastClient();
     void setWindowColor(const QColor &color);
+    // Client steps (TForm1Client.cpp).
+    void connectClientCommands();
+    void showToday();
+    TForm2 &showRecordWindow();
+    void resetClientDisplay();
+    void showRecord(const ClientRecord &record);
+    void forgetCurrentRecord();
+    bool loadResults();
+    void finishLoad(bool scanUsable);
+    // Scan and result lists (TForm1Scan.cpp, TForm1Lists.cpp).
+    class ScanDisplay;
+    void showStep(const QString &name);
+    void hideStep();
+    void showLimit();
+    void clearResultLists();
 
     AppContext &m_context;
     Session &m_session;
@@ -101,6 +128,7 @@ private:
     int m_timerc = 0;           // ticks of Timer1
     int m_LimitCate = 80;       // display limit in per cent
     QString m_AdrSmer;          // scratch path of the file name repair
+    quint16 m_CekTimeOut = 0;   // total minutes of the shown output list, read by the export
 };
 
 } // namespace orvex

@@ -1,0 +1,53 @@
+// The result lists of the main window at limit 0: every row of the four bands (3800 lines) and a
+// full output list of 200 entries, filled offscreen.
+#include "core/foundation/DateTimeValue.h"
+#include "core/foundation/SettingFiles.h"
+#include "core/main/ResultsFile.h"
+#include "core/main/Session.h"
+#include "support/TestEnvironment.h"
+#include "ui/main/MainWindows.h"
+#include "ui/main/TForm1.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using orvex::VysledkyklientSc;
+
+// One measurement with every strength set and an output list of 200 entries.
+void fillMeasurement(VysledkyklientSc &record, orvex::RandomSource &random, double now)
+{
+    record.makeEmpty(now);
+    record.aktt(1, 1) = 1;
+    for (int b = 1; b <= VysledkyklientSc::Bands; ++b) {
+        for (int row = 1; row <= VysledkyklientSc::BandCounts[b - 1]; ++row)
+            record.band(b, 1, row, 2) = quint16(random.below(96));
+    }
+    for (int i = 1; i <= VysledkyklientSc::MaxOutputs; ++i) {
+        record.out(1, i, 1) = 7.83 * i;
+        record.out(1, i, 2) = 85;
+        record.out(1, i, 3) = 5;
+    }
+    record.out(1, VysledkyklientSc::OutCountRow, 1) = VysledkyklientSc::MaxOutputs;
+}
+
+void BM_ListRefresh(benchmark::State &state)
+{
+    orvex::test::TestEnvironment env;
+    env.put(orvex::Setting::Limit.path, QByteArray(1, '\0'));
+    orvex::Session session;
+    orvex::MainWindows windows(env.context(), session);
+    const QString path = orvex::ResultsFile::pathFor(QStringLiteral("197503051"));
+    fillMeasurement(session.KlientdataSc, env.random, orvex::DateTimeValue::fromDateTime(env.clock.now()));
+    if (!orvex::ResultsFile::write(env.files(), path, session.KlientdataSc)) {
+        state.SkipWithError("the results file cannot be written");
+        return;
+    }
+    session.PRSAdresaData = path;
+    for (auto _ : state)
+        windows.main().ZapsatFrClick();
+}
+
+} // namespace
+
+BENCHMARK(BM_ListRefresh)->Unit(benchmark::kMillisecond);

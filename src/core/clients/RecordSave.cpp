@@ -1,0 +1,139 @@
+#include "RecordSave.h"
+
+#include "Transliteration.h"
+#include "core/foundation/AppContext.h"
+#include "core/foundation/HandOverFiles.h"
+#include "core/foundation/TextHelpers.h"
+
+namespace orvex::RecordSave {
+
+namespace {
+
+bool sameIdentity(const ClientIdentity &a, const ClientIdentity &b)
+{
+    return a.surname == b.surname && a.firstName == b.firstName && a.letter == b.letter && a.day == b.day
+        && a.month == b.month && a.year == b.year;
+}
+
+// File names match without regard to case.
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+Plan refused(QString why)
+{
+    Plan p;
+    p.refusal = std::move(why);
+    return p;
+}
+
+QString unsafeNameRefusal(const QString &name)
+{
+    return QStringLiteral("The client cannot be saved: \"%1\" would be used as a file name, but it is empty or "
+                          "contains \\, / or :. Please change the name or the birth date.")
+        .arg(name);
+}
+
+ClientRecord recordOf(const Request &request, const ClientIdentity &id, const ClientFileNames &names,
+                      const QString &SoubAdrdat)
+{
+    const auto P = [&request](const QString &text) { return bezdiakrPrepis(text, request.asciiMode); };
+    const Form &f = request.form;
+    ClientRecord r;
+    r.surname = P(id.surname);
+    r.firstName = P(id.firstName);
+    r.birthDate = id.day + QLatin1Char('.') + id.month + QLatin1Char('.') + id.year;
+    r.address1 = P(f.address1);
+    r.address2 = P(f.address2);
+    r.note1 = P(f.note1);
+    r.note2 = P(f.note2);
+    r.animal = request.animal;
+    r.savedDate = request.savedDate;
+    r.letter = id.letter;
+    r.recordBaseName = names.AdresaAkt;
+    r.exportSubdir = names.PodadrJm;
+    r.exportPrefix = names.ExportFr;
+    r.resultsBaseName = SoubAdrdat;
+    r.phone = f.phone;
+    r.email = f.email;
+    return r;
+}
+
+} // namespace
+
+Plan plan(const FileStore &files, const Request &request)
+{
+    const ClientIdentity id = normalizedIdentity(request.form.identity);
+    const std::optional<Loaded> &loaded = request.loaded;
+    Plan p;
+    p.EditJm = loaded && !sameIdentity(id, loaded->snapshot);
+
+    // A loaded record without a name of its own gets one, as a new client would.
+    const bool rename = !loaded || p.EditJm || loaded->AdresaAktPom.isEmpty();
+    ClientFileNames names = rename ? clientFileNames(id, request.asciiMode)
+                                   : ClientFileNames{loaded->AdresaAktPom, loaded->PodadrJm, loaded->ExportFr};
+
+    // A record saved earlier under the folded name keeps being used.
+    const QString folded = TextHelpers::bezdiakr(names.AdresaAkt);
+    if (files.exists(request.registerDir + folded + QStringLiteral(".txt")))
+        names.AdresaAkt = folded;
+
+    if (!isSafeFileName(names.AdresaAkt))
+        return refused(unsafeNameRefusal(names.AdresaAkt));
+    // The export names of an old record may be missing; given, they must stay in their directory.
+    for (const QString &name : {names.PodadrJm, names.ExportFr}) {
+        if (!name.isEmpty() && !isSafeFileName(name))
+            return refused(unsafeNameRefusal(name));
+    }
+    p.AdresaAkt = names.AdresaAkt;
+    p.recordPath = request.registerDir + names.AdresaAkt + QStringLiteral(".txt");
+
+    if (!loaded && files.exists(p.recordPath))
+        return p; // the same client exists: it becomes current as it is
+
+    const bool renamed = loaded && !sameName(names.AdresaAkt, loaded->AdresaAktPom);
+    if (renamed && files.exists(p.recordPath)) {
+        return refused(QStringLiteral("The client cannot be saved under the name \"%1\": the record %2 of another "
+                                      "client already has it. Nothing was changed.")
+                           .arg(names.AdresaAkt, p.recordPath));
+    }
+
+    QString SoubAdrdat = loaded ? loaded->SoubAdrdat : QString();
+    if (SoubAdrdat.isEmpty()) {
+        const QString stem = resultsBaseStem(id);
+        const auto numbered = nextResultsBaseName(files, stem);
+        if (!numbered) {
+            return refused(QStringLiteral("The client cannot be saved: all 255 results file numbers of the birth "
+                                          "date %1 are taken. Nothing was saved.")
+                               .arg(stem));
+        }
+        SoubAdrdat = *numbered;
+    }
+    if (!isSafeFileName(SoubAdrdat))
+        return refused(unsafeNameRefusal(SoubAdrdat));
+
+    p.record = recordOf(request, id, names, SoubAdrdat);
+    if (renamed && !loaded->AdresaAktPom.isEmpty())
+        p.obsoletePath = request.registerDir + loaded->AdresaAktPom + QStringLiteral(".txt");
+    return p;
+}
+
+Outcome carryOut(const AppContext &context, const Plan &plan)
+{
+    if (!plan.record)
+        return {};
+    const FileStore &files = context.files();
+    if (!writeClientRecord(files, plan.recordPath, *plan.record))
+        return {false, QStringLiteral("The client record could not be saved: %1").arg(files.lastError())};
+    if (!HandOverFiles::waitUntilVisible(context, plan.recordPath))
+        return {false, QStringLiteral("The client record %1 was written but does not appear.").arg(plan.recordPath)};
+    if (!plan.obsoletePath.isEmpty() && !files.remove(plan.obsoletePath)) {
+        return {true, QStringLiteral("The client record was saved as %1, but the old record could not be "
+                                     "removed: %2")
+                          .arg(plan.recordPath, files.lastError())};
+    }
+    return {};
+}
+
+} // namespace orvex::RecordSave

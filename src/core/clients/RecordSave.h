@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ClientNames.h"
+#include "ClientRecordFile.h"
+
+#include <QString>
+#include <optional>
+
+namespace orvex {
+
+class AppContext;
+class FileStore;
+
+// The save of the record window: from what the form holds, decide what is written under which
+// name, then write it so that the old record is given up only once the new one is in place.
+namespace RecordSave {
+
+// The form's fields as typed.
+struct Form
+{
+    ClientIdentity identity;
+    QString address1, address2, note1, note2, phone, email;
+};
+
+// The client as loaded into the form (edit mode): its identity then and the names of its files.
+struct Loaded
+{
+    ClientIdentity snapshot;
+    QString AdresaAktPom; // record base name as loaded (line 11)
+    QString PodadrJm;     // line 13
+    QString ExportFr;     // line 14
+    QString SoubAdrdat;   // line 15: the results base name, which never changes
+};
+
+struct Request
+{
+    Form form;
+    std::optional<Loaded> loaded; // set in edit mode
+    bool asciiMode = false;       // names folded to 7-bit ASCII
+    bool animal = false;          // the animal-mode marker is present
+    QString savedDate;            // line 9
+    QString registerDir;          // PRSAdresaDBZ, ends with a backslash
+};
+
+struct Plan
+{
+    QString refusal;   // not empty: nothing is written or made current, for this reason
+    bool EditJm = false; // an identity field differs from the snapshot
+    QString AdresaAkt;   // record base name of the client that becomes current
+    QString recordPath;  // register directory + AdresaAkt + ".txt"
+    // What to write; none when a new client's record of that name exists already (it becomes current).
+    std::optional<ClientRecord> record;
+    QString obsoletePath; // the record as loaded, given up after a rename
+};
+
+// Decides the save; only tests which files exist.
+Plan plan(const FileStore &files, const Request &request);
+
+struct Outcome
+{
+    bool saved = true; // false: the record is not (completely) written and must not become current
+    QString message;   // what went wrong, naming the file; may accompany a save
+};
+
+// Writes the record, waits until it is visible, and only then removes the record it replaces.
+Outcome carryOut(const AppContext &context, const Plan &plan);
+
+} // namespace RecordSave
+
+} // namespace orvex

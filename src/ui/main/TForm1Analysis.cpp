@@ -1,0 +1,15 @@
+// The main window's command for the analysis window.
+#include "TForm1.h"
+
+#include "ui/analysis/TForm27.h"
+
+namespace orvex {
+
+void TForm1::GrafEditClick()
+{
+    m_analysisWindow->show();
+    m_analysisWindow->raise();
+    m_analysisWindow->activateWindow();
+}
+
+} // namespace orvex

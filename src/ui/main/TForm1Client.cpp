@@ -1,0 +1,277 @@
+// The current client of the main window: the client commands of the left column, the client load
+// with its repair step and the creation of an empty results file.
+#include "TForm1.h"
+
+#include "core/clients/ClientRecordFile.h"
+#include "core/foundation/AppContext.h"
+#include "core/foundation/HandOverFiles.h"
+#include "core/foundation/LocaleFormat.h"
+#include "core/foundation/Rounding.h"
+#include "core/main/ClientLoading.h"
+#include "core/main/ResultsFile.h"
+#include "core/main/Session.h"
+#include "ui/clients/TForm2.h"
+#include "ui/foundation/GlassButton.h"
+#include "ui/settings/TForm8.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+namespace orvex {
+
+namespace {
+
+const QString RecordFilter = QStringLiteral("*.txt");
+
+// An animal is measured at four fifths of the stored sensitivity, at least this.
+constexpr int LowestAnimalSensitivity = 3;
+
+} // namespace
+
+void TForm1::connectClientCommands()
+{
+    connect(ui.Otevrit, &GlassButton::clicked, this, &TForm1::OtevritClick);
+    connect(ui.Novy, &GlassButton::clicked, this, &TForm1::NovyClick);
+    connect(ui.EditN, &GlassButton::clicked, this, &TForm1::EditNClick);
+    connect(ui.BtDelete, &GlassButton::clicked, this, &TForm1::BtDeleteClick);
+    connect(ui.Adresar, &GlassButton::clicked, this, &TForm1::AdresarClick);
+}
+
+void TForm1::showToday()
+{
+    ui.Datum_aktual->setText(LocaleFormat::shortDate(m_context.clock().now().date()));
+}
+
+// Modeless, in front.
+TForm2 &TForm1::showRecordWindow()
+{
+    m_recordWindow->show();
+    m_recordWindow->activateWindow();
+    return *m_recordWindow;
+}
+
+void TForm1::OtevritClick()
+{
+    showToday();
+    const QList<GlassButton *> commands{ui.Otevrit, ui.Novy, ui.BtDelete, ui.EditN, ui.Konec};
+    for (GlassButton *command : commands)
+        command->setEnabled(false);
+    m_AdrSmer.clear();
+    const QString chosen = m_context.dialogs().openFile(m_session.PRSAdresaDBZ, RecordFilter);
+    if (!chosen.isEmpty()) {
+        PoNastavClick();
+        m_session.PRSAdresaAkt = chosen;
+        m_otevrsoubor = true;
+        NactiklientClick();
+    }
+    for (GlassButton *command : commands)
+        command->setEnabled(true);
+}
+
+// The current client stays current until the record window saves and triggers the load.
+void TForm1::NovyClick()
+{
+    showToday();
+    m_AdrSmer.clear();
+    m_context.settings().remove(Setting::LastExport);
+    m_otevrsoubor = false;
+    PoNastavClick();
+    TForm2 &record = showRecordWindow();
+    record.LanguageClick();
+    record.NovyClick();
+}
+
+void TForm1::EditNClick()
+{
+    showToday();
+    m_AdrSmer.clear();
+    m_context.settings().remove(Setting::LastExport);
+    m_otevrsoubor = false;
+    TForm2 &record = showRecordWindow();
+    record.LanguageClick();
+    if (!m_context.files().exists(Setting::CurrentRecord.path))
+        record.EeditClick(); // no current client: ask for one
+}
+
+void TForm1::BtDeleteClick()
+{
+    showToday();
+    TForm2 &record = showRecordWindow();
+    record.LanguageClick();
+    record.BtDeleteClick();
+}
+
+void TForm1::AdresarClick()
+{
+    m_settingsWindow->show();
+    m_settingsWindow->activateWindow();
+}
+
+void TForm1::SoubAdrdatErrorClick()
+{
+    m_AdrSmer = m_session.PRSAdresaAkt;
+    const ClientLoading::Outcome repair = ClientLoading::repairRecordFile(m_context, m_AdrSmer);
+    if (!repair.ok)
+        m_context.dialogs().information(repair.message);
+    const QString AdresaAkt = m_session.PRSAdresaAkt;
+    m_AdrSmer.clear();
+    HandOverFiles::publishLine(m_context, Setting::CurrentRecord, AdresaAkt);
+    m_session.PRSAdresaAkt = AdresaAkt;
+    m_session.PRSAdresaData.clear();
+    HandOverFiles::publishLine(m_context, Setting::CurrentRecordShared, AdresaAkt);
+    m_context.settings().remove(Setting::LastExport);
+}
+
+void TForm1::NactiklientClick()
+{
+    const Settings &settings = m_context.settings();
+    SoubAdrdatErrorClick();
+    if (m_session.PRSAdresaAkt.isEmpty()) {
+        m_context.dialogs().information(QStringLiteral("NO Data Address to Read"));
+        return;
+    }
+    PoNastavClick();
+    resetClientDisplay();
+    showStep(QStringLiteral("Read Address Akt"));
+
+    const QString AdresaAkt = m_session.PRSAdresaAkt;
+    if (!m_context.files().exists(AdresaAkt)) {
+        forgetCurrentRecord();
+        if (!m_startuji)
+            m_context.dialogs().information(FATisk(54));
+        finishLoad(true);
+        return;
+    }
+    QString problem;
+    auto record = ClientLoading::readRecord(m_context, AdresaAkt, &problem);
+    if (record && record->resultsBaseName.isEmpty()) {
+        // Without it every such client would share one results file.
+        problem = QStringLiteral("The client record %1 names no results file (line 15). Open it with Edit and "
+                                 "save it to give it one.")
+                      .arg(AdresaAkt);
+        record.reset();
+    }
+    if (!record) {
+        hideStep();
+        m_context.dialogs().information(problem);
+        forgetCurrentRecord();
+        finishLoad(false);
+        return;
+    }
+    showRecord(*record);
+    m_session.AnmimalNE = !record->animal;
+    m_session.PodadrJm = record->exportSubdir;
+    m_session.ExportFr = record->exportPrefix;
+    m_session.SoubAdrdatIdent = record->resultsBaseName;
+    m_session.SoubAdrdat = ResultsFile::pathFor(record->resultsBaseName);
+    TimerSouborAll();
+
+    showStep(QStringLiteral("Read SoubAdrdat"));
+    m_session.PRSAdresaData = m_session.SoubAdrdat;
+    ClientLoading::publishResultsPath(m_context, m_session.SoubAdrdat);
+    hideStep();
+
+    ui.nastav_citlivost->setValue(settings.byte(Setting::Sensitivity)); // the bar clamps to its range
+    settings.setFlag(Setting::Animal, !m_session.AnmimalNE);
+    const bool animal = settings.flag(Setting::Animal);
+    ui.PersonL->setText(FATisk(animal ? 30 : 29));
+    if (animal) {
+        const int lowered = int(roundHalfEven(ui.nastav_citlivost->value() * 4 / 5.0));
+        ui.nastav_citlivost->setValue(qMax(LowestAnimalSensitivity, lowered));
+    }
+
+    finishLoad(loadResults());
+}
+
+void TForm1::resetClientDisplay()
+{
+    for (QLineEdit *field : {ui.Poznamka3, ui.Telefon, ui.Email, ui.Edit3, ui.Edit4, ui.JmenoFix})
+        field->clear();
+    clearResultLists();
+    for (GlassButton *command : {ui.ExportTl, ui.GrafEdit, ui.FQToolopen, ui.FrequGENER})
+        command->setEnabled(false);
+    ui.UlozenoOK->setChecked(false);
+}
+
+void TForm1::showRecord(const ClientRecord &record)
+{
+    ui.Prijmeni->setText(record.surname);
+    ui.Jmeno->setText(record.firstName);
+    ui.Datum_naroz_den->setText(record.birthDay());
+    ui.Datum_naroz_mesic->setText(record.birthMonth());
+    ui.Datum_naroz_rok->setText(record.birthYear());
+    ui.Bydliste1->setText(record.address1);
+    ui.Bydliste2->setText(record.address2);
+    ui.Poznamka1->setText(record.note1);
+    ui.Poznamka2->setText(record.note2);
+    ui.JmenoFix->setText(record.letter);
+    ui.Telefon->setText(record.phone);
+    ui.Email->setText(record.email);
+}
+
+// No current client any more: the start-up will not reopen it either.
+void TForm1::forgetCurrentRecord()
+{
+    m_context.settings().remove(Setting::CurrentRecord);
+    m_session.PRSAdresaAkt.clear();
+    m_session.PRSAdresaData.clear();
+}
+
+// The results file into KlientdataSc. True when the client can be scanned: a damaged file is
+// reported and left as it is, since it may still hold the client's measurements.
+bool TForm1::loadResults()
+{
+    VysledkyklientSc &record = m_session.KlientdataSc;
+    const QString &path = m_session.SoubAdrdat;
+    const ResultsFile::ReadResult read = ResultsFile::read(m_context.files(), path, record);
+    if (read.status == ResultsFile::ReadResult::Missing)
+        return SetSoubAdrdatClick();
+    if (read.status == ResultsFile::ReadResult::Damaged) {
+        m_context.dialogs().information(read.message);
+        return false;
+    }
+    m_context.waits().tickWait(1);
+    if (record.measurementCount() == 0)
+        return true; // the lists stay empty
+    record.aktt(1, 2) = 1;
+    if (!ResultsFile::write(m_context.files(), path, record)) {
+        m_context.dialogs().information(m_context.files().lastError());
+        return false;
+    }
+    HandOverFiles::waitUntilVisible(m_context, path);
+    m_context.waits().tickWait(1);
+    ZapsatFrClick();
+    return true;
+}
+
+void TForm1::finishLoad(bool scanUsable)
+{
+    const Settings &settings = m_context.settings();
+    settings.remove(Setting::FrequencyEdit);
+    m_context.waits().tickWait(10);
+    ui.Tlacitko->setEnabled(scanUsable);
+    settings.remove(Setting::LikeLast);
+}
+
+bool TForm1::SetSoubAdrdatClick()
+{
+    if (m_session.PRSAdresaData.isEmpty()) {
+        m_context.dialogs().information(QStringLiteral("No Address DatKlCest 1"));
+        return false;
+    }
+    m_session.SoubAdrdat = m_session.PRSAdresaData;
+    if (m_context.files().exists(m_session.SoubAdrdat))
+        return true; // left untouched
+    const ClientLoading::Outcome created =
+        ClientLoading::createResultsFile(m_context, m_session.SoubAdrdat, m_session.KlientdataSc);
+    if (!created.ok) {
+        m_context.dialogs().information(created.message);
+        return false;
+    }
+    ui.PocitdlSCAN->setText(QStringLiteral("BuildSc Dt =0"));
+    return true;
+}
+
+} // namespace orvex
