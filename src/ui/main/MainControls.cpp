@@ -74,6 +74,7 @@ QListWidget *list(QWidget *parent, const char *name, int x, int w)
 {
     auto *l = make<QListWidget>(parent, name, x, 56, w, 537);
     l->setUniformItemSizes(true);
+    l->setTextElideMode(Qt::ElideNone); // the header rules run to the edge instead of ending in "..."
     return l;
 }
 
@@ -177,14 +178,15 @@ void buildResultPanel(QWidget *window, MainControls &c)
     c.LimitPopis = label(p, "LimitPopis", 384, 8, 90, 18, {}, Qt::AlignRight | Qt::AlignVCenter);
     c.Limitime = readOnly(p, "Limitime", 478, 6, 60);
 
-    c.Frequency = list(p, "Frequency", 6, 108);
-    c.Frequency2 = list(p, "Frequency2", 118, 108);
-    c.Frequency1 = list(p, "Frequency1", 230, 108);
-    c.Frequency3 = list(p, "Frequency3", 342, 108);
-    c.FrequencyOUT = list(p, "FrequencyOUT", 456, 294);
+    // Band lists wide enough for their range caption beside a scroll bar.
+    c.Frequency = list(p, "Frequency", 6, 118);
+    c.Frequency2 = list(p, "Frequency2", 128, 118);
+    c.Frequency1 = list(p, "Frequency1", 250, 118);
+    c.Frequency3 = list(p, "Frequency3", 372, 118);
+    c.FrequencyOUT = list(p, "FrequencyOUT", 496, 254);
 
-    c.CelkovytimeCapt = readOnly(p, "CelkovytimeCapt", 456, 31, 140);
-    c.Celkovytime = readOnly(p, "Celkovytime", 600, 31, 60);
+    c.CelkovytimeCapt = readOnly(p, "CelkovytimeCapt", 496, 31, 140);
+    c.Celkovytime = readOnly(p, "Celkovytime", 640, 31, 60);
     // Line counts sit at the top right corner of their list.
     const char *countNames[] = {"Cas_celk", "Cas_celk2", "Cas_celk1", "Cas_celk3", "PocetNalezuOut"};
     QLineEdit **counts[] = {&c.Cas_celk, &c.Cas_celk2, &c.Cas_celk1, &c.Cas_celk3, &c.PocetNalezuOut};
