@@ -309,6 +309,7 @@ void TestCurrentClient::missingRecordEndsCurrentClient()
     QVERIFY(!f.env.files().exists(Setting::CurrentRecord.path));
     QVERIFY(f.session.PRSAdresaAkt.isEmpty());
     QVERIFY(f.session.PRSAdresaData.isEmpty());
+    QVERIFY(f.session.SoubAdrdatIdent.isEmpty()); // a scan now cannot be booked to the previous client
 }
 
 void TestCurrentClient::craftedRecordIsNotLoaded()

@@ -217,6 +217,11 @@ void TForm1::forgetCurrentRecord()
     m_context.settings().remove(Setting::CurrentRecord);
     m_session.PRSAdresaAkt.clear();
     m_session.PRSAdresaData.clear();
+    // Nothing of the previous client may carry over: a scan would be registered under its name.
+    m_session.SoubAdrdat.clear();
+    m_session.SoubAdrdatIdent.clear();
+    m_session.PodadrJm.clear();
+    m_session.ExportFr.clear();
 }
 
 // The results file into KlientdataSc. True when the client can be scanned: a damaged file is
