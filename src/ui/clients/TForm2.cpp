@@ -23,15 +23,6 @@ const QColor Navy(0, 0, 128);
 const QColor Teal(0, 128, 128);
 const QColor Grey(128, 128, 128);
 
-void setPointSize(QWidget *widget, int points)
-{
-    if (points <= 0)
-        return; // no font has that size; keep the design size
-    QFont font = widget->font();
-    font.setPointSize(points);
-    widget->setFont(font);
-}
-
 } // namespace
 
 // FormCreate: captions and fonts once; an empty form for a new person.

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QStringList>
+#include <QWidget>
 
 namespace orvex {
 
@@ -14,6 +15,16 @@ inline QFont designFont(int pointSize = 8)
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(pointSize);
     return font;
+}
+
+// Gives the widget the point size from the settings; a size no font has keeps the design size.
+inline void setPointSize(QWidget *widget, int points)
+{
+    if (points <= 0)
+        return;
+    QFont font = widget->font();
+    font.setPointSize(points);
+    widget->setFont(font);
 }
 
 } // namespace orvex

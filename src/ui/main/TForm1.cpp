@@ -40,15 +40,6 @@ const QColor DarkColor(128, 128, 128);  // grey
 constexpr int SmallScale = 75;
 constexpr int DesignScale = 96;
 
-void setPointSize(QWidget *widget, int points)
-{
-    if (points <= 0)
-        return; // no font has that size; keep the design size
-    QFont font = widget->font();
-    font.setPointSize(points);
-    widget->setFont(font);
-}
-
 void setBaseColor(QWidget *widget, const QColor &color)
 {
     QPalette pal = widget->palette();
