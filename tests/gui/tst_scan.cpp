@@ -145,6 +145,9 @@ void TestScan::firstScanStoresListsAndOpensTheAnalysis()
     QCOMPARE(f.control<QLineEdit>("Datum_aktual")->text(), LocaleFormat::shortDate(f.env.clock.now().date()));
 
     QVERIFY(f.windows().analysisWindow().isVisible());
+    // It opens on the new measurement.
+    const QString summary = f.windows().analysisWindow().findChild<QLabel *>("Souhrn")->text();
+    QVERIFY2(summary.contains(LocaleFormat::dateTime(f.env.clock.now()).left(40)), qPrintable(summary));
     verifyUnlocked(f);
     for (const char *name : {"GrafEdit", "FQToolopen", "FrequGENER"})
         QVERIFY2(f.control<GlassButton>(name)->isEnabled(), name);
