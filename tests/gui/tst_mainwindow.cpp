@@ -62,7 +62,7 @@ private slots:
     void runMarkerQuestion();
     void quit_data();
     void quit();
-    void closeRemovesRunMarkerWithoutQuestion();
+    void closeEndsProgramWithoutQuestion();
     void reopenLastClient_data();
     void reopenLastClient();
     void unwritableHandOverIsReportedAndStartupGoesOn();
@@ -388,14 +388,16 @@ void TestMainWindow::quit()
     QCOMPARE(f.terminations, answer ? 1 : 0);
 }
 
-void TestMainWindow::closeRemovesRunMarkerWithoutQuestion()
+void TestMainWindow::closeEndsProgramWithoutQuestion()
 {
     WindowsFixture f;
     f.start();
+    f.windows().recordWindow().show(); // another window open does not keep the program running
     f.main().close();
 
     QVERIFY(!f.env.files().exists(Setting::RunMarker.path));
     QVERIFY(f.env.dialogs.questions.isEmpty());
+    QCOMPARE(f.terminations, 1);
 }
 
 void TestMainWindow::reopenLastClient_data()

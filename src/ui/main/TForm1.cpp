@@ -4,7 +4,6 @@
 #include "core/foundation/AppContext.h"
 #include "core/foundation/Catalogue.h"
 #include "core/foundation/HandOverFiles.h"
-#include "core/foundation/LocaleFormat.h"
 #include "core/foundation/Rounding.h"
 #include "core/foundation/TextHelpers.h"
 #include "core/main/Session.h"
@@ -135,7 +134,7 @@ void TForm1::Language()
         TimerSouborAll();
     }
 
-    ui.Datum_aktual->setText(LocaleFormat::shortDate(m_context.clock().now().date()));
+    showToday();
     m_session.Languagem = settings.integer(Setting::Language);
 
     // A marker left behind means a second instance or an abnormal end: ask once the window is up.
@@ -416,6 +415,8 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     m_context.settings().remove(Setting::RunMarker);
     QWidget::closeEvent(event);
+    // The main window ends the program even while other windows are open.
+    m_terminate();
 }
 
 } // namespace orvex
