@@ -336,6 +336,8 @@ void TestCurrentClient::nothingToLoad()
     f.main().NactiklientClick();
     QCOMPARE(f.env.dialogs.infos, QStringList{"NO Data Address to Read"});
     QVERIFY(!f.control<GlassButton>("Tlacitko")->isEnabled());
+    // No empty hand-over line that Edit or the next start would take for a current client.
+    QVERIFY(!f.env.files().exists(Setting::CurrentRecord.path));
 
     f.env.dialogs.infos.clear();
     QVERIFY(!f.main().SetSoubAdrdatClick());

@@ -403,31 +403,33 @@ void TestMainWindow::closeEndsProgramWithoutQuestion()
 void TestMainWindow::reopenLastClient_data()
 {
     QTest::addColumn<bool>("openLast");
-    QTest::addColumn<bool>("lastClient");
+    QTest::addColumn<QStringList>("lastClient"); // lines of AdresaAkt.txt; none: no file
     QTest::addColumn<bool>("reopens");
 
-    QTest::newRow("reopen") << true << true << true;
-    QTest::newRow("reopen without a last client") << true << false << false;
-    QTest::newRow("no reopen") << false << true << false;
+    const QStringList record{QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Novák Jan.txt")};
+    QTest::newRow("reopen") << true << record << true;
+    QTest::newRow("reopen without a last client") << true << QStringList() << false;
+    QTest::newRow("reopen of an empty line") << true << QStringList{QString()} << false;
+    QTest::newRow("no reopen") << false << record << false;
 }
 
 void TestMainWindow::reopenLastClient()
 {
     QFETCH(bool, openLast);
-    QFETCH(bool, lastClient);
+    QFETCH(QStringList, lastClient);
     QFETCH(bool, reopens);
 
-    const QString record = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Novák Jan.txt");
     WindowsFixture f;
     if (openLast)
         f.env.putFlag(Setting::OpenLast.path);
-    if (lastClient)
-        f.env.putLines(Setting::CurrentRecord.path, {record});
+    if (!lastClient.isEmpty())
+        f.env.putLines(Setting::CurrentRecord.path, lastClient);
     f.start();
 
+    const QString record = reopens ? lastClient.first() : QString();
     QCOMPARE(f.control<QTimer>("TimerOdlozZapsat")->isActive(), reopens);
     QCOMPARE(f.control<QTimer>("TimerOdlozZapsat")->interval(), 2000);
-    QCOMPARE(f.session.PRSAdresaAkt, reopens ? record : QString());
+    QCOMPARE(f.session.PRSAdresaAkt, record);
     QCOMPARE(f.env.files().exists(Setting::CurrentRecord.path), reopens);
     QCOMPARE(f.env.get(Setting::CurrentRecordShared.path),
              reopens ? CodePage::encodeLines({record}) : QByteArray());

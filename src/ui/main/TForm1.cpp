@@ -285,11 +285,13 @@ void TForm1::applyCommandCaptions()
 void TForm1::reopenLastClient()
 {
     const Settings &settings = m_context.settings();
-    if (!settings.flag(Setting::OpenLast) || !m_context.files().exists(Setting::CurrentRecord.path)) {
+    // An empty line names no client either.
+    const QString last = settings.flag(Setting::OpenLast) ? settings.line(Setting::CurrentRecord) : QString();
+    if (last.isEmpty()) {
         settings.remove(Setting::CurrentRecord); // no current client
         return;
     }
-    m_session.PRSAdresaAkt = settings.line(Setting::CurrentRecord);
+    m_session.PRSAdresaAkt = last;
     // The companion programs learn the client from the hand-over file; without it there is no reopen.
     if (!HandOverFiles::publishLine(m_context, Setting::CurrentRecordShared, m_session.PRSAdresaAkt)) {
         m_session.PRSAdresaAkt.clear();

@@ -117,8 +117,14 @@ void TForm1::SoubAdrdatErrorClick()
         m_context.dialogs().information(repair.message);
     const QString AdresaAkt = m_session.PRSAdresaAkt;
     m_AdrSmer.clear();
+    if (AdresaAkt.isEmpty()) {
+        // No client: an empty hand-over line would pass for a current client with Edit and at the next start.
+        m_context.settings().remove(Setting::CurrentRecord);
+        m_session.PRSAdresaData.clear();
+        m_context.settings().remove(Setting::LastExport);
+        return;
+    }
     HandOverFiles::publishLine(m_context, Setting::CurrentRecord, AdresaAkt);
-    m_session.PRSAdresaAkt = AdresaAkt;
     m_session.PRSAdresaData.clear();
     HandOverFiles::publishLine(m_context, Setting::CurrentRecordShared, AdresaAkt);
     m_context.settings().remove(Setting::LastExport);
