@@ -62,9 +62,6 @@ TForm1::TForm1(AppContext &context, Session &session, QWidget *parent)
     ui.Image1->setPixmap(waveArt(ui.Image1->size(), QStringLiteral("Orvex Scan")));
     ui.Image2->setPixmap(waveArt(ui.Image2->size()));
 
-    TimerSoubor = makeTimer("TimerSoubor", 200, &TForm1::TimerSouborTimer);
-    TimerFrkv = makeTimer("TimerFrkv", 50, &TForm1::TimerFrkvTimer);
-    Timer1 = makeTimer("Timer1", 100, &TForm1::Timer1Timer);
     TimerOdlozZapsat = makeTimer("TimerOdlozZapsat", 2000, &TForm1::TimerOdlozZapsatTimer);
     TimerOkna = makeTimer("TimerOkna", 6000, &TForm1::TimerOknaTimer);
 
@@ -330,8 +327,6 @@ void TForm1::KonecClick()
         ExportTlClick(); // the shown measurement is exported before the question
     if (!m_context.dialogs().question(FATisk(101)))
         return;
-    TimerSoubor->stop();
-    Timer1->stop();
     QCoreApplication::processEvents();
     m_context.settings().remove(Setting::RunMarker);
     m_terminate();
@@ -350,22 +345,6 @@ void TForm1::pricistChange()
 void TForm1::PlusRifeChange()
 {
     ui.PlusRifeStav->setText(QString::number(ui.PlusRife->value()));
-}
-
-void TForm1::TimerSouborTimer()
-{
-    TimerSoubor->stop();
-}
-
-void TForm1::TimerFrkvTimer()
-{
-    TimerFrkv->stop();
-}
-
-void TForm1::Timer1Timer()
-{
-    m_timerc = (m_timerc + 1) & 0xFF; // a byte counter
-    Timer1->stop();
 }
 
 void TForm1::TimerOdlozZapsatTimer()

@@ -64,9 +64,6 @@ public:
     void PlusRifeChange();
 
     // Timer handlers.
-    void TimerSouborTimer();
-    void TimerFrkvTimer();
-    void Timer1Timer();
     void TimerOdlozZapsatTimer();
     void TimerOknaTimer();
 
@@ -74,7 +71,6 @@ public:
 
     bool startuji() const { return m_startuji; }
     bool otevrsoubor() const { return m_otevrsoubor; }
-    int timerc() const { return m_timerc; }
     int LimitCate() const { return m_LimitCate; }
     quint16 CekTimeOut() const { return m_CekTimeOut; }
 
@@ -112,9 +108,6 @@ private:
     Session &m_session;
     MainControls ui;
 
-    QTimer *TimerSoubor;
-    QTimer *TimerFrkv;
-    QTimer *Timer1;
     QTimer *TimerOdlozZapsat; // delayed load of the last client
     QTimer *TimerOkna;        // delayed run-marker question
 
@@ -125,7 +118,6 @@ private:
 
     bool m_startuji = false;    // start-up running
     bool m_otevrsoubor = false; // the current client was chosen with Open
-    int m_timerc = 0;           // ticks of Timer1
     int m_LimitCate = 80;       // display limit in per cent
     QString m_AdrSmer;          // scratch path of the file name repair
     quint16 m_CekTimeOut = 0;   // total minutes of the shown output list, read by the export
