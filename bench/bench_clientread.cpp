@@ -1,5 +1,6 @@
 // Loading a client: the record file and a results file of 30 measurements, against reading the same
 // 2,444,128 bytes with plain POSIX calls.
+#include "PosixRead.h"
 #include "core/clients/ClientRecordFile.h"
 #include "core/main/ResultsFile.h"
 #include "support/TestEnvironment.h"
@@ -84,17 +85,7 @@ void BM_RawRead2444128(benchmark::State &state)
     const QByteArray native = QFile::encodeName(clientFiles().env.files().nativePath(clientFiles().resultsPath));
     std::vector<char> buffer(VysledkyklientSc::RecordSize);
     for (auto _ : state) {
-        const int fd = ::open(native.constData(), O_RDONLY);
-        size_t done = 0;
-        while (fd >= 0 && done < buffer.size()) {
-            const ssize_t n = ::read(fd, buffer.data() + done, buffer.size() - done);
-            if (n <= 0)
-                break;
-            done += size_t(n);
-        }
-        if (fd >= 0)
-            ::close(fd);
-        if (done != buffer.size()) {
+        if (posixRead(native.constData(), buffer) != buffer.size()) {
             state.SkipWithError("the results file was not read");
             break;
         }

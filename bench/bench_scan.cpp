@@ -1,5 +1,6 @@
 // The scan: its computation alone, the whole procedure with its file reads and durable writes, and
 // the physical floor of a durable store of one results file.
+#include "PosixRead.h"
 #include "core/foundation/SettingFiles.h"
 #include "core/main/ResultsFile.h"
 #include "core/main/ScanConstants.h"
@@ -104,16 +105,7 @@ void BM_RawCopy2444128(benchmark::State &state)
     const QByteArray to = QFile::encodeName(drive.env.root() + QStringLiteral("/copy.scp"));
     std::vector<char> buffer(VysledkyklientSc::RecordSize);
     for (auto _ : state) {
-        const int in = ::open(from.constData(), O_RDONLY);
-        size_t done = 0;
-        while (in >= 0 && done < buffer.size()) {
-            const ssize_t n = ::read(in, buffer.data() + done, buffer.size() - done);
-            if (n <= 0)
-                break;
-            done += size_t(n);
-        }
-        if (in >= 0)
-            ::close(in);
+        const size_t done = posixRead(from.constData(), buffer);
         const int out = ::open(to.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         size_t written = 0;
         while (out >= 0 && written < done) {

@@ -72,17 +72,12 @@ QString resultsBaseStem(const ClientIdentity &identity)
     return identity.year + identity.month + identity.day;
 }
 
-QString clientDataPath(const QString &baseName, const QString &extension)
-{
-    return Dirs::clientDataFile(baseName, extension);
-}
-
 std::optional<QString> nextResultsBaseName(const FileStore &files, const QString &base)
 {
     for (int n = 1; n <= MaxResultsNumber; ++n) {
         const QString candidate = base + QString::number(n);
-        if (!files.exists(clientDataPath(candidate, QStringLiteral(".dat")))
-            && !files.exists(clientDataPath(candidate, QStringLiteral(".scp"))))
+        if (!files.exists(Dirs::clientDataFile(candidate, QStringLiteral(".dat")))
+            && !files.exists(Dirs::clientDataFile(candidate, QStringLiteral(".scp"))))
             return candidate;
     }
     return std::nullopt;

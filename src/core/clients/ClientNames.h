@@ -36,9 +36,6 @@ ClientFileNames clientFileNames(const ClientIdentity &identity, bool asciiMode);
 // Year, month and day: the stem a new client's results base name is numbered from.
 QString resultsBaseStem(const ClientIdentity &identity);
 
-// "C:\DuzIdUzu9\ClientDatFull\" + base name + extension (".scp", ".dat", ".dtt").
-QString clientDataPath(const QString &baseName, const QString &extension);
-
 // base + n with the smallest n in 1..255 for which neither a ".dat" nor a ".scp" file of that name
 // is in the client data directory; nullopt when all 255 are taken.
 std::optional<QString> nextResultsBaseName(const FileStore &files, const QString &base);

@@ -158,9 +158,9 @@ void TForm2::deleteClientFiles()
 
     const FileStore &files = m_context.files();
     QStringList failed;
-    for (const QString &path : {recordPath, clientDataPath(m_SoubAdrdat, QStringLiteral(".dat")),
-                                clientDataPath(m_SoubAdrdat, QStringLiteral(".dtt")),
-                                clientDataPath(m_SoubAdrdat, QStringLiteral(".scp"))}) {
+    for (const QString &path : {recordPath, Dirs::clientDataFile(m_SoubAdrdat, QStringLiteral(".dat")),
+                                Dirs::clientDataFile(m_SoubAdrdat, QStringLiteral(".dtt")),
+                                Dirs::clientDataFile(m_SoubAdrdat, QStringLiteral(".scp"))}) {
         if (!files.remove(path))
             failed << files.lastError();
     }
