@@ -2,7 +2,7 @@
 // 2,444,128 bytes with plain POSIX calls.
 #include "PosixRead.h"
 #include "core/clients/ClientRecordFile.h"
-#include "core/main/ResultsFile.h"
+#include "core/results/ResultsFile.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>

@@ -1,12 +1,12 @@
 // The result lists of the main window at limit 0: every row of the four bands (3800 lines) and a
 // full output list of 200 entries, filled offscreen.
-#include "core/foundation/DateTimeValue.h"
-#include "core/foundation/SettingFiles.h"
-#include "core/main/ResultsFile.h"
-#include "core/main/Session.h"
+#include "core/text/DateTimeValue.h"
+#include "core/files/SettingFiles.h"
+#include "core/results/ResultsFile.h"
+#include "ui/windows/Session.h"
 #include "support/TestEnvironment.h"
-#include "ui/main/MainWindows.h"
-#include "ui/main/TForm1.h"
+#include "ui/main/ProgramWindows.h"
+#include "ui/main/MainWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +36,7 @@ void BM_ListRefresh(benchmark::State &state)
     orvex::test::TestEnvironment env;
     env.put(orvex::Setting::Limit.path, QByteArray(1, '\0'));
     orvex::Session session;
-    orvex::MainWindows windows(env.context(), session);
+    orvex::ProgramWindows windows(env.context(), session);
     const QString path = orvex::ResultsFile::pathFor(QStringLiteral("197503051"));
     fillMeasurement(session.KlientdataSc, env.random, orvex::DateTimeValue::fromDateTime(env.clock.now()));
     if (!orvex::ResultsFile::write(env.files(), path, session.KlientdataSc)) {

@@ -1,12 +1,12 @@
 // The scan: its computation alone, the whole procedure with its file reads and durable writes, and
 // the physical floor of a durable store of one results file.
 #include "PosixRead.h"
-#include "core/foundation/SettingFiles.h"
-#include "core/main/ResultsFile.h"
-#include "core/main/ScanConstants.h"
-#include "core/main/ScanMeasurement.h"
-#include "core/main/ScanProcedure.h"
-#include "core/main/ScanSlot.h"
+#include "core/files/SettingFiles.h"
+#include "core/results/ResultsFile.h"
+#include "core/scan/ScanConstants.h"
+#include "core/scan/ScanMeasurement.h"
+#include "core/scan/ScanProcedure.h"
+#include "core/scan/ScanSlot.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>

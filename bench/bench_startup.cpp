@@ -1,7 +1,7 @@
 // Program start: the six windows created and the main window's start-up run on an empty drive root.
-#include "core/main/Session.h"
+#include "ui/windows/Session.h"
 #include "support/TestEnvironment.h"
-#include "ui/main/MainWindows.h"
+#include "ui/main/ProgramWindows.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +18,7 @@ void BM_Startup(benchmark::State &state)
         orvex::Session session;
         state.ResumeTiming();
         {
-            orvex::MainWindows windows(env->context(), session);
+            orvex::ProgramWindows windows(env->context(), session);
             benchmark::DoNotOptimize(&windows);
         }
         state.PauseTiming();

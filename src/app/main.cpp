@@ -1,9 +1,9 @@
-#include "core/foundation/AppContext.h"
-#include "core/foundation/EventLoopWaits.h"
-#include "core/main/Session.h"
-#include "ui/foundation/QtDialogs.h"
-#include "ui/main/MainWindows.h"
-#include "ui/main/TForm1.h"
+#include "core/platform/AppContext.h"
+#include "core/platform/EventLoopWaits.h"
+#include "ui/windows/Session.h"
+#include "ui/windows/QtDialogs.h"
+#include "ui/main/ProgramWindows.h"
+#include "ui/main/MainWindow.h"
 
 #include <QApplication>
 
@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     MersenneRandom random;
     QtDialogs dialogs(drives);
     FileStore probe(drives);
-    std::unique_ptr<MainWindows> windows;
+    std::unique_ptr<ProgramWindows> windows;
     // Every wait brings a minimised main window back, so that a long operation stays in view.
     EventLoopWaits waits([&probe] { return probe.exists(Setting::SlowPc.path); },
                          [&windows] {
@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
     AppContext context(drives, clock, random, waits, dialogs);
     Session session;
 
-    windows = std::make_unique<MainWindows>(context, session);
+    windows = std::make_unique<ProgramWindows>(context, session);
     const int result = app.exec();
     windows.reset(); // before the context and session they refer to
     return result;

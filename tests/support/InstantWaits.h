@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/foundation/Waits.h"
+#include "core/platform/Waits.h"
 
 #include <QCoreApplication>
 

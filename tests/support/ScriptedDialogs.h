@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/foundation/Dialogs.h"
+#include "core/platform/Dialogs.h"
 
 #include <QQueue>
 #include <QStringList>

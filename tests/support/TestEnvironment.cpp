@@ -1,6 +1,6 @@
 #include "TestEnvironment.h"
 
-#include "core/foundation/CodePage.h"
+#include "core/files/CodePage.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "InstantWaits.h"
 #include "ScriptedDialogs.h"
-#include "core/foundation/AppContext.h"
+#include "core/platform/AppContext.h"
 
 #include <QTemporaryDir>
 #include <memory>

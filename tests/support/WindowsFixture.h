@@ -1,9 +1,9 @@
 #pragma once
 
 #include "TestEnvironment.h"
-#include "core/main/Session.h"
-#include "ui/main/MainWindows.h"
-#include "ui/main/TForm1.h"
+#include "ui/windows/Session.h"
+#include "ui/main/ProgramWindows.h"
+#include "ui/main/MainWindow.h"
 
 #include <QWidget>
 #include <memory>
@@ -21,8 +21,8 @@ public:
 
     void start();
 
-    MainWindows &windows() const { return *m_windows; }
-    TForm1 &main() const { return m_windows->main(); }
+    ProgramWindows &windows() const { return *m_windows; }
+    MainWindow &main() const { return m_windows->main(); }
 
     // A control of the main window by its name; a missing control fails the test run loudly.
     template<typename T = QWidget>
@@ -39,7 +39,7 @@ public:
     int terminations = 0;
 
 private:
-    std::unique_ptr<MainWindows> m_windows;
+    std::unique_ptr<ProgramWindows> m_windows;
 };
 
 } // namespace orvex::test

@@ -1,9 +1,9 @@
 #include "ClientNames.h"
 
 #include "Transliteration.h"
-#include "core/foundation/FileStore.h"
-#include "core/foundation/SettingFiles.h"
-#include "core/foundation/TextHelpers.h"
+#include "core/files/FileStore.h"
+#include "core/files/SettingFiles.h"
+#include "core/text/TextHelpers.h"
 
 namespace orvex {
 

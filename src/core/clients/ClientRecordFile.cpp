@@ -1,6 +1,6 @@
 #include "ClientRecordFile.h"
 
-#include "core/foundation/FileStore.h"
+#include "core/files/FileStore.h"
 
 namespace orvex {
 

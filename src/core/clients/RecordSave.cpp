@@ -1,9 +1,9 @@
 #include "RecordSave.h"
 
 #include "Transliteration.h"
-#include "core/foundation/AppContext.h"
-#include "core/foundation/HandOverFiles.h"
-#include "core/foundation/TextHelpers.h"
+#include "core/platform/AppContext.h"
+#include "core/files/HandOverFiles.h"
+#include "core/text/TextHelpers.h"
 
 namespace orvex::RecordSave {
 

@@ -1,6 +1,6 @@
 #include "RecordControls.h"
 
-#include "ui/foundation/GlassButton.h"
+#include "ui/widgets/GlassButton.h"
 
 #include <QLabel>
 #include <QLineEdit>

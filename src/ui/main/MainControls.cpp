@@ -1,8 +1,8 @@
 #include "MainControls.h"
 
-#include "ui/foundation/ColorPanel.h"
-#include "ui/foundation/GlassButton.h"
-#include "ui/foundation/RadioGroup.h"
+#include "ui/widgets/ColorPanel.h"
+#include "ui/widgets/GlassButton.h"
+#include "ui/widgets/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "WaveArt.h"
 
-#include "ui/foundation/DesignFont.h"
+#include "ui/windows/DesignFont.h"
 
 #include <QPainter>
 #include <QPainterPath>

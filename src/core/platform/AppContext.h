@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Clock.h"
+#include "Dialogs.h"
+#include "core/files/FileStore.h"
+#include "RandomSource.h"
+#include "core/files/Settings.h"
+#include "Waits.h"
+
+namespace orvex {
+
+// The services every window works with: the file layer and settings on one drive root, the clock,
+// the random generator, the waits and the modal dialogs. Tests build one with scripted parts.
+class AppContext
+{
+public:
+    AppContext(const DriveMap &drives, Clock &clock, RandomSource &random, Waits &waits, Dialogs &dialogs)
+        : m_files(drives)
+        , m_settings(m_files, [&dialogs](const QString &message) { dialogs.information(message); })
+        , m_clock(clock)
+        , m_random(random)
+        , m_waits(waits)
+        , m_dialogs(dialogs)
+    {
+    }
+
+    AppContext(const AppContext &) = delete;
+    AppContext &operator=(const AppContext &) = delete;
+
+    const FileStore &files() const { return m_files; }
+    const Settings &settings() const { return m_settings; }
+    Clock &clock() const { return m_clock; }
+    RandomSource &random() const { return m_random; }
+    Waits &waits() const { return m_waits; }
+    Dialogs &dialogs() const { return m_dialogs; }
+
+private:
+    FileStore m_files;
+    Settings m_settings;
+    Clock &m_clock;
+    RandomSource &m_random;
+    Waits &m_waits;
+    Dialogs &m_dialogs;
+};
+
+} // namespace orvex

@@ -1,0 +1,42 @@
+#include "ResultsFile.h"
+
+#include "core/files/FileStore.h"
+#include "core/files/SettingFiles.h"
+
+namespace orvex::ResultsFile {
+
+QString pathFor(const QString &resultsBaseName)
+{
+    return Dirs::clientDataFile(resultsBaseName, QStringLiteral(".scp"));
+}
+
+ReadResult read(const FileStore &files, const QString &path, VysledkyklientSc &record)
+{
+    const qint64 size = files.size(path);
+    if (size < 0)
+        return {ReadResult::Missing, {}};
+    if (size < VysledkyklientSc::RecordSize) {
+        return {ReadResult::Damaged,
+                QStringLiteral("The results file %1 is damaged (%2 of %3 bytes). It was left unchanged.")
+                    .arg(path)
+                    .arg(size)
+                    .arg(VysledkyklientSc::RecordSize)};
+    }
+    // Into a fresh buffer that replaces the record only when complete, so a read that fails part-way
+    // (an I/O error, or the file cut meanwhile) leaves the record as it was.
+    VysledkyklientSc fresh(VysledkyklientSc::NoInit);
+    if (!files.readInto(path, fresh.bytes(), VysledkyklientSc::RecordSize)) {
+        return {ReadResult::Damaged,
+                QStringLiteral("The results file %1 could not be read (%2). It was left unchanged.")
+                    .arg(path, files.lastError())};
+    }
+    record.swap(fresh);
+    return {ReadResult::Ok, {}};
+}
+
+bool write(const FileStore &files, const QString &path, const VysledkyklientSc &record)
+{
+    return files.write(path, record.bytes(), VysledkyklientSc::RecordSize);
+}
+
+} // namespace orvex::ResultsFile

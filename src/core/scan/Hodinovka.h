@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/files/FileStore.h"
+
+#include <QList>
+#include <optional>
+
+namespace orvex {
+
+// One record of the scan registers ("hodinovka" = hour record): who was scanned and when.
+// 96 bytes: a length-prefixed code-page text of at most 80 characters, padding, and at offset 88
+// the date-time of the scan as a day count.
+struct Hodinovka
+{
+    static constexpr int Size = 96;
+    static constexpr int MaxName = 80;
+
+    QString Hjmeno;       // client identity (results base name)
+    double Hhodina = 0.0; // date-time of the scan
+
+    QByteArray encode() const;
+    static Hodinovka decode(const char *bytes);
+};
+
+// A register file of Hodinovka records. A file whose size is not a whole number of records is
+// damaged: it is reported, never rewritten.
+class HodinovkaRegister
+{
+public:
+    HodinovkaRegister(const FileStore &files, QString path);
+
+    QString path() const { return m_path; }
+
+    // The records; an empty list for a missing file; nullopt with damage() set when damaged.
+    std::optional<QList<Hodinovka>> read() const;
+    // Appends one record: the file is rewritten whole with its bytes as they are plus the record.
+    bool append(const Hodinovka &record) const;
+    QString damage() const { return m_damage; }
+
+private:
+    const FileStore &m_files;
+    QString m_path;
+    mutable QString m_damage;
+};
+
+} // namespace orvex

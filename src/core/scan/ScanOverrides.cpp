@@ -1,0 +1,62 @@
+#include "ScanOverrides.h"
+
+#include "core/files/FileStore.h"
+#include "core/files/SettingFiles.h"
+
+namespace orvex {
+
+namespace {
+
+// The value of one tuning file: the default when missing, nullopt with a message when unusable.
+std::optional<int> readOverride(const FileStore &files, const SettingFile &file, int defaultValue, QString &problem)
+{
+    if (!files.exists(file.path))
+        return defaultValue;
+    const auto lines = files.readLines(file.path);
+    if (!lines) {
+        problem = QStringLiteral("The scan setting file %1 cannot be read.").arg(file.path);
+        return std::nullopt;
+    }
+    const auto value = ScanOverrides::parseFirstLine(lines->value(0));
+    if (!value) {
+        problem = QStringLiteral("The scan setting file %1 does not begin with a whole number.").arg(file.path);
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+std::optional<int> ScanOverrides::parseFirstLine(const QString &line)
+{
+    qsizetype at = 0;
+    while (at < line.size() && (line[at] == QLatin1Char(' ') || line[at] == QLatin1Char('\t')))
+        ++at;
+    bool negative = false;
+    if (at < line.size() && (line[at] == QLatin1Char('+') || line[at] == QLatin1Char('-')))
+        negative = line[at++] == QLatin1Char('-');
+    const qsizetype digitsFrom = at;
+    unsigned low8 = 0; // the low 8 bits do not depend on the digits beyond them, so no overflow
+    while (at < line.size() && line[at] >= QLatin1Char('0') && line[at] <= QLatin1Char('9'))
+        low8 = (low8 * 10 + unsigned(line[at++].unicode() - '0')) & 0xFFu;
+    if (at == digitsFrom)
+        return std::nullopt;
+    return int((negative ? 0x100u - low8 : low8) & 0xFFu);
+}
+
+std::optional<ScanOverrides> ScanOverrides::read(const FileStore &files, QString &problem)
+{
+    const ScanOverrides defaults;
+    const auto C = readOverride(files, Setting::BaseSensitivity, defaults.citlivostZakl, problem);
+    if (!C)
+        return std::nullopt;
+    const auto K = readOverride(files, Setting::RepeatGapUnits, defaults.KolikHOD, problem);
+    if (!K)
+        return std::nullopt;
+    const auto M = readOverride(files, Setting::MaxMeasurements, defaults.PocEntr, problem);
+    if (!M)
+        return std::nullopt;
+    return ScanOverrides{*C == 0 ? 1 : *C, *K, *M};
+}
+
+} // namespace orvex

@@ -1,0 +1,182 @@
+#include "ScanProcedure.h"
+
+#include "core/results/ResultsFile.h"
+#include "ScanConstants.h"
+#include "ScanMeasurement.h"
+#include "ScanOverrides.h"
+#include "ScanRegisters.h"
+#include "ScanRules.h"
+#include "ScanSlot.h"
+#include "core/platform/AppContext.h"
+#include "core/text/DateTimeValue.h"
+#include "core/text/LocaleFormat.h"
+
+#include <memory>
+
+namespace orvex {
+
+namespace {
+
+// Ticks of 100 ms in each of the two pauses before the measurement is written.
+constexpr int PauseTicks = 15;
+constexpr int SlowPcPauseTicks = 3;
+
+double dayCount(const Clock &clock)
+{
+    return DateTimeValue::fromDateTime(clock.now());
+}
+
+QString writeFailure(const FileStore &files)
+{
+    return QStringLiteral("Writing failed: %1.").arg(files.lastError());
+}
+
+} // namespace
+
+ScanProcedure::ScanProcedure(const AppContext &context, ScanObserver &observer)
+    : m_context(context)
+    , m_observer(observer)
+{
+}
+
+ScanOutcome ScanProcedure::fail(const QString &problem) const
+{
+    m_context.dialogs().information(problem + QStringLiteral(" The scan was stopped; no measurement was stored."));
+    return ScanOutcome::Failed;
+}
+
+void ScanProcedure::trace(bool on, const QString &text) const
+{
+    if (on)
+        m_context.dialogs().information(text);
+}
+
+ScanOutcome ScanProcedure::run(const ScanRequest &request, VysledkyklientSc &KlientdataSc)
+{
+    const FileStore &files = m_context.files();
+    Dialogs &dialogs = m_context.dialogs();
+    Waits &waits = m_context.waits();
+    const bool traceOn = files.exists(Setting::Trace.path);
+    const QString &identity = request.SoubAdrdatIdent;
+    const double now = dayCount(m_context.clock());
+    const double today = DateTimeValue::dayOnly(now);
+
+    // Everything that can stop the scan is read before the first write, so that a damaged file
+    // stops it with every file as it was.
+    QString problem;
+    const auto overrides = ScanOverrides::read(files, problem);
+    if (!overrides)
+        return fail(problem);
+    const ScanRegisters registers(files);
+    const auto state = registers.read(today, problem);
+    if (!state)
+        return fail(problem);
+    const auto results = ResultsFile::read(files, request.SoubAdrdat, KlientdataSc);
+    if (results.status == ResultsFile::ReadResult::Damaged)
+        return fail(results.message);
+    const bool resultsRead = results.status == ResultsFile::ReadResult::Ok;
+
+    // The export of the previous measurement no longer applies; a stale one is rewritten by the
+    // export after the scan, so a failed delete is no reason to stop.
+    files.remove(Setting::LastExport.path);
+    m_context.random().seed(quint64(m_context.clock().now().toMSecsSinceEpoch()));
+
+    // Fresh-scan rule.
+    const auto fresh = ScanRules::freshScan(state->fresh, identity, now);
+    if (fresh.deleneztri && !registers.freshRegister().append({identity, now}))
+        return fail(writeFailure(files));
+    m_observer.step(QStringLiteral("Check 3 Day"));
+
+    // The scan register belongs to one day.
+    if (state->day) {
+        trace(traceOn, QStringLiteral("1 Kontrola ")
+                           + LocaleFormat::shortDate(DateTimeValue::toDateTime(*state->day).date()));
+        if (*state->day != today) {
+            if (!registers.clearDay())
+                return fail(writeFailure(files));
+            m_observer.step(QStringLiteral("X DtHod"));
+            trace(traceOn, QStringLiteral("2 Smaz X DtHod"));
+        }
+        waits.shortWait();
+    }
+    if (!registers.dayExists()) {
+        if (!registers.startDay(today))
+            return fail(writeFailure(files));
+        m_observer.step(QStringLiteral("Nov Dt Hod"));
+        trace(traceOn, QStringLiteral("3 Nov Dt Hod"));
+    }
+
+    // Repeat-gap rule. A register started above is empty, like state->today then.
+    bool delenezhod = true; // "longer than an hour": the scan is accepted
+    if (registers.dayExists() && registers.dayRegisterExists())
+        delenezhod = ScanRules::repeatGapPassed(state->today, identity, now, overrides->KolikHOD);
+    if (delenezhod && !registers.dayRegister().append({identity, now}))
+        return fail(writeFailure(files));
+    m_observer.step(QStringLiteral("Check Hod"));
+    waits.shortWait();
+
+    if (resultsRead) {
+        m_observer.step(QStringLiteral("Dt Read All"));
+        waits.shortWait();
+        waits.shortWait();
+    } else {
+        dialogs.information(QStringLiteral("Error Read 1")); // goes on with the record in memory
+    }
+
+    const auto working = std::make_unique<ScanSlot>();
+    if (fresh.delenezmesic) {
+        working->prepareFromCodes();
+        m_observer.step(QStringLiteral("VV Dt =0"));
+    } else {
+        working->prepareFrom(KlientdataSc);
+        m_observer.step(QStringLiteral("VVZat Dt Copy"));
+    }
+
+    if (!delenezhod)
+        return ScanOutcome::Refused;
+
+    trace(traceOn, QStringLiteral("4 More than 1 Z"));
+    m_observer.clearDisplay();
+    m_observer.step(QStringLiteral("Start Scan more than 1"));
+    trace(traceOn, QStringLiteral("5 Start Scan more than 3: "));
+    const auto constants = ScanConstants::compute(request.citlivost, overrides->citlivostZakl);
+    ScanMeasurement::measure(*working, constants, m_context.random(), fresh.deleneztri);
+
+    if (request.PRSAdresaData.isEmpty()) {
+        dialogs.information(QStringLiteral("No Address DatKlCest 2"));
+        dialogs.information(QStringLiteral("No Address DatKlCest 3"));
+        return ScanOutcome::NotStored;
+    }
+    // Only a record read from the file is shifted and written: anything else would put a stale or
+    // half-built record over the client's measurements.
+    const bool canStore = resultsRead && files.exists(request.SoubAdrdat);
+    if (canStore) {
+        m_observer.step(QStringLiteral("SCAN"));
+        trace(traceOn, QStringLiteral("7 Move Dt a Save"));
+    } else {
+        dialogs.information(QStringLiteral("Error Read 2"));
+    }
+    const int ticks = files.exists(Setting::SlowPc.path) ? SlowPcPauseTicks : PauseTicks;
+    waits.tickWait(ticks);
+    waits.tickWait(ticks);
+    if (!canStore || !files.exists(request.SoubAdrdat)) {
+        dialogs.information(QStringLiteral("Error Read 3"));
+        return ScanOutcome::NotStored;
+    }
+
+    m_observer.step(QStringLiteral("SCAN Dt +"));
+    // The record holds the file as read, so shifting it onto itself is the shift from the copy read.
+    KlientdataSc.shiftFrom(KlientdataSc, overrides->PocEntr);
+    working->storeInto(KlientdataSc);
+    KlientdataSc.date(1) = dayCount(m_context.clock());
+    if (!ResultsFile::write(files, request.SoubAdrdat, KlientdataSc)) {
+        problem = writeFailure(files);
+        // The write replaces the file whole or not at all: the record in memory follows the file again.
+        ResultsFile::read(files, request.SoubAdrdat, KlientdataSc);
+        return fail(problem);
+    }
+    trace(traceOn, QStringLiteral("9 Dt+ and Save"));
+    return ScanOutcome::Stored;
+}
+
+} // namespace orvex

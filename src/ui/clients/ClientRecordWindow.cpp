@@ -1,0 +1,203 @@
+#include "ClientRecordWindow.h"
+
+#include "core/platform/AppContext.h"
+#include "core/text/Catalogue.h"
+#include "ui/windows/Session.h"
+#include "ui/windows/DesignFont.h"
+#include "ui/widgets/GlassButton.h"
+#include "ui/windows/WindowScaling.h"
+#include "ui/widgets/WindowsColor.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace orvex {
+
+namespace {
+
+const QString VariantIcon = Dirs::Companion + QStringLiteral("\\Orvex TherapyVV.ico");
+
+const QColor Silver(192, 192, 192);
+const QColor Navy(0, 0, 128);
+const QColor Teal(0, 128, 128);
+const QColor Grey(128, 128, 128);
+
+} // namespace
+
+// FormCreate: captions and fonts once; an empty form for a new person.
+ClientRecordWindow::ClientRecordWindow(AppContext &context, Session &session, QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_session(session)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setFont(designFont(8));
+    setAutoFillBackground(true);
+    resize(413, 459);
+    ui = buildRecordControls(this);
+    for (QLineEdit *field : {ui.Datum_naroz_den, ui.Datum_naroz_mesic, ui.Datum_naroz_rok, ui.Telefon, ui.Email})
+        field->installEventFilter(this);
+    connectFields();
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Silver);
+    setPalette(pal);
+
+    applyFontSizes();
+    clearForm();
+    takeSnapshot();
+    applyCaptions();
+    m_context.settings().remove(Setting::Animal);
+    showMode();
+    ui.Save->setEnabled(false);
+}
+
+QString ClientRecordWindow::FATisk(int index) const
+{
+    return Catalogue::instance().text(index, m_session.Languagem, CatalogueWindow::ClientRecord);
+}
+
+void ClientRecordWindow::applyFontSizes()
+{
+    for (GlassButton *command : ui.commands())
+        setPointSize(command, m_session.ScaleFontTXT);
+    for (QLabel *label : ui.labels())
+        setPointSize(label, m_session.ScaleFontTXT);
+    for (QLineEdit *field : ui.enterChain())
+        setPointSize(field, m_session.ScaleFontTXTSec);
+}
+
+void ClientRecordWindow::applyCaptions()
+{
+    setWindowTitle(FATisk(2001) + QStringLiteral(" / Edit"));
+    const std::pair<QLabel *, int> labels[] = {
+        {ui.Datum_popis, 150},    {ui.Datum_den_popis, 151}, {ui.Datum_mesic_popis, 152},
+        {ui.Datum_rok_popis, 153}, {ui.Bydliste_popis, 154}, {ui.Poznamka_popis, 155},
+        {ui.Telefon_popis, 2006}, {ui.Email_Popis, 2007},
+    };
+    for (const auto &[label, index] : labels)
+        label->setText(FATisk(index));
+    ui.Save->setText(FATisk(2003));
+    ui.Novy->setText(FATisk(201));
+    ui.Edit->setText(QStringLiteral("Edit"));
+    ui.Konec->setText(FATisk(2002));
+    ui.BtDelete->setText(QStringLiteral("Delete"));
+}
+
+// The variant and dark markers choose the colour; the global appearance may replace it.
+void ClientRecordWindow::applyLook()
+{
+    const Settings &settings = m_context.settings();
+    const FileStore &files = m_context.files();
+    const bool variant = settings.flag(Setting::Variant);
+    const bool dark = settings.flag(Setting::DarkColor);
+    if (variant && files.exists(VariantIcon))
+        setWindowIcon(QIcon(files.nativePath(VariantIcon)));
+    QColor color = variant ? (dark ? Grey : Teal) : (dark ? Navy : Silver);
+
+    const Appearance &look = m_session.appearance;
+    if (settings.flag(Setting::AppearanceRecordWindow)) {
+        if (look.WindowsColorT)
+            color = fromWindowsColor(look.WindowsColorT);
+        if (look.TlacitkoColorT) {
+            for (GlassButton *command : ui.commands())
+                command->setGlowColor(fromWindowsColor(look.TlacitkoColorT));
+        }
+    }
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, color);
+    // Captions stay readable on the dark colours.
+    pal.setColor(QPalette::WindowText, color.lightness() < 100 ? Qt::white : Qt::black);
+    setPalette(pal);
+}
+
+void ClientRecordWindow::LanguageClick()
+{
+    m_AdresaAkt.clear();
+    applyLook();
+    bool loaded = false;
+    if (!m_session.PRSAdresaAkt.isEmpty()) {
+        m_AdresaAkt = m_session.PRSAdresaAkt;
+        TimerSouborAllClick();
+        loaded = nactiClick();
+    }
+    (loaded ? ui.Poznamka1 : ui.Jmeno)->setFocus();
+    ui.Save->setEnabled(loaded);
+    WindowScaling::centreOnScreen(this);
+}
+
+void ClientRecordWindow::NovyClick()
+{
+    m_AdresaAkt.clear();
+    m_Editedit = false;
+    m_EditJm = false;
+    clearForm();
+    takeSnapshot();
+    m_context.settings().remove(Setting::Animal);
+    showMode();
+    ui.Jmeno->setFocus();
+    ui.Save->setEnabled(false);
+}
+
+void ClientRecordWindow::ZvireClick()
+{
+    const Settings &settings = m_context.settings();
+    settings.setFlag(Setting::Animal, !settings.flag(Setting::Animal));
+    showMode();
+}
+
+void ClientRecordWindow::KonecClick()
+{
+    close();
+}
+
+void ClientRecordWindow::TimerSouborAllClick()
+{
+    m_context.waits().shortWait();
+}
+
+void ClientRecordWindow::clearForm()
+{
+    for (QLineEdit *field : ui.enterChain())
+        field->clear();
+    ui.Datum_naroz_den->setText(QStringLiteral("88"));
+    ui.Datum_naroz_mesic->setText(QStringLiteral("88"));
+    ui.Datum_naroz_rok->setText(QStringLiteral("8888"));
+}
+
+ClientIdentity ClientRecordWindow::identity() const
+{
+    return {ui.Prijmeni->text(),        ui.Jmeno->text(),           ui.JmenoFix->text(),
+            ui.Datum_naroz_den->text(), ui.Datum_naroz_mesic->text(), ui.Datum_naroz_rok->text()};
+}
+
+void ClientRecordWindow::showIdentity(const ClientIdentity &id)
+{
+    ui.Prijmeni->setText(id.surname);
+    ui.Jmeno->setText(id.firstName);
+    ui.JmenoFix->setText(id.letter);
+    ui.Datum_naroz_den->setText(id.day);
+    ui.Datum_naroz_mesic->setText(id.month);
+    ui.Datum_naroz_rok->setText(id.year);
+}
+
+void ClientRecordWindow::takeSnapshot()
+{
+    m_snapshot = identity();
+}
+
+// The mode is the marker file, shared with the main window.
+void ClientRecordWindow::setAnimalMode(bool animal)
+{
+    m_context.settings().setFlag(Setting::Animal, animal);
+    TimerSouborAllClick();
+    showMode();
+}
+
+void ClientRecordWindow::showMode()
+{
+    ui.PersonL->setText(FATisk(m_context.settings().flag(Setting::Animal) ? 30 : 29));
+}
+
+} // namespace orvex

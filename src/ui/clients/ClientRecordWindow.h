@@ -1,0 +1,80 @@
+#pragma once
+
+#include "RecordControls.h"
+#include "core/clients/ClientNames.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLineEdit;
+
+namespace orvex {
+
+class AppContext;
+struct Session;
+
+// The client record window: enters, checks, saves, loads and deletes client records.
+// Created hidden at program start, after the main window, and only shown and hidden afterwards.
+class ClientRecordWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ClientRecordWindow(AppContext &context, Session &session, QWidget *parent = nullptr);
+
+    // The main window's client load, triggered once a save has made its client current.
+    void setClientLoader(std::function<void()> load) { m_loadClient = std::move(load); }
+
+    // Catalogue text of the index in the current language, as this window reads it.
+    QString FATisk(int index) const;
+
+    // Commands, in the order the main window and the buttons invoke them.
+    void LanguageClick();        // prepare on each opening: look, and the current client if any
+    void NovyClick();            // empty form for a new client
+    void EeditClick();           // choose a record file, then load it
+    bool nactiClick();           // load the record file AdresaAkt; false when it was refused
+    void SaveClick();            // write the record and hand the client to the main window
+    void BtDeleteClick();        // choose a client and delete its files
+    void ZvireClick();           // toggle person and animal mode
+    void KonecClick();           // close without saving
+    void TimerSouborAllClick();  // the short wait
+
+    bool Editedit() const { return m_Editedit; }
+    bool EditJm() const { return m_EditJm; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void applyFontSizes();
+    void applyCaptions();
+    void applyLook();
+    void connectFields();
+    void clearForm();
+    void takeSnapshot();
+    ClientIdentity identity() const;
+    void showIdentity(const ClientIdentity &identity);
+    void setAnimalMode(bool animal);
+    void showMode();
+    void checkLeftField(QLineEdit *field);
+    void deleteClientFiles();
+
+    AppContext &m_context;
+    Session &m_session;
+    RecordControls ui;
+    std::function<void()> m_loadClient;
+
+    // Before a load the record file's path; after a load or save its base name (line 11).
+    QString m_AdresaAkt;
+    QString m_AdresaAktPom; // base name as loaded: the file a renaming save gives up
+    QString m_SoubAdrdat;   // results base name (line 15)
+    QString m_PodadrJm;     // export sub-directory name (line 13)
+    QString m_ExportFr;     // export file prefix (line 14)
+    bool m_Editedit = false; // edit mode: the form holds a loaded client
+    bool m_EditJm = false;   // the last save changed the identity
+    ClientIdentity m_snapshot; // the identity as loaded (JmenoPom ... JmenoFixPom)
+    bool m_checking = false;   // a field check is showing its message or refocusing
+};
+
+} // namespace orvex

@@ -1,0 +1,171 @@
+// The record window's file commands: load, save, choose and delete a client record. The decisions
+// and the file formats are in core; this file shows what they need and report.
+#include "ClientRecordWindow.h"
+
+#include "core/clients/RecordSave.h"
+#include "core/platform/AppContext.h"
+#include "core/text/LocaleFormat.h"
+#include "core/clients/ClientLoading.h"
+#include "ui/windows/Session.h"
+#include "ui/widgets/GlassButton.h"
+
+#include <QLineEdit>
+
+namespace orvex {
+
+namespace {
+
+const QString RecordFilter = QStringLiteral("*.txt");
+
+bool samePath(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0; // file names match without regard to case
+}
+
+} // namespace
+
+void ClientRecordWindow::EeditClick()
+{
+    ui.Edit->hide();
+    m_AdresaAkt.clear();
+    const QString chosen = m_context.dialogs().openFile(m_session.PRSAdresaDBZ, RecordFilter);
+    if (!chosen.isEmpty()) {
+        m_AdresaAkt = chosen;
+        TimerSouborAllClick();
+        nactiClick();
+    }
+    ui.Edit->show();
+}
+
+bool ClientRecordWindow::nactiClick()
+{
+    QString problem;
+    const auto record = ClientLoading::readRecord(m_context, m_AdresaAkt, &problem);
+    if (!record) {
+        m_context.dialogs().information(problem);
+        return false;
+    }
+    m_Editedit = true;
+    m_EditJm = false;
+    clearForm();
+    ui.Prijmeni->setText(record->surname);
+    ui.Jmeno->setText(record->firstName);
+    ui.Datum_naroz_den->setText(record->birthDay());
+    ui.Datum_naroz_mesic->setText(record->birthMonth());
+    ui.Datum_naroz_rok->setText(record->birthYear());
+    ui.Bydliste1->setText(record->address1);
+    ui.Bydliste2->setText(record->address2);
+    ui.Poznamka1->setText(record->note1);
+    ui.Poznamka2->setText(record->note2);
+    ui.JmenoFix->setText(record->letter);
+    ui.Telefon->setText(record->phone);
+    ui.Email->setText(record->email);
+    m_AdresaAkt = record->recordBaseName;
+    m_PodadrJm = record->exportSubdir;
+    m_ExportFr = record->exportPrefix;
+    m_SoubAdrdat = record->resultsBaseName;
+    TimerSouborAllClick();
+    m_AdresaAktPom = m_AdresaAkt;
+    takeSnapshot();
+    setAnimalMode(record->animal);
+    return true;
+}
+
+void ClientRecordWindow::SaveClick()
+{
+    ui.Save->hide();
+    const ClientIdentity id = normalizedIdentity(identity());
+    showIdentity(id);
+
+    const Settings &settings = m_context.settings();
+    RecordSave::Request request;
+    request.form = {id,
+                    ui.Bydliste1->text(),
+                    ui.Bydliste2->text(),
+                    ui.Poznamka1->text(),
+                    ui.Poznamka2->text(),
+                    ui.Telefon->text(),
+                    ui.Email->text()};
+    if (m_Editedit)
+        request.loaded = RecordSave::Loaded{m_snapshot, m_AdresaAktPom, m_PodadrJm, m_ExportFr, m_SoubAdrdat};
+    request.asciiMode = settings.flag(Setting::AsciiNames);
+    request.animal = settings.flag(Setting::Animal);
+    request.savedDate = LocaleFormat::shortDate(m_context.clock().now().date());
+    request.registerDir = m_session.PRSAdresaDBZ;
+
+    const RecordSave::Plan plan = RecordSave::plan(m_context.files(), request);
+    m_EditJm = plan.EditJm;
+    if (!plan.refusal.isEmpty()) {
+        m_context.dialogs().information(plan.refusal);
+        ui.Save->show();
+        return;
+    }
+    const RecordSave::Outcome outcome = RecordSave::carryOut(m_context, plan);
+    if (!outcome.message.isEmpty())
+        m_context.dialogs().information(outcome.message);
+    if (!outcome.saved) {
+        ui.Save->show();
+        return;
+    }
+
+    m_AdresaAkt = plan.AdresaAkt;
+    m_session.PRSAdresaAkt = plan.recordPath;
+    m_session.PRSAdresaData.clear();
+    m_session.PRSKamKoukam = 1;
+    m_context.waits().tickWait(1);
+    ui.Save->show();
+    close();
+    if (m_loadClient)
+        m_loadClient();
+}
+
+void ClientRecordWindow::BtDeleteClick()
+{
+    const QString chosen = m_context.dialogs().openFile(m_session.PRSAdresaDBZ, RecordFilter);
+    if (!chosen.isEmpty()) {
+        if (samePath(chosen, m_session.PRSAdresaAkt)) {
+            m_context.dialogs().information(FATisk(56));
+        } else {
+            m_AdresaAkt = chosen;
+            if (nactiClick()) {
+                TimerSouborAllClick();
+                deleteClientFiles();
+            }
+        }
+    }
+    close();
+}
+
+// The files go by the names the record gives (lines 11 and 15), which must stay inside their
+// directories and must not name the current client.
+void ClientRecordWindow::deleteClientFiles()
+{
+    const QString recordPath = m_session.PRSAdresaDBZ + m_AdresaAkt + QStringLiteral(".txt");
+    if (!isSafeFileName(m_AdresaAkt) || !isSafeFileName(m_SoubAdrdat)) {
+        m_context.dialogs().information(
+            QStringLiteral("The chosen client record does not name its own record file (line 11) and its results "
+                           "file (line 15) as plain file names. Nothing was deleted."));
+        return;
+    }
+    if (samePath(recordPath, m_session.PRSAdresaAkt)) {
+        m_context.dialogs().information(FATisk(56));
+        return;
+    }
+    const QString question = ui.Prijmeni->text() + QLatin1Char(' ') + ui.Jmeno->text() + QStringLiteral(" - ")
+        + FATisk(440) + QLatin1Char('?');
+    if (!m_context.dialogs().question(question))
+        return;
+
+    const FileStore &files = m_context.files();
+    QStringList failed;
+    for (const QString &path : {recordPath, Dirs::clientDataFile(m_SoubAdrdat, QStringLiteral(".dat")),
+                                Dirs::clientDataFile(m_SoubAdrdat, QStringLiteral(".dtt")),
+                                Dirs::clientDataFile(m_SoubAdrdat, QStringLiteral(".scp"))}) {
+        if (!files.remove(path))
+            failed << files.lastError();
+    }
+    if (!failed.isEmpty())
+        m_context.dialogs().information(failed.join(QLatin1Char('\n')));
+}
+
+} // namespace orvex

@@ -1,0 +1,403 @@
+#include "MainWindow.h"
+
+#include "WaveArt.h"
+#include "core/platform/AppContext.h"
+#include "core/text/Catalogue.h"
+#include "core/files/HandOverFiles.h"
+#include "core/text/Rounding.h"
+#include "core/text/TextHelpers.h"
+#include "ui/windows/Session.h"
+#include "ui/widgets/ColorPanel.h"
+#include "ui/windows/DesignFont.h"
+#include "ui/widgets/GlassButton.h"
+#include "ui/widgets/RadioGroup.h"
+#include "ui/windows/WindowScaling.h"
+#include "ui/widgets/WindowsColor.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace orvex {
+
+namespace {
+
+const QString ProductTitle = QStringLiteral("Orvex Scan 1.20.04");
+const QString WebAddress = QStringLiteral("www.orvex-scan.eu");
+const QString VariantIcon = Dirs::Companion + QStringLiteral("\\Orvex ScanVV.ico");
+
+const QColor DesignColor(233, 233, 233);
+const QColor VariantColor(0, 128, 128); // teal
+const QColor DarkColor(128, 128, 128);  // grey
+
+// "Smaller windows": the window as for 75 instead of 96 pixels per inch.
+constexpr int SmallScale = 75;
+constexpr int DesignScale = 96;
+
+void setBaseColor(QWidget *widget, const QColor &color)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Base, color);
+    widget->setPalette(pal);
+}
+
+} // namespace
+
+MainWindow::MainWindow(AppContext &context, Session &session, QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_session(session)
+    , m_terminate([] { QCoreApplication::exit(0); })
+{
+    setObjectName(QStringLiteral("Form1"));
+    setFont(designFont(8));
+    setAutoFillBackground(true);
+    resize(1232, 638);
+    ui = buildMainControls(this);
+    ui.Image1->setPixmap(waveArt(ui.Image1->size(), QStringLiteral("Orvex Scan")));
+    ui.Image2->setPixmap(waveArt(ui.Image2->size()));
+
+    TimerOdlozZapsat = makeTimer("TimerOdlozZapsat", 2000, &MainWindow::TimerOdlozZapsatTimer);
+    TimerOkna = makeTimer("TimerOkna", 6000, &MainWindow::TimerOknaTimer);
+
+    connect(ui.nastav_citlivost, &QScrollBar::valueChanged, this, &MainWindow::nastav_citlivostChange);
+    connect(ui.pricist, &QScrollBar::valueChanged, this, &MainWindow::pricistChange);
+    connect(ui.PlusRife, &QScrollBar::valueChanged, this, &MainWindow::PlusRifeChange);
+    connect(ui.ExportTl, &GlassButton::clicked, this, &MainWindow::ExportTlClick);
+    connect(ui.Konec, &GlassButton::clicked, this, &MainWindow::KonecClick);
+    connect(ui.Tlacitko, &GlassButton::clicked, this, &MainWindow::TlacitkoClick);
+    connect(ui.GrafEdit, &GlassButton::clicked, this, &MainWindow::GrafEditClick);
+    connectClientCommands();
+
+    Language(); // FormCreate
+}
+
+QTimer *MainWindow::makeTimer(const char *name, int interval, void (MainWindow::*handler)())
+{
+    auto *timer = new QTimer(this);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(interval);
+    connect(timer, &QTimer::timeout, this, handler);
+    return timer;
+}
+
+QString MainWindow::FATisk(int index) const
+{
+    return Catalogue::instance().text(index, m_session.Languagem, CatalogueWindow::Main);
+}
+
+void MainWindow::setWindowColor(const QColor &color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, color);
+    setPalette(pal);
+}
+
+// The start-up routine. A damaged settings file is reported by the settings layer, which gives
+// its default, so every step runs.
+void MainWindow::Language()
+{
+    const Settings &settings = m_context.settings();
+    const FileStore &files = m_context.files();
+
+    applyWindowLook();
+    applyAppearance();
+
+    m_startuji = true;
+    m_AdrSmer.clear();
+    m_session.PRSAdresaAkt.clear();
+    m_session.PRSAdresaData.clear();
+    m_session.PRSAdresaDBZ.clear();
+    PoNastavClick();
+
+    settings.remove(Setting::LastExportOld);
+
+    if (settings.flag(Setting::SmallerWindows)) {
+        WindowScaling::scaleBy(this, SmallScale, DesignScale);
+        WindowScaling::centreOnScreen(this);
+    }
+
+    // Creation errors are not reported: a missing directory only means defaults.
+    for (const QString &dir : {Dirs::Data, Dirs::ClientData, Dirs::TextScratch, Dirs::Therapy, Dirs::DefaultRegister})
+        files.ensureDir(dir);
+
+    if (!files.exists(Setting::FreshScanRegister.path)) {
+        settings.setFlag(Setting::FreshScanRegister, true); // an empty register of 96-byte records
+        TimerSouborAll();
+    }
+
+    showToday();
+    m_session.Languagem = settings.integer(Setting::Language);
+
+    // A marker left behind means a second instance or an abnormal end: ask once the window is up.
+    if (settings.flag(Setting::RunMarker))
+        TimerOkna->start();
+    settings.setFlag(Setting::RunMarker, true);
+
+    m_session.VychoziCasT = settings.byte(Setting::DefaultMinutes);
+
+    m_session.ScaleFontTXT = settings.byte(Setting::FontScale);
+    m_session.ScaleFontTXTSec = qMin(m_session.ScaleFontTXT, 10);
+    if (settings.flag(Setting::SmallerWindows)) {
+        m_session.ScaleFontTXT = qMin(m_session.ScaleFontTXT, 10);
+        m_session.ScaleFontTXTSec = 8;
+    }
+
+    settings.remove(Setting::Animal); // start in person mode
+    ui.PersonL->setText(FATisk(settings.flag(Setting::Animal) ? 30 : 29));
+    settings.remove(Setting::LikeLast);
+
+    applyCaptions();
+    applyFontSizes();
+    applyCommandCaptions();
+
+    if (settings.flag(Setting::Electrodes))
+        m_context.dialogs().information(FATisk(426));
+
+    // No client yet.
+    m_otevrsoubor = false;
+    for (GlassButton *button : {ui.Tlacitko, ui.ExportTl, ui.GrafEdit, ui.FQToolopen})
+        button->setEnabled(false);
+    ui.UlozenoOK->setChecked(false);
+    ui.Adresar->setEnabled(true);
+
+    reopenLastClient();
+
+    m_AdrSmer.clear();
+    WindowScaling::centreOnScreen(this);
+    m_startuji = false;
+}
+
+void MainWindow::applyWindowLook()
+{
+    const Settings &settings = m_context.settings();
+    const bool variant = settings.flag(Setting::Variant);
+    setWindowTitle(variant ? ProductTitle : ProductTitle + QString(106, QLatin1Char(' ')) + WebAddress);
+    setWindowColor(settings.flag(Setting::DarkColor) ? DarkColor : variant ? VariantColor : DesignColor);
+    if (variant && m_context.files().exists(VariantIcon))
+        setWindowIcon(QIcon(m_context.files().nativePath(VariantIcon)));
+}
+
+void MainWindow::applyAppearance()
+{
+    const FileStore &files = m_context.files();
+    if (!files.exists(Setting::Appearance.path))
+        return;
+    QStringList lines = m_context.settings().lines(Setting::Appearance);
+    lines.resize(7); // missing lines read as empty
+    Appearance &look = m_session.appearance;
+    look.NameWindowT = lines.at(0);
+    look.NadpisWindowT = lines.at(1);
+    look.AdrLogoT = lines.at(2);
+    look.WindowsColorT = TextHelpers::FABarvaPrevod(lines.at(3));
+    look.FrekvencyColor1T = TextHelpers::FABarvaPrevod(lines.at(4));
+    look.FrekvencyColor2T = TextHelpers::FABarvaPrevod(lines.at(5));
+    look.TlacitkoColorT = TextHelpers::FABarvaPrevod(lines.at(6));
+
+    if (!look.AdrLogoT.isEmpty() && files.exists(look.AdrLogoT)) {
+        const QPixmap logo(files.nativePath(look.AdrLogoT));
+        if (!logo.isNull())
+            ui.Image1->setPixmap(logo);
+    }
+    if (!look.NameWindowT.isEmpty())
+        setWindowTitle(QStringLiteral("Orvex ") + look.NameWindowT);
+    if (look.WindowsColorT)
+        setWindowColor(fromWindowsColor(look.WindowsColorT));
+    if (look.FrekvencyColor1T) {
+        const QColor bands = fromWindowsColor(look.FrekvencyColor1T);
+        for (QWidget *w : std::initializer_list<QWidget *>{ui.Frequency1, ui.Frequency, ui.Frequency2, ui.Frequency3,
+                                                           ui.Limitime, ui.Cas_celk, ui.Cas_celk1, ui.Cas_celk2,
+                                                           ui.Cas_celk3})
+            setBaseColor(w, bands);
+    }
+    if (look.FrekvencyColor2T) {
+        const QColor output = fromWindowsColor(look.FrekvencyColor2T);
+        for (QWidget *w : std::initializer_list<QWidget *>{ui.PocetNalezuOut, ui.Celkovytime, ui.CelkovytimeCapt,
+                                                           ui.FrequencyOUT, ui.Edit3, ui.Edit4})
+            setBaseColor(w, output);
+        ui.Tlacitko->setGlowColor(output);
+        ui.Adresar->setGlowColor(output);
+    }
+    if (look.TlacitkoColorT) {
+        const QColor glow = fromWindowsColor(look.TlacitkoColorT);
+        for (GlassButton *button : {ui.Otevrit, ui.Novy, ui.EditN, ui.BtDelete, ui.Konec, ui.FQToolopen,
+                                    ui.FrequGENER, ui.ExportTl})
+            button->setGlowColor(glow);
+    }
+}
+
+void MainWindow::applyFontSizes()
+{
+    const int commands = m_session.ScaleFontTXT;
+    const int texts = m_session.ScaleFontTXTSec;
+    for (QWidget *w : std::initializer_list<QWidget *>{ui.Otevrit, ui.Novy, ui.BtDelete, ui.EditN, ui.Konec, ui.Adresar,
+                                                       ui.GrafEdit, ui.FQToolopen, ui.FrequGENER, ui.Citlivos_popis,
+                                                       ui.Tlacitko, ui.ExportTl})
+        setPointSize(w, commands);
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             ui.PersonL, ui.Jmeno, ui.Prijmeni, ui.JmenoFix, ui.Datum_popis, ui.Datum_naroz_den, ui.Datum_naroz_mesic,
+             ui.Datum_naroz_rok, ui.Datum_den_popis, ui.Datum_mesic_popis, ui.Datum_rok_popis, ui.Bydliste_popis,
+             ui.Bydliste1, ui.Bydliste2, ui.Poznamka_popis, ui.Poznamka1, ui.Poznamka2, ui.Telefon_popis, ui.Telefon,
+             ui.Email_Popis, ui.Email, ui.Aktualni_misto, ui.Poznamka3, ui.Edit3, ui.Edit4, ui.Limitime,
+             ui.LimitPopis, ui.Celkovytime, ui.CelkovytimeCapt})
+        setPointSize(w, texts);
+    for (QLineEdit *count : ui.countEdits())
+        setPointSize(count, texts);
+    for (QListWidget *list : ui.lists())
+        setPointSize(list, commands >= 12 ? 10 : 8);
+}
+
+void MainWindow::applyCaptions()
+{
+    const std::pair<QLabel *, int> labels[] = {
+        {ui.LimitPopis, 427},     {ui.Datum_popis, 150},    {ui.Datum_den_popis, 151}, {ui.Datum_mesic_popis, 152},
+        {ui.Datum_rok_popis, 153}, {ui.Bydliste_popis, 154}, {ui.Poznamka_popis, 155},  {ui.Aktualni_misto, 156},
+        {ui.Telefon_popis, 2006}, {ui.Email_Popis, 2007},
+    };
+    for (const auto &[label, index] : labels)
+        label->setText(FATisk(index));
+    ui.CelkovytimeCapt->setText(FATisk(12));
+}
+
+void MainWindow::applyCommandCaptions()
+{
+
+    ui.Otevrit->setText(FATisk(202));
+    ui.Novy->setText(FATisk(201));
+    ui.BtDelete->setText(QStringLiteral("      ") + FATisk(440));
+    ui.EditN->setText(m_session.Languagem == 3 ? QStringLiteral("  Redigera") : QStringLiteral("          Edit"));
+    ui.Konec->setText(FATisk(205));
+    ui.Adresar->setText(FATisk(203));
+    ui.ExportTl->setText(FATisk(207));
+    ui.Citlivos_popis->setText(FATisk(158));
+    ui.GrafEdit->setText(FATisk(160));
+    ui.FrequGENER->setText(FATisk(172));
+}
+
+void MainWindow::reopenLastClient()
+{
+    const Settings &settings = m_context.settings();
+    // An empty line names no client either.
+    const QString last = settings.flag(Setting::OpenLast) ? settings.line(Setting::CurrentRecord) : QString();
+    if (last.isEmpty()) {
+        settings.remove(Setting::CurrentRecord); // no current client
+        return;
+    }
+    m_session.PRSAdresaAkt = last;
+    // The companion programs learn the client from the hand-over file; without it there is no reopen.
+    if (!HandOverFiles::publishLine(m_context, Setting::CurrentRecordShared, m_session.PRSAdresaAkt)) {
+        m_session.PRSAdresaAkt.clear();
+        return;
+    }
+    TimerOdlozZapsat->start();
+}
+
+void MainWindow::ExportTlClick()
+{
+}
+
+void MainWindow::PoNastavClick()
+{
+    const Settings &settings = m_context.settings();
+    m_session.PRSAdresaDBZ = settings.line(Setting::RegisterDir); // blanks are kept
+    // The controls clamp stored values to their ranges.
+    ui.nastav_citlivost->setValue(settings.byte(Setting::Sensitivity));
+    ui.detail_samost3->setItemIndex(settings.byte(Setting::BatchLayout));
+    ui.pricist->setValue(settings.byte(Setting::PlusMinutes));
+    ui.PlusRife->setValue(settings.byte(Setting::ExportMinutes));
+    m_LimitCate = settings.byte(Setting::Limit);
+    showLimit();
+    QCoreApplication::processEvents();
+    TimerSouborAll();
+}
+
+void MainWindow::TimerSouborAll()
+{
+    m_context.waits().shortWait();
+}
+
+void MainWindow::KonecClick()
+{
+    if (ui.ExportTl->isEnabled())
+        ExportTlClick(); // the shown measurement is exported before the question
+    if (!m_context.dialogs().question(FATisk(101)))
+        return;
+    QCoreApplication::processEvents();
+    m_context.settings().remove(Setting::RunMarker);
+    m_terminate();
+}
+
+void MainWindow::nastav_citlivostChange()
+{
+    ui.citlivost_ukazatel->setText(QString::number(ui.nastav_citlivost->value()));
+}
+
+void MainWindow::pricistChange()
+{
+    ui.Kolikmin->setText(QString::number(ui.pricist->value()));
+}
+
+void MainWindow::PlusRifeChange()
+{
+    ui.PlusRifeStav->setText(QString::number(ui.PlusRife->value()));
+}
+
+void MainWindow::TimerOdlozZapsatTimer()
+{
+    TimerOdlozZapsat->stop();
+    NactiklientClick();
+}
+
+void MainWindow::TimerOknaTimer()
+{
+    TimerOkna->stop();
+    if (!m_context.dialogs().question(FATisk(100)))
+        m_terminate();
+}
+
+void MainWindow::FormResize()
+{
+    const int H = frameGeometry().height();
+    const int W = frameGeometry().width();
+    const auto round = [](double value) { return int(roundHalfEven(value)); };
+    // Smaller windows keep their scaled vertical layout.
+    if (!m_context.settings().flag(Setting::SmallerWindows)) {
+        const int bottomHeight = ui.Panel6->height();
+        ui.Panel6->move(ui.Panel6->x(), H - round(bottomHeight * 2.5));
+        ui.PanelDole->move(ui.PanelDole->x(), H - ui.PanelDole->height() - round(bottomHeight * 1.5));
+        ui.Panel3->move(ui.Panel3->x(), ui.PanelDole->y());
+        const int line = round(H * 0.65);
+        ui.PanelCitliv->move(ui.PanelCitliv->x(), line - ui.PanelCitliv->height());
+        ui.PanelPicture->move(ui.PanelPicture->x(), line - ui.PanelPicture->height());
+        ui.Datum_aktual->move(ui.Datum_aktual->x(), ui.PanelPicture->y());
+        const int listHeight = ui.Panel6->y() + ui.Panel6->height() - ui.Frequency->y();
+        for (QListWidget *list : ui.lists())
+            list->resize(list->width(), listHeight);
+    }
+    const int left = int(W * 0.14); // truncated
+    for (QWidget *panel : std::initializer_list<QWidget *>{ui.PnaelJm, ui.PanelDole, ui.PanelPicture})
+        panel->move(left, panel->y());
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The result panel keeps to the right edge over the full height.
+    ui.PanelFq->setGeometry(width() - ui.PanelFq->width(), 0, ui.PanelFq->width(), height());
+    FormResize();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    m_context.settings().remove(Setting::RunMarker);
+    QWidget::closeEvent(event);
+    // The main window ends the program even while other windows are open.
+    m_terminate();
+}
+
+} // namespace orvex

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "MainControls.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QTimer;
+
+namespace orvex {
+
+class AppContext;
+struct Session;
+class ClientRecordWindow;
+struct ClientRecord;
+class SettingsWindow;
+class AnalysisWindow;
+
+// The main window: the current client, the scan commands and the result lists. Its start-up
+// routine reads the settings, applies the look and the language and checks the run marker.
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    MainWindow(AppContext &context, Session &session, QWidget *parent = nullptr);
+
+    // The windows this one drives; created after it.
+    void setRecordWindow(ClientRecordWindow *window) { m_recordWindow = window; }
+    void setSettingsWindow(SettingsWindow *window) { m_settingsWindow = window; }
+    void setAnalysisWindow(AnalysisWindow *window) { m_analysisWindow = window; }
+
+    // Ends the program; by default leaves the event loop. Tests observe it instead.
+    void setTerminateHook(std::function<void()> terminate) { m_terminate = std::move(terminate); }
+
+    // Catalogue text of the index in the current language, as this window reads it.
+    QString FATisk(int index) const;
+
+    // Commands that other windows trigger.
+    void NactiklientClick();     // load the client of PRSAdresaAkt: record, hand-over files, results
+    void SoubAdrdatErrorClick(); // repair the client's results file name, publish the current client
+    bool SetSoubAdrdatClick();   // create an empty results file when missing; false when it could not
+    void ZapsatFrClick();        // fill the result lists from the selected measurement of KlientdataSc
+    void ExportTlClick();        // export the shown measurement (not built yet)
+    void PoNastavClick();        // apply the settings files: register directory, scan and export values
+    void TimerSouborAll();       // the short wait
+
+    void KonecClick(); // quit, after the question
+
+    void TlacitkoClick(); // the scan of the current client
+    void GrafEditClick(); // the analysis window
+
+    // Client commands of the left column.
+    void OtevritClick(); // open: choose a record file and load it
+    void NovyClick();    // new client in the record window
+    void EditNClick();   // edit the current client in the record window
+    void BtDeleteClick(); // delete a client through the record window
+    void AdresarClick(); // the settings window
+
+    void nastav_citlivostChange();
+    void pricistChange();
+    void PlusRifeChange();
+
+    // Timer handlers.
+    void TimerOdlozZapsatTimer();
+    void TimerOknaTimer();
+
+    void FormResize();
+
+    bool startuji() const { return m_startuji; }
+    bool otevrsoubor() const { return m_otevrsoubor; }
+    int LimitCate() const { return m_LimitCate; }
+    quint16 CekTimeOut() const { return m_CekTimeOut; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QTimer *makeTimer(const char *name, int interval, void (MainWindow::*handler)());
+    void Language();
+    void applyWindowLook();
+    void applyAppearance();
+    void applyFontSizes();
+    void applyCaptions();
+    void applyCommandCaptions();
+    void reopenLastClient();
+    void setWindowColor(const QColor &color);
+    // Client steps (TForm1Client.cpp).
+    void connectClientCommands();
+    void showToday();
+    ClientRecordWindow &showRecordWindow();
+    void resetClientDisplay();
+    void showRecord(const ClientRecord &record);
+    void forgetCurrentRecord();
+    bool loadResults();
+    void finishLoad(bool scanUsable);
+    // Scan and result lists (TForm1Scan.cpp, TForm1Lists.cpp).
+    class ScanDisplay;
+    void showStep(const QString &name);
+    void hideStep();
+    void showLimit();
+    void clearResultLists();
+
+    AppContext &m_context;
+    Session &m_session;
+    MainControls ui;
+
+    QTimer *TimerOdlozZapsat; // delayed load of the last client
+    QTimer *TimerOkna;        // delayed run-marker question
+
+    ClientRecordWindow *m_recordWindow = nullptr;
+    SettingsWindow *m_settingsWindow = nullptr;
+    AnalysisWindow *m_analysisWindow = nullptr;
+    std::function<void()> m_terminate;
+
+    bool m_startuji = false;    // start-up running
+    bool m_otevrsoubor = false; // the current client was chosen with Open
+    int m_LimitCate = 80;       // display limit in per cent
+    QString m_AdrSmer;          // scratch path of the file name repair
+    quint16 m_CekTimeOut = 0;   // total minutes of the shown output list, read by the export
+};
+
+} // namespace orvex

@@ -1,0 +1,105 @@
+// The result lists of the main window: the findings of the selected measurement per band, and its
+// output list with minutes.
+#include "MainWindow.h"
+
+#include "core/platform/AppContext.h"
+#include "core/results/ResultLists.h"
+#include "ui/windows/Session.h"
+#include "ui/widgets/GlassButton.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <limits>
+
+namespace orvex {
+
+namespace {
+
+// Header message of every list ("Frequency:").
+constexpr int FrequencyCaption = 164;
+
+// A list of a thousand lines in one go: one layout pass and one repaint.
+void fill(QListWidget *list, const QStringList &lines)
+{
+    list->setUpdatesEnabled(false);
+    list->addItems(lines);
+    list->setUpdatesEnabled(true);
+}
+
+} // namespace
+
+void MainWindow::showLimit()
+{
+    ui.Limitime->setText(QString::number(m_LimitCate) + QStringLiteral(" %"));
+}
+
+void MainWindow::clearResultLists()
+{
+    for (QListWidget *list : ui.lists())
+        list->clear();
+    for (QLineEdit *count : ui.countEdits())
+        count->clear();
+    ui.Celkovytime->clear();
+    m_CekTimeOut = 0;
+}
+
+void MainWindow::ZapsatFrClick()
+{
+    showLimit();
+    m_CekTimeOut = 0;
+    if (m_session.PRSAdresaData.isEmpty()) {
+        m_context.dialogs().information(QStringLiteral("No Address DatKlCest 5"));
+        return;
+    }
+    showStep(QStringLiteral("Read SoubAdrdat"));
+    m_session.SoubAdrdat = m_session.PRSAdresaData;
+    hideStep();
+    // The lists show the record in memory; the file only has to be there.
+    if (!m_context.files().exists(m_session.SoubAdrdat)) {
+        m_context.dialogs().information(QStringLiteral("Error Data to ZapsatFr"));
+        return;
+    }
+    clearResultLists();
+
+    const VysledkyklientSc &record = m_session.KlientdataSc;
+    const int Aktz = record.selectedSlot();
+    m_session.Aktz = Aktz;
+    m_session.DatumKleint = ResultLists::measurementDate(record, Aktz);
+    const QString caption = FATisk(FrequencyCaption);
+
+    const std::pair<QListWidget *, QLineEdit *> bands[] = {
+        {ui.Frequency3, ui.Cas_celk3}, {ui.Frequency1, ui.Cas_celk1}, {ui.Frequency2, ui.Cas_celk2},
+        {ui.Frequency, ui.Cas_celk}};
+    // Highest band first, as the panel reads from left to right.
+    for (int band = 4; band >= 1; --band) {
+        m_context.waits().listWait();
+        const auto [list, count] = bands[band - 1];
+        const ResultLists::BandList findings = ResultLists::bandList(record, Aktz, band, m_LimitCate, caption);
+        fill(list, findings.lines);
+        count->setText(QString::number(findings.findings));
+    }
+
+    m_context.waits().listWait();
+    const ResultLists::OutputList output = ResultLists::outputList(record, Aktz, caption);
+    ui.ExportTl->setEnabled(output.entries > 0);
+    if (output.entries > 0) {
+        ui.PocetNalezuOut->setText(QString::number(output.entries));
+        fill(ui.FrequencyOUT, output.lines);
+    }
+    // The export keeps 16 bits; a larger sum is held at the top rather than wrapped to a small one.
+    m_CekTimeOut = quint16(qBound<qint64>(0, output.totalMinutes, std::numeric_limits<quint16>::max()));
+    ui.Celkovytime->setText(QString::number(output.totalMinutes));
+
+    ui.Edit3->setText(QStringLiteral("   ") + FATisk(31) + QLatin1Char(' ') + FATisk(32));
+    ui.Edit4->setText(QStringLiteral("   ") + m_session.DatumKleint);
+
+    ui.UlozenoOK->setChecked(false);
+    for (GlassButton *command : {ui.GrafEdit, ui.FQToolopen, ui.FrequGENER})
+        command->setEnabled(true);
+    ExportTlClick();
+}
+
+} // namespace orvex

@@ -1,0 +1,101 @@
+// The Scan command of the main window: locks the commands, lets the scan run, reports and refreshes.
+#include "MainWindow.h"
+
+#include "core/platform/AppContext.h"
+#include "core/scan/ScanProcedure.h"
+#include "ui/windows/Session.h"
+#include "ui/widgets/GlassButton.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+namespace orvex {
+
+namespace {
+
+// Catalogue messages of the end of a scan.
+constexpr int ScanDone = 51;
+constexpr int ScanTooSoon = 107;
+constexpr int UseOpenNextTime = 121;
+
+// Between the two texts of a refusal when the client was not chosen with Open.
+const QString RefusalGap(37, QLatin1Char(' '));
+
+} // namespace
+
+// Shows the scan's progress in the step label and clears the lists before a new measurement.
+class MainWindow::ScanDisplay final : public ScanObserver
+{
+public:
+    explicit ScanDisplay(MainWindow &form)
+        : m_form(form)
+    {
+    }
+
+    void step(const QString &name) override { m_form.showStep(name); }
+
+    void clearDisplay() override
+    {
+        m_form.ui.Edit3->clear();
+        m_form.ui.Edit4->clear();
+        m_form.clearResultLists();
+    }
+
+private:
+    MainWindow &m_form;
+};
+
+void MainWindow::showStep(const QString &name)
+{
+    ui.PocitdlSCAN->setText(name);
+    ui.PocitdlSCAN->show();
+}
+
+void MainWindow::hideStep()
+{
+    ui.PocitdlSCAN->clear();
+    ui.PocitdlSCAN->hide();
+}
+
+void MainWindow::TlacitkoClick()
+{
+    // The scan waits with pending events processed: nothing else may start meanwhile.
+    for (GlassButton *command : {ui.Tlacitko, ui.GrafEdit, ui.FQToolopen, ui.ExportTl, ui.FrequGENER, ui.Otevrit,
+                                 ui.Novy, ui.BtDelete, ui.EditN, ui.Konec, ui.Adresar})
+        command->setEnabled(false);
+    showStep(QString());
+    showToday();
+
+    ScanDisplay display(*this);
+    const ScanRequest request{m_session.SoubAdrdatIdent, m_session.SoubAdrdat, m_session.PRSAdresaData,
+                              ui.nastav_citlivost->value()};
+    const ScanOutcome outcome = ScanProcedure(m_context, display).run(request, m_session.KlientdataSc);
+    hideStep();
+
+    switch (outcome) {
+    case ScanOutcome::Stored:
+    case ScanOutcome::NotStored:
+        m_context.dialogs().information(FATisk(ScanDone));
+        ZapsatFrClick();
+        QCoreApplication::processEvents();
+        GrafEditClick();
+        break;
+    case ScanOutcome::Refused:
+        m_context.dialogs().information(m_otevrsoubor ? FATisk(ScanTooSoon)
+                                                      : FATisk(ScanTooSoon) + RefusalGap + FATisk(UseOpenNextTime));
+        [[fallthrough]];
+    case ScanOutcome::Failed: // the scan has named the file
+        // The lists and their commands return to the stored measurement.
+        ZapsatFrClick();
+        break;
+    }
+
+    // One scan per load.
+    ui.Tlacitko->setEnabled(false);
+    for (GlassButton *command : {ui.Otevrit, ui.Novy, ui.BtDelete, ui.EditN, ui.Konec, ui.Adresar})
+        command->setEnabled(true);
+}
+
+} // namespace orvex

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+namespace orvex {
+
+class AppContext;
+struct Session;
+class MainWindow;
+class ClientRecordWindow;
+class SettingsWindow;
+class LanguageWindow;
+class AnalysisWindow;
+class AppearanceWindow;
+
+// The program's six windows, created in the fixed order: the main window first (its start-up
+// routine runs while it is created), then the record, settings, language, appearance and analysis
+// windows, all hidden. Only the main window is shown.
+class ProgramWindows
+{
+public:
+    ProgramWindows(AppContext &context, Session &session);
+    ~ProgramWindows();
+
+    MainWindow &main() const { return *m_main; }
+    ClientRecordWindow &recordWindow() const { return *m_record; }
+    SettingsWindow &settingsWindow() const { return *m_settings; }
+    LanguageWindow &languageWindow() const { return *m_language; }
+    AppearanceWindow &appearanceWindow() const { return *m_appearance; }
+    AnalysisWindow &analysisWindow() const { return *m_analysis; }
+
+private:
+    // Destroyed in reverse order of creation.
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<ClientRecordWindow> m_record;
+    std::unique_ptr<SettingsWindow> m_settings;
+    std::unique_ptr<LanguageWindow> m_language;
+    std::unique_ptr<AppearanceWindow> m_appearance;
+    std::unique_ptr<AnalysisWindow> m_analysis;
+};
+
+} // namespace orvex

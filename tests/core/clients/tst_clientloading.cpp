@@ -1,0 +1,136 @@
+#include "core/files/HandOverFiles.h"
+#include "core/clients/ClientLoading.h"
+#include "core/results/ResultsFile.h"
+#include "core/results/ResultsRecord.h"
+#include "support/TestEnvironment.h"
+
+#include <QtTest>
+
+using namespace orvex;
+
+namespace {
+const QString Record = "C:\\OrvexTherapy\\ODBZ5\\Nováková Jana 05031975.txt";
+
+QStringList recordLines(const QString &line15, const QString &line11 = "Nováková Jana 05031975")
+{
+    QStringList lines(25);
+    lines[0] = "Nováková";
+    lines[1] = "Jana";
+    lines[2] = "05.03.1975";
+    lines[10] = line11;
+    lines[12] = "Nováková Jana 1975";
+    lines[13] = "FNovJ";
+    lines[14] = line15;
+    return lines;
+}
+} // namespace
+
+class TestClientLoading : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void repairNumbersMarkedResultsName_data();
+    void repairNumbersMarkedResultsName();
+    void repairLeavesOtherRecordsAlone();
+    void refusesNamesThatLeaveTheirDirectory_data();
+    void refusesNamesThatLeaveTheirDirectory();
+    void handOverFilesAreOneLineInTheCodePage();
+    void createsResultsFileOnlyWhenMissing();
+};
+
+void TestClientLoading::repairNumbersMarkedResultsName_data()
+{
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("first free") << QString() << "197503051";
+    QTest::newRow("scp taken") << "197503051.scp" << "197503052";
+    QTest::newRow("dat taken") << "197503051.DAT" << "197503052";
+}
+
+void TestClientLoading::repairNumbersMarkedResultsName()
+{
+    QFETCH(QString, existing);
+    QFETCH(QString, expected);
+    test::TestEnvironment env;
+    env.putLines(Record, recordLines("19750305ErrorSoubAdrdat12345"));
+    if (!existing.isEmpty())
+        env.putFlag(Dirs::ClientData + "\\" + existing);
+
+    QVERIFY(ClientLoading::repairRecordFile(env.context(), Record).ok);
+    const QStringList lines = *env.files().readLines(Record);
+    QCOMPARE(lines.size(), 25);
+    QCOMPARE(lines[14], expected);
+    QCOMPARE(lines[0], QString("Nováková"));
+}
+
+void TestClientLoading::repairLeavesOtherRecordsAlone()
+{
+    test::TestEnvironment env;
+    QVERIFY(ClientLoading::repairRecordFile(env.context(), Record).ok); // missing: left to the load
+    env.putLines(Record, QStringList{"Short", "Record"});
+    const QByteArray before = env.get(Record);
+    QVERIFY(ClientLoading::repairRecordFile(env.context(), Record).ok);
+    QCOMPARE(env.get(Record), before);
+}
+
+void TestClientLoading::refusesNamesThatLeaveTheirDirectory_data()
+{
+    QTest::addColumn<QString>("line11");
+    QTest::addColumn<QString>("line15");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("plain") << "Nováková Jana 05031975" << "197503051" << true;
+    QTest::newRow("results up") << "Nováková Jana 05031975" << "..\\..\\Windows\\x" << false;
+    QTest::newRow("results absolute") << "Nováková Jana 05031975" << "C:\\x" << false;
+    QTest::newRow("record parent") << ".." << "197503051" << false;
+    QTest::newRow("record slash") << "a/b" << "197503051" << false;
+}
+
+void TestClientLoading::refusesNamesThatLeaveTheirDirectory()
+{
+    QFETCH(QString, line11);
+    QFETCH(QString, line15);
+    QFETCH(bool, accepted);
+    test::TestEnvironment env;
+    env.putLines(Record, recordLines(line15, line11));
+    QString problem;
+    const auto record = ClientLoading::readRecord(env.context(), Record, &problem);
+    QCOMPARE(bool(record), accepted);
+    QCOMPARE(problem.contains(Record), !accepted);
+}
+
+void TestClientLoading::handOverFilesAreOneLineInTheCodePage()
+{
+    test::TestEnvironment env;
+    env.files().ensureDir(Dirs::Data);
+    QVERIFY(HandOverFiles::publishLine(env.context(), Setting::CurrentRecord, Record));
+    QCOMPARE(env.get(Setting::CurrentRecord.path),
+             QByteArray("C:\\OrvexTherapy\\ODBZ5\\Nov\xe1kov\xe1 Jana 05031975.txt\r\n"));
+    QVERIFY(ClientLoading::publishResultsPath(env.context(), "C:\\DuzIdUzu9\\ClientDatFull\\197503051.scp"));
+    QCOMPARE(env.get(Setting::CurrentResults.path), QByteArray("C:\\DuzIdUzu9\\ClientDatFull\\197503051.scp\r\n"));
+
+    // A hand-over that cannot be written says so.
+    test::TestEnvironment bare;
+    QVERIFY(!HandOverFiles::publishLine(bare.context(), Setting::CurrentRecord, Record));
+    QCOMPARE(bare.dialogs.infos.size(), 1);
+    QVERIFY(bare.dialogs.infos.first().contains(Setting::CurrentRecord.path));
+}
+
+void TestClientLoading::createsResultsFileOnlyWhenMissing()
+{
+    test::TestEnvironment env;
+    env.files().ensureDir(Dirs::Data);
+    env.files().ensureDir(Dirs::ClientData);
+    const QString path = ResultsFile::pathFor("197503051");
+    VysledkyklientSc record;
+    QVERIFY(ClientLoading::createResultsFile(env.context(), path, record).ok);
+    QCOMPARE(env.files().size(path), VysledkyklientSc::RecordSize);
+    QCOMPARE(record.measurementCount(), 0);
+
+    env.put(path, "short");
+    QVERIFY(ClientLoading::createResultsFile(env.context(), path, record).ok);
+    QCOMPARE(env.get(path), QByteArray("short"));
+}
+
+QTEST_GUILESS_MAIN(TestClientLoading)
+#include "tst_clientloading.moc"

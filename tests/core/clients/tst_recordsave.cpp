@@ -1,0 +1,238 @@
+#include "core/clients/RecordSave.h"
+#include "core/files/SettingFiles.h"
+#include "support/TestEnvironment.h"
+
+#include <QtTest>
+
+using namespace orvex;
+
+Q_DECLARE_METATYPE(orvex::RecordSave::Request)
+
+namespace {
+
+const QString Register = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\");
+const QString JanaName = u"Nováková Jana 05031975"_qs;
+const QString JanaPath = Register + JanaName + ".txt";
+
+ClientIdentity jana()
+{
+    return {u"Nováková"_qs, "Jana", "", "05", "03", "1975"};
+}
+
+RecordSave::Request newClient(const ClientIdentity &identity = jana())
+{
+    RecordSave::Request request;
+    request.form.identity = identity;
+    request.form.address1 = u"Ул. Щукина 5"_qs;
+    request.form.phone = "123456789";
+    request.form.email = "jana@example.cz";
+    request.savedDate = "10.03.2026";
+    request.registerDir = Register;
+    return request;
+}
+
+// Jana as loaded from her record file.
+RecordSave::Request editOfJana()
+{
+    RecordSave::Request request = newClient();
+    request.loaded = RecordSave::Loaded{jana(), JanaName, u"Nováková Jana 1975"_qs, "FNovJ", "197503051"};
+    return request;
+}
+
+QStringList registerFiles(const test::TestEnvironment &env)
+{
+    return env.files().fileNames(Register);
+}
+
+} // namespace
+
+class TestRecordSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newClientRecord_data();
+    void newClientRecord();
+    void sameNewClientBecomesCurrentUnchanged();
+    void edit_data();
+    void edit();
+    void refusals_data();
+    void refusals();
+    void recordWithoutNamesGetsThem();
+    void renameWritesFirstAndRemovesOldOnlyThen();
+};
+
+void TestRecordSave::newClientRecord_data()
+{
+    QTest::addColumn<bool>("ascii");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("code page") << false << JanaName << u"Ul. Ščukina 5"_qs;
+    QTest::newRow("ascii") << true << "Novakova Jana 05031975" << u"Ul. Ščukina 5"_qs;
+}
+
+void TestRecordSave::newClientRecord()
+{
+    QFETCH(bool, ascii);
+    QFETCH(QString, name);
+    QFETCH(QString, address);
+    test::TestEnvironment env;
+    env.putFlag(Dirs::clientDataFile("197503051", ".scp")); // taken by another client
+    RecordSave::Request request = newClient();
+    request.asciiMode = ascii;
+    request.animal = true;
+
+    const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
+    QVERIFY(plan.refusal.isEmpty());
+    QCOMPARE(plan.AdresaAkt, name);
+    QCOMPARE(plan.recordPath, Register + name + ".txt");
+    QVERIFY(plan.obsoletePath.isEmpty());
+    QVERIFY(plan.record);
+    const QStringList lines = clientRecordLines(*plan.record);
+    QCOMPARE(lines.mid(0, 17),
+             (QStringList{u"Nováková"_qs, "Jana", "05.03.1975", address, "", "", "", "A", "10.03.2026", "", name, "",
+                          ascii ? "Novakova Jana 1975" : u"Nováková Jana 1975"_qs, "FNovJ", "197503052",
+                          "123456789", "jana@example.cz"}));
+}
+
+void TestRecordSave::sameNewClientBecomesCurrentUnchanged()
+{
+    test::TestEnvironment env;
+    env.putLines(JanaPath, {u"Nováková"_qs, "Jana"});
+    const RecordSave::Plan plan = RecordSave::plan(env.files(), newClient());
+    QVERIFY(plan.refusal.isEmpty());
+    QCOMPARE(plan.recordPath, JanaPath);
+    QVERIFY(!plan.record); // what was typed is dropped
+    const QByteArray before = env.get(JanaPath);
+    QVERIFY(RecordSave::carryOut(env.context(), plan).saved);
+    QCOMPARE(env.get(JanaPath), before);
+}
+
+void TestRecordSave::edit_data()
+{
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<bool>("editJm");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("subdir");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<bool>("replacesOld");
+    QTest::newRow("address only") << u"Nováková"_qs << false << JanaName << u"Nováková Jana 1975"_qs << "FNovJ"
+                                  << false;
+    QTest::newRow("new surname") << u"Dvořáková"_qs << true << u"Dvořáková Jana 05031975"_qs
+                                 << u"Dvořáková Jana 1975"_qs << "FDvoJ" << true;
+    // The same file on a system that ignores the case of names.
+    QTest::newRow("case only") << u"NOVÁKOVÁ"_qs << true << u"NOVÁKOVÁ Jana 05031975"_qs << u"NOVÁKOVÁ Jana 1975"_qs
+                               << "FNOVJ" << false;
+}
+
+void TestRecordSave::edit()
+{
+    QFETCH(QString, surname);
+    QFETCH(bool, editJm);
+    QFETCH(QString, name);
+    QFETCH(QString, subdir);
+    QFETCH(QString, prefix);
+    QFETCH(bool, replacesOld);
+    test::TestEnvironment env;
+    env.putLines(JanaPath, {u"Nováková"_qs});
+    RecordSave::Request request = editOfJana();
+    request.form.identity.surname = surname;
+
+    const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
+    QVERIFY(plan.refusal.isEmpty());
+    QCOMPARE(plan.EditJm, editJm);
+    QCOMPARE(plan.AdresaAkt, name);
+    QVERIFY(plan.record);
+    QCOMPARE(plan.record->recordBaseName, name);
+    QCOMPARE(plan.record->exportSubdir, subdir);
+    QCOMPARE(plan.record->exportPrefix, prefix);
+    QCOMPARE(plan.record->resultsBaseName, QString("197503051")); // never renumbered
+    QCOMPARE(plan.obsoletePath, replacesOld ? JanaPath : QString());
+}
+
+void TestRecordSave::refusals_data()
+{
+    QTest::addColumn<RecordSave::Request>("request");
+    QTest::addColumn<QString>("named"); // the refusal names it
+
+    RecordSave::Request slash = newClient();
+    slash.form.identity.surname = "../../DuzIdUzu9/x";
+    QTest::newRow("slash in the surname") << slash << "../../DuzIdUzu9/x";
+    RecordSave::Request backslash = newClient();
+    backslash.form.identity.firstName = "..\\..\\x";
+    QTest::newRow("backslash in the first name") << backslash << "..\\..\\x";
+    RecordSave::Request drive = editOfJana();
+    drive.form.identity.surname = "C:";
+    QTest::newRow("drive in an edit") << drive << "C:";
+    RecordSave::Request date = newClient();
+    date.form.identity.day = "/";
+    QTest::newRow("slash in the date") << date << "/";
+    RecordSave::Request onto = editOfJana();
+    onto.form.identity.firstName = "Eva";
+    QTest::newRow("another client's name") << onto << u"Nováková Eva 05031975"_qs;
+    RecordSave::Request full = newClient({"Nový", "Petr", "", "01", "01", "1950"});
+    QTest::newRow("all numbers taken") << full << "19500101";
+}
+
+void TestRecordSave::refusals()
+{
+    QFETCH(RecordSave::Request, request);
+    QFETCH(QString, named);
+    test::TestEnvironment env;
+    const QString eva = Register + u"Nováková Eva 05031975.txt"_qs;
+    env.putLines(JanaPath, {u"Nováková"_qs, "Jana"});
+    env.putLines(eva, {u"Nováková"_qs, "Eva"});
+    for (int n = 1; n <= 255; ++n)
+        env.putFlag(Dirs::clientDataFile("19500101" + QString::number(n), n % 2 ? ".scp" : ".dat"));
+    const QStringList before = registerFiles(env);
+    const QByteArray janaBefore = env.get(JanaPath);
+    const QByteArray evaBefore = env.get(eva);
+
+    const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
+    QVERIFY(plan.refusal.contains(named));
+    QVERIFY(!plan.record);
+    QVERIFY(RecordSave::carryOut(env.context(), plan).saved);
+    QCOMPARE(registerFiles(env), before);
+    QCOMPARE(env.get(JanaPath), janaBefore);
+    QCOMPARE(env.get(eva), evaBefore);
+}
+
+void TestRecordSave::recordWithoutNamesGetsThem()
+{
+    test::TestEnvironment env;
+    RecordSave::Request request = editOfJana();
+    request.loaded->AdresaAktPom.clear();
+    request.loaded->SoubAdrdat.clear();
+    const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
+    QVERIFY(plan.refusal.isEmpty());
+    QCOMPARE(plan.recordPath, JanaPath);
+    QCOMPARE(plan.record->resultsBaseName, QString("197503051"));
+    QVERIFY(plan.obsoletePath.isEmpty());
+}
+
+void TestRecordSave::renameWritesFirstAndRemovesOldOnlyThen()
+{
+    test::TestEnvironment env;
+    env.putLines(JanaPath, {u"Nováková"_qs});
+    RecordSave::Request request = editOfJana();
+    request.form.identity.surname = u"Dvořáková"_qs;
+    const QString renamed = Register + u"Dvořáková Jana 05031975.txt"_qs;
+
+    const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
+    QCOMPARE(plan.recordPath, renamed);
+
+    // Something in the way of the new file: the old record must survive.
+    QDir().mkpath(env.files().nativePath(renamed));
+    const RecordSave::Outcome failed = RecordSave::carryOut(env.context(), plan);
+    QVERIFY(!failed.saved);
+    QVERIFY(failed.message.contains(renamed));
+    QVERIFY(env.files().exists(JanaPath));
+
+    QDir().rmdir(env.files().nativePath(renamed));
+    QVERIFY(RecordSave::carryOut(env.context(), plan).saved);
+    QVERIFY(!env.files().exists(JanaPath));
+    QCOMPARE(env.files().readLines(renamed)->at(14), QString("197503051"));
+}
+
+QTEST_GUILESS_MAIN(TestRecordSave)
+#include "tst_recordsave.moc"

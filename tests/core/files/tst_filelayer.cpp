@@ -1,0 +1,157 @@
+#include "core/files/CodePage.h"
+#include "support/TestEnvironment.h"
+
+#include <QtTest>
+
+using namespace orvex;
+
+class TestFileLayer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void codePageRoundTrip_data();
+    void codePageRoundTrip();
+    void linesEndCrLfAndReadEitherWay();
+    void writeReplacesAtomically();
+    void settingKindsAndDefaults();
+    void freshMachineDefaults();
+    void damagedValueReportedOnceAndDefaultUsed_data();
+    void damagedValueReportedOnceAndDefaultUsed();
+    void ensureDirCreatesOneLevel();
+};
+
+void TestFileLayer::codePageRoundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("ascii") << "abc 123" << QByteArray("abc 123") << "abc 123";
+    QTest::newRow("czech") << "Nováková Řehoř" << QByteArray("Nov\xe1kov\xe1 \xd8" "eho\xf8")
+                           << "Nováková Řehoř";
+    QTest::newRow("german") << "Müller" << QByteArray("M\xfcller") << "Müller";
+    QTest::newRow("not in the code page") << "Юрий €x" << QByteArray("???? \x80x") << "???? €x";
+    QTest::newRow("cjk") << "名x" << QByteArray("?x") << "?x";
+}
+
+void TestFileLayer::codePageRoundTrip()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, readBack);
+    QCOMPARE(CodePage::encode(text), bytes);
+    QCOMPARE(CodePage::decode(bytes), readBack);
+}
+
+void TestFileLayer::linesEndCrLfAndReadEitherWay()
+{
+    test::TestEnvironment env;
+    const QString path = "C:\\DuzIdUzu9\\x.txt";
+    env.files().ensureDir("C:\\DuzIdUzu9");
+    QVERIFY(env.files().writeLines(path, {"a", "", "č"}));
+    QCOMPARE(env.get(path), QByteArray("a\r\n\r\n\xe8\r\n"));
+    QCOMPARE(*env.files().readLines(path), QStringList({"a", "", "č"}));
+
+    env.put(path, "one\ntwo\r\nthree");
+    QCOMPARE(*env.files().readLines(path), QStringList({"one", "two", "three"}));
+    QVERIFY(!env.files().readLines("C:\\DuzIdUzu9\\missing.txt"));
+}
+
+void TestFileLayer::writeReplacesAtomically()
+{
+    test::TestEnvironment env;
+    const QString path = "C:\\DuzIdUzu9\\data.bin";
+    env.put(path, "old content");
+    QVERIFY(env.files().write(path, QByteArray("new")));
+    QCOMPARE(env.get(path), QByteArray("new"));
+    // No temporary file is left beside it.
+    QCOMPARE(env.files().fileNames("C:\\DuzIdUzu9"), QStringList({"data.bin"}));
+    // A write into a directory that does not exist fails and says which file.
+    QVERIFY(!env.files().write("C:\\Nowhere\\x.bin", QByteArray("x")));
+    QVERIFY(env.files().lastError().contains("C:\\Nowhere\\x.bin"));
+}
+
+void TestFileLayer::settingKindsAndDefaults()
+{
+    test::TestEnvironment env;
+    const Settings &s = env.context().settings();
+    env.files().ensureDir(Dirs::Data);
+
+    QVERIFY(!s.flag(Setting::OpenLast));
+    QVERIFY(s.setFlag(Setting::OpenLast, true));
+    QVERIFY(s.flag(Setting::OpenLast));
+    QCOMPARE(env.get(Setting::OpenLast.path), QByteArray());
+    QVERIFY(s.setFlag(Setting::OpenLast, false));
+    QVERIFY(!s.flag(Setting::OpenLast));
+    QVERIFY(s.setFlag(Setting::OpenLast, false)); // clearing a missing flag is no error
+    env.put(Setting::DarkColor.path, "content");  // a flag with content still counts
+    QVERIFY(s.flag(Setting::DarkColor));
+
+    QVERIFY(s.writeByte(Setting::DefaultMinutes, 6));
+    QCOMPARE(env.get(Setting::DefaultMinutes.path), QByteArray("\x06"));
+    QCOMPARE(s.byte(Setting::DefaultMinutes), 6);
+    env.put(Setting::Limit.path, QByteArray("\xc8\x01\x02")); // longer file: first byte
+    QCOMPARE(s.byte(Setting::Limit), 200);
+
+    QVERIFY(s.writeInteger(Setting::Language, -2));
+    QCOMPARE(env.get(Setting::Language.path), QByteArray("\xfe\xff\xff\xff"));
+    QCOMPARE(s.integer(Setting::Language), -2);
+
+    QVERIFY(s.writeLines(Setting::RegisterDir, {"D:\\Reg\\ ", "second"}));
+    QCOMPARE(s.line(Setting::RegisterDir), QString("D:\\Reg\\ "));
+    QCOMPARE(s.lines(Setting::RegisterDir).size(), 2);
+    QVERIFY(env.dialogs.infos.isEmpty());
+}
+
+void TestFileLayer::freshMachineDefaults()
+{
+    test::TestEnvironment env;
+    const Settings &s = env.context().settings();
+    QCOMPARE(s.integer(Setting::Language), 0);
+    QCOMPARE(s.byte(Setting::Limit), 80);
+    QCOMPARE(s.byte(Setting::Sensitivity), 50);
+    QCOMPARE(s.byte(Setting::FontScale), 8);
+    QCOMPARE(s.byte(Setting::DefaultMinutes), 5);
+    QCOMPARE(s.byte(Setting::PlusMinutes), 0);
+    QCOMPARE(s.byte(Setting::ExportMinutes), 0);
+    QCOMPARE(s.byte(Setting::BatchLayout), 0);
+    QCOMPARE(s.line(Setting::RegisterDir), QString("C:\\OrvexTherapy\\ODBZ5\\"));
+    QCOMPARE(s.line(Setting::ExportDir), QString());
+    QVERIFY(!s.flag(Setting::Electrodes));
+    QVERIFY(env.dialogs.infos.isEmpty());
+}
+
+void TestFileLayer::damagedValueReportedOnceAndDefaultUsed_data()
+{
+    QTest::addColumn<bool>("integer");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty byte file") << false << QByteArray();
+    QTest::newRow("short integer file") << true << QByteArray("\x01\x00", 2);
+}
+
+void TestFileLayer::damagedValueReportedOnceAndDefaultUsed()
+{
+    QFETCH(bool, integer);
+    QFETCH(QByteArray, content);
+    test::TestEnvironment env;
+    const Settings &s = env.context().settings();
+    const SettingFile &file = integer ? Setting::Language : Setting::FontScale;
+    env.put(file.path, content);
+
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(integer ? s.integer(file) : s.byte(file), file.defaultValue);
+    QCOMPARE(env.dialogs.infos.size(), 1);
+    QVERIFY(env.dialogs.infos.first().contains(file.path));
+}
+
+void TestFileLayer::ensureDirCreatesOneLevel()
+{
+    test::TestEnvironment env;
+    QVERIFY(env.files().ensureDir("C:\\DuzIdUzu9"));
+    QVERIFY(env.files().isDir("c:\\duziduzu9"));
+    QVERIFY(env.files().ensureDir("C:\\DUZIDUZU9")); // exists, whatever the case
+    QVERIFY(!env.files().ensureDir("C:\\A\\B"));     // one level only
+}
+
+QTEST_GUILESS_MAIN(TestFileLayer)
+#include "tst_filelayer.moc"

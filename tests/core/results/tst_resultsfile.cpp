@@ -1,0 +1,126 @@
+#include "core/results/ResultsFile.h"
+#include "support/TestEnvironment.h"
+
+#include <QtTest>
+
+using orvex::VysledkyklientSc;
+namespace ResultsFile = orvex::ResultsFile;
+using Status = orvex::ResultsFile::ReadResult::Status;
+
+namespace {
+
+const QString ResultsPath = QStringLiteral("C:\\DuzIdUzu9\\ClientDatFull\\197503051.scp");
+
+QByteArray recordBytes(const VysledkyklientSc &record)
+{
+    return QByteArray(record.bytes(), VysledkyklientSc::RecordSize);
+}
+
+// An empty record with one measurement that touches the first and last bytes of the file.
+void fillSample(VysledkyklientSc &record)
+{
+    record.makeEmpty(46091.25);
+    record.aktt(1, 1) = 1;
+    record.band(1, 1, 2, 2) = 37;
+    record.out(1, 1, 1) = 528.0;
+    record.out(1, 201, 1) = 1;
+    record.date(70) = 46000.5;
+}
+
+} // namespace
+
+class TestResultsFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pathOfABaseName();
+    void roundTrip();
+    void longerFileReadsTheFirstRecordAndIsCutByTheNextWrite();
+    void shortFileIsDamagedAndKept_data();
+    void shortFileIsDamagedAndKept();
+    void missingFile();
+};
+
+void TestResultsFile::pathOfABaseName()
+{
+    QCOMPARE(ResultsFile::pathFor(QStringLiteral("197503051")), ResultsPath);
+}
+
+void TestResultsFile::roundTrip()
+{
+    orvex::test::TestEnvironment env;
+    env.put(ResultsPath, QByteArray("old")); // the directory exists; the old content is replaced
+    VysledkyklientSc written;
+    fillSample(written);
+    QVERIFY(ResultsFile::write(env.files(), ResultsPath, written));
+    QCOMPARE(env.get(ResultsPath), recordBytes(written));
+
+    VysledkyklientSc read;
+    const auto result = ResultsFile::read(env.files(), ResultsPath, read);
+    QCOMPARE(result.status, Status::Ok);
+    QVERIFY(result.message.isEmpty());
+    QCOMPARE(recordBytes(read), recordBytes(written));
+}
+
+void TestResultsFile::longerFileReadsTheFirstRecordAndIsCutByTheNextWrite()
+{
+    orvex::test::TestEnvironment env;
+    VysledkyklientSc sample;
+    fillSample(sample);
+    env.put(ResultsPath, recordBytes(sample) + QByteArray(1000, '\x7F'));
+
+    VysledkyklientSc record;
+    QCOMPARE(ResultsFile::read(env.files(), ResultsPath, record).status, Status::Ok);
+    QCOMPARE(recordBytes(record), recordBytes(sample));
+
+    QVERIFY(ResultsFile::write(env.files(), ResultsPath, record));
+    QCOMPARE(env.get(ResultsPath), recordBytes(sample));
+}
+
+void TestResultsFile::shortFileIsDamagedAndKept_data()
+{
+    QTest::addColumn<int>("size");
+
+    QTest::newRow("empty") << 0;
+    QTest::newRow("1000 bytes") << 1000;
+    QTest::newRow("one byte short") << int(VysledkyklientSc::RecordSize - 1);
+}
+
+void TestResultsFile::shortFileIsDamagedAndKept()
+{
+    QFETCH(int, size);
+
+    orvex::test::TestEnvironment env;
+    VysledkyklientSc stored;
+    fillSample(stored);
+    const QByteArray damaged = recordBytes(stored).left(size);
+    env.put(ResultsPath, damaged);
+
+    VysledkyklientSc record;
+    record.makeEmpty(1.0);
+    const QByteArray before = recordBytes(record);
+    const auto result = ResultsFile::read(env.files(), ResultsPath, record);
+
+    QCOMPARE(result.status, Status::Damaged);
+    QCOMPARE(result.message, QStringLiteral("The results file C:\\DuzIdUzu9\\ClientDatFull\\197503051.scp is "
+                                            "damaged (%1 of 2444128 bytes). It was left unchanged.")
+                                 .arg(size));
+    QCOMPARE(recordBytes(record), before);
+    QCOMPARE(env.get(ResultsPath), damaged);
+}
+
+void TestResultsFile::missingFile()
+{
+    orvex::test::TestEnvironment env;
+    VysledkyklientSc record;
+    fillSample(record);
+    const QByteArray before = recordBytes(record);
+
+    QCOMPARE(ResultsFile::read(env.files(), ResultsPath, record).status, Status::Missing);
+    QCOMPARE(recordBytes(record), before);
+    QVERIFY(!env.files().exists(ResultsPath));
+}
+
+QTEST_GUILESS_MAIN(TestResultsFile)
+#include "tst_resultsfile.moc"

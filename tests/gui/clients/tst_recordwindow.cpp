@@ -1,0 +1,596 @@
+#include "support/WindowsFixture.h"
+#include "core/text/Catalogue.h"
+#include "core/files/CodePage.h"
+#include "core/text/LocaleFormat.h"
+#include "ui/clients/ClientRecordWindow.h"
+#include "ui/widgets/GlassButton.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace orvex;
+using namespace orvex::test;
+
+namespace {
+
+const QString Register = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\");
+const QString JanaName = u"Nováková Jana 05031975"_qs;
+const QString JanaPath = Register + JanaName + ".txt";
+
+QString czech(int index)
+{
+    return Catalogue::instance().text(index, 0, CatalogueWindow::ClientRecord);
+}
+
+ClientRecordWindow &recordWindow(const WindowsFixture &f)
+{
+    return f.windows().recordWindow();
+}
+
+template<typename T = QLineEdit>
+T *control(const WindowsFixture &f, const char *name)
+{
+    T *found = recordWindow(f).findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("The record window has no control %s of the expected kind", name);
+    return found;
+}
+
+// A 25-line record as the window writes it.
+QStringList recordLines(const QString &surname, const QString &firstName, const QString &line11,
+                        const QString &line15, const QString &address = {})
+{
+    QStringList lines(25);
+    lines[0] = surname;
+    lines[1] = firstName;
+    lines[2] = "05.03.1975";
+    lines[3] = address;
+    lines[10] = line11;
+    lines[12] = surname + " " + firstName + " 1975";
+    lines[13] = "F" + surname.left(3) + firstName.left(1);
+    lines[14] = line15;
+    return lines;
+}
+
+QStringList janaLines(const QString &address = {})
+{
+    return recordLines(u"Nováková"_qs, "Jana", JanaName, "197503051", address);
+}
+
+void type(const WindowsFixture &f, const QList<std::pair<const char *, QString>> &fields)
+{
+    for (const auto &[name, text] : fields)
+        control(f, name)->setText(text);
+}
+
+void typeJana(const WindowsFixture &f)
+{
+    type(f, {{"Prijmeni", u"Nováková"_qs}, {"Jmeno", "Jana"}, {"Datum_naroz_den", "05"},
+             {"Datum_naroz_mesic", "03"}, {"Datum_naroz_rok", "1975"}});
+}
+
+// The record window opened for a new client, with the focus where the user would type.
+void startNewClient(WindowsFixture &f)
+{
+    f.main().NovyClick();
+    QApplication::setActiveWindow(&recordWindow(f));
+}
+
+// Jana is the current client, opened for editing.
+void editJana(WindowsFixture &f, const QStringList &lines = janaLines())
+{
+    f.env.putLines(JanaPath, lines);
+    f.start();
+    f.session.PRSAdresaAkt = JanaPath;
+    f.main().EditNClick();
+}
+
+} // namespace
+
+class TestRecordWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void createdInPersonMode_data();
+    void createdInPersonMode();
+    void prepareColours_data();
+    void prepareColours();
+    void fieldChecksOnLeaving_data();
+    void fieldChecksOnLeaving();
+    void enterMovesAlongTheChain();
+    void onlyIdentityChangesEnableSave_data();
+    void onlyIdentityChangesEnableSave();
+    void newClientIsWrittenAndLoaded_data();
+    void newClientIsWrittenAndLoaded();
+    void clientsOfOneBirthDateAreNumbered();
+    void sameNewClientDoesNotOverwrite();
+    void editOfAddressRewritesTheSameFile();
+    void renameKeepsResultsNameAndRemovesOldFile();
+    void refusedSavesWriteNothing_data();
+    void refusedSavesWriteNothing();
+    void animalMode();
+    void deleteRefusesCurrentRecord();
+    void deleteRemovesClientFiles_data();
+    void deleteRemovesClientFiles();
+    void craftedRecordIsRefused_data();
+    void craftedRecordIsRefused();
+};
+
+void TestRecordWindow::createdInPersonMode_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("novy");
+    QTest::newRow("cs") << 0 << u"Nový / Edit"_qs << u"Nový"_qs;
+    QTest::newRow("en") << 1 << "New / Edit" << "New";
+}
+
+void TestRecordWindow::createdInPersonMode()
+{
+    QFETCH(int, language);
+    QFETCH(QString, title);
+    QFETCH(QString, novy);
+    WindowsFixture f;
+    f.env.put(Setting::Language.path, QByteArray(reinterpret_cast<const char *>(&language), 4));
+    f.env.putFlag(Setting::Animal.path);
+    f.start();
+    ClientRecordWindow &w = recordWindow(f);
+    const auto text = [language](int index) {
+        return Catalogue::instance().text(index, language, CatalogueWindow::ClientRecord);
+    };
+
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.windowTitle(), title);
+    QCOMPARE(w.size(), QSize(413, 459));
+    QCOMPARE(w.palette().color(QPalette::Window), QColor(192, 192, 192));
+    QCOMPARE(control<QLabel>(f, "PersonL")->text(), text(29));
+    QVERIFY(!f.env.files().exists(Setting::Animal.path));
+    const std::pair<const char *, int> labels[] = {
+        {"Datum_popis", 150},    {"Datum_den_popis", 151}, {"Datum_mesic_popis", 152}, {"Datum_rok_popis", 153},
+        {"Bydliste_popis", 154}, {"Poznamka_popis", 155},  {"Telefon_popis", 2006},    {"Email_Popis", 2007},
+    };
+    for (const auto &[name, index] : labels)
+        QCOMPARE(control<QLabel>(f, name)->text(), text(index));
+    QCOMPARE(control<GlassButton>(f, "Save")->text(), text(2003));
+    QCOMPARE(control<GlassButton>(f, "Novy")->text(), novy);
+    QCOMPARE(control<GlassButton>(f, "Edit")->text(), QString("Edit"));
+    QCOMPARE(control<GlassButton>(f, "Konec")->text(), text(2002));
+    QCOMPARE(control<GlassButton>(f, "Zvire")->text(), QString("A"));
+    QCOMPARE(control<GlassButton>(f, "BtDelete")->text(), QString("Delete"));
+    QVERIFY(control<GlassButton>(f, "BtDelete")->isHidden());
+    QVERIFY(!control<GlassButton>(f, "Save")->isEnabled());
+
+    for (const char *name : {"Jmeno", "Prijmeni", "JmenoFix", "Bydliste1", "Bydliste2", "Poznamka1", "Poznamka2",
+                             "Telefon", "Email"})
+        QVERIFY2(control(f, name)->text().isEmpty(), name);
+    QCOMPARE(control(f, "Datum_naroz_den")->text(), QString("88"));
+    QCOMPARE(control(f, "Datum_naroz_mesic")->text(), QString("88"));
+    QCOMPARE(control(f, "Datum_naroz_rok")->text(), QString("8888"));
+    QVERIFY(!w.Editedit());
+
+    // Labels and commands at the button size, fields at the text size; nothing leaves the window.
+    QCOMPARE(control<GlassButton>(f, "Konec")->font().pointSize(), f.session.ScaleFontTXT);
+    QCOMPARE(control(f, "Email")->font().pointSize(), f.session.ScaleFontTXTSec);
+    for (QWidget *child : w.findChildren<QWidget *>())
+        QVERIFY2(QRect(0, 0, 413, 459).contains(child->geometry()), qPrintable(child->objectName()));
+}
+
+void TestRecordWindow::prepareColours_data()
+{
+    QTest::addColumn<QStringList>("markers");
+    QTest::addColumn<quint32>("windowsColor");
+    QTest::addColumn<QColor>("colour");
+    const QString variant = Setting::Variant.path, dark = Setting::DarkColor.path;
+    const QString global = Setting::AppearanceRecordWindow.path;
+    QTest::newRow("silver") << QStringList() << 0u << QColor(192, 192, 192);
+    QTest::newRow("navy") << QStringList{dark} << 0u << QColor(0, 0, 128);
+    QTest::newRow("teal") << QStringList{variant} << 0u << QColor(0, 128, 128);
+    QTest::newRow("grey") << QStringList{variant, dark} << 0u << QColor(128, 128, 128);
+    QTest::newRow("global colour") << QStringList{global} << 0x00FF00u << QColor(0, 255, 0);
+    QTest::newRow("global colour unused") << QStringList() << 0x00FF00u << QColor(192, 192, 192);
+}
+
+void TestRecordWindow::prepareColours()
+{
+    QFETCH(QStringList, markers);
+    QFETCH(quint32, windowsColor);
+    QFETCH(QColor, colour);
+    WindowsFixture f;
+    f.start();
+    for (const QString &marker : markers)
+        f.env.putFlag(marker);
+    f.session.appearance.WindowsColorT = windowsColor;
+    f.session.appearance.TlacitkoColorT = 0x0000FF; // red
+    recordWindow(f).LanguageClick();
+    QCOMPARE(recordWindow(f).palette().color(QPalette::Window), colour);
+    const bool glows = markers.contains(Setting::AppearanceRecordWindow.path);
+    for (const char *name : {"Save", "Novy", "Edit", "Konec"})
+        QCOMPARE(control<GlassButton>(f, name)->glowColor() == QColor(255, 0, 0), glows);
+}
+
+void TestRecordWindow::fieldChecksOnLeaving_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("message"); // 0: none
+    QTest::newRow("day 7") << "Datum_naroz_den" << "7" << "07" << 0;
+    QTest::newRow("day 32") << "Datum_naroz_den" << "32" << "88" << 118;
+    QTest::newRow("day left as placeholder") << "Datum_naroz_den" << "88" << "88" << 118;
+    QTest::newRow("month 1") << "Datum_naroz_mesic" << "1" << "01" << 0;
+    QTest::newRow("month 13") << "Datum_naroz_mesic" << "13" << "88" << 119;
+    QTest::newRow("year 198") << "Datum_naroz_rok" << "198" << "8888" << 120;
+    QTest::newRow("phone eight digits") << "Telefon" << "12345678" << "" << 123;
+    QTest::newRow("e-mail without dot") << "Email" << "ab@cd" << "" << 124;
+    QTest::newRow("e-mail") << "Email" << "a@b.c" << "a@b.c" << 0;
+}
+
+void TestRecordWindow::fieldChecksOnLeaving()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, message);
+    WindowsFixture f;
+    f.start();
+    startNewClient(f);
+    QLineEdit *edit = control(f, qPrintable(field));
+    edit->setFocus();
+    QCOMPARE(QApplication::focusWidget(), edit);
+    edit->setText(typed);
+
+    QTest::keyClick(edit, Qt::Key_Tab); // the user leaves the field
+    QCoreApplication::processEvents();
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(f.env.dialogs.infos, message ? QStringList{czech(message)} : QStringList());
+    QCOMPARE(QApplication::focusWidget() == edit, message != 0); // back into a refused field
+}
+
+void TestRecordWindow::enterMovesAlongTheChain()
+{
+    WindowsFixture f;
+    f.start();
+    startNewClient(f);
+    typeJana(f);
+    const char *chain[] = {"Jmeno",     "Prijmeni",  "JmenoFix",  "Datum_naroz_den", "Datum_naroz_mesic",
+                           "Datum_naroz_rok", "Bydliste1", "Bydliste2", "Poznamka1", "Poznamka2",
+                           "Telefon",   "Email",     "Save"};
+    QWidget *at = control(f, chain[0]);
+    QCOMPARE(QApplication::focusWidget(), at);
+    for (std::size_t i = 1; i < std::size(chain); ++i) {
+        QTest::keyClick(at, Qt::Key_Return);
+        at = recordWindow(f).findChild<QWidget *>(chain[i]);
+        QCOMPARE(QApplication::focusWidget(), at);
+    }
+    QVERIFY(f.env.dialogs.infos.isEmpty());
+}
+
+void TestRecordWindow::onlyIdentityChangesEnableSave_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("enables");
+    for (const char *name : {"Jmeno", "Prijmeni", "JmenoFix", "Datum_naroz_den", "Datum_naroz_mesic", "Datum_naroz_rok"})
+        QTest::newRow(name) << name << true;
+    for (const char *name : {"Bydliste1", "Bydliste2", "Poznamka1", "Poznamka2", "Telefon", "Email"})
+        QTest::newRow(name) << name << false;
+}
+
+void TestRecordWindow::onlyIdentityChangesEnableSave()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, enables);
+    WindowsFixture f;
+    f.start();
+    startNewClient(f);
+    QVERIFY(!control<GlassButton>(f, "Save")->isEnabled());
+    control(f, qPrintable(field))->setText("1");
+    QCOMPARE(control<GlassButton>(f, "Save")->isEnabled(), enables);
+}
+
+void TestRecordWindow::newClientIsWrittenAndLoaded_data()
+{
+    QTest::addColumn<QStringList>("typed"); // surname, first name, letter, day, month, year
+    QTest::addColumn<bool>("ascii");
+    QTest::addColumn<QStringList>("lines"); // 1, 2, 3, 10, 11, 13, 14, 15
+    QTest::newRow("code page") << QStringList{u"Nováková"_qs, "Jana", "", "05", "03", "1975"} << false
+                               << QStringList{u"Nováková"_qs, "Jana", "05.03.1975", "", JanaName,
+                                              u"Nováková Jana 1975"_qs, "FNovJ", "197503051"};
+    QTest::newRow("ascii") << QStringList{u"Nováková"_qs, "Jana", "", "05", "03", "1975"} << true
+                           << QStringList{u"Nováková"_qs, "Jana", "05.03.1975", "", "Novakova Jana 05031975",
+                                          "Novakova Jana 1975", "FNovJ", "197503051"};
+    QTest::newRow("letter") << QStringList{u"Nováková"_qs, "Jana", "BC", "05", "03", "1975"} << false
+                            << QStringList{u"Nováková"_qs, "Jana", "05.03.1975", "B", u"Nováková Jana B 05031975"_qs,
+                                           u"Nováková Jana B 1975"_qs, "FNovJB", "197503051"};
+    QTest::newRow("no names, no date") << QStringList{"", "   ", "", "88", "88", "8888"} << false
+                                       << QStringList{"X", "X", "88.88.8888", "", "X X 88888888", "X X 8888", "FXX",
+                                                      "888888881"};
+}
+
+void TestRecordWindow::newClientIsWrittenAndLoaded()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(bool, ascii);
+    QFETCH(QStringList, lines);
+    WindowsFixture f;
+    if (ascii)
+        f.env.putFlag(Setting::AsciiNames.path);
+    f.start();
+    startNewClient(f);
+    type(f, {{"Prijmeni", typed[0]}, {"Jmeno", typed[1]}, {"JmenoFix", typed[2]}, {"Datum_naroz_den", typed[3]},
+             {"Datum_naroz_mesic", typed[4]}, {"Datum_naroz_rok", typed[5]}, {"Bydliste1", u"Ул. Мира 5"_qs},
+             {"Telefon", "123456789"}, {"Email", "jana@example.cz"}});
+    QVERIFY(control<GlassButton>(f, "Save")->isEnabled());
+    recordWindow(f).SaveClick();
+
+    const QString path = Register + lines[4] + ".txt";
+    QStringList expected(25);
+    expected[0] = lines[0];
+    expected[1] = lines[1];
+    expected[2] = lines[2];
+    expected[3] = "Ul. Mira 5";
+    expected[8] = LocaleFormat::shortDate(QDate(2026, 3, 10));
+    expected[9] = lines[3];
+    expected[10] = lines[4];
+    expected[12] = lines[5];
+    expected[13] = lines[6];
+    expected[14] = lines[7];
+    expected[15] = "123456789";
+    expected[16] = "jana@example.cz";
+    QCOMPARE(CodePage::decode(f.env.get(path)).split("\r\n"), expected + QStringList{""});
+    QCOMPARE(f.env.get(path), CodePage::encodeLines(expected));
+    QCOMPARE(control(f, "Prijmeni")->text(), lines[0]); // the form shows what was stored
+    QCOMPARE(control(f, "JmenoFix")->text(), lines[3]);
+
+    // Handed over and loaded by the main window.
+    QVERIFY(!recordWindow(f).isVisible());
+    QVERIFY(!control<GlassButton>(f, "Save")->isHidden());
+    QCOMPARE(f.session.PRSAdresaAkt, path);
+    QCOMPARE(f.session.PRSKamKoukam, quint8(1));
+    QCOMPARE(f.session.PRSAdresaData, Dirs::clientDataFile(lines[7], ".scp"));
+    QVERIFY(f.env.files().exists(f.session.PRSAdresaData));
+    QCOMPARE(f.main().findChild<QLineEdit *>("Prijmeni")->text(), lines[0]);
+    QVERIFY(f.env.dialogs.infos.isEmpty());
+}
+
+void TestRecordWindow::clientsOfOneBirthDateAreNumbered()
+{
+    WindowsFixture f;
+    f.start();
+    for (const QString &first : {"Jana", "Eva"}) {
+        startNewClient(f);
+        typeJana(f);
+        control(f, "Jmeno")->setText(first);
+        recordWindow(f).SaveClick();
+    }
+    QCOMPARE(f.env.files().readLines(JanaPath)->at(14), QString("197503051"));
+    QCOMPARE(f.env.files().readLines(Register + u"Nováková Eva 05031975.txt"_qs)->at(14), QString("197503052"));
+}
+
+void TestRecordWindow::sameNewClientDoesNotOverwrite()
+{
+    WindowsFixture f;
+    f.env.putLines(JanaPath, janaLines(u"Praha"_qs));
+    f.start();
+    const QByteArray before = f.env.get(JanaPath);
+    startNewClient(f);
+    typeJana(f);
+    control(f, "Bydliste1")->setText("Brno");
+    recordWindow(f).SaveClick();
+
+    QCOMPARE(f.env.get(JanaPath), before);
+    QCOMPARE(f.session.PRSAdresaAkt, JanaPath);
+    QCOMPARE(f.main().findChild<QLineEdit *>("Bydliste1")->text(), QString("Praha"));
+}
+
+void TestRecordWindow::editOfAddressRewritesTheSameFile()
+{
+    WindowsFixture f;
+    editJana(f);
+    ClientRecordWindow &w = recordWindow(f);
+    QVERIFY(w.isVisible());
+    QVERIFY(w.Editedit());
+    QCOMPARE(control(f, "Prijmeni")->text(), u"Nováková"_qs);
+    QCOMPARE(w.focusWidget(), control(f, "Poznamka1"));
+    QVERIFY(control<GlassButton>(f, "Save")->isEnabled());
+    control(f, "Bydliste1")->setText("Brno");
+    w.SaveClick();
+
+    QVERIFY(!w.EditJm());
+    QCOMPARE(f.env.files().fileNames(Register), QStringList{JanaName + ".txt"});
+    QStringList expected = janaLines("Brno");
+    expected[8] = LocaleFormat::shortDate(QDate(2026, 3, 10));
+    QCOMPARE(*f.env.files().readLines(JanaPath), expected);
+    QCOMPARE(f.session.PRSAdresaAkt, JanaPath);
+}
+
+void TestRecordWindow::renameKeepsResultsNameAndRemovesOldFile()
+{
+    WindowsFixture f;
+    editJana(f);
+    control(f, "Prijmeni")->setText(u"Dvořáková"_qs);
+    recordWindow(f).SaveClick();
+
+    const QString renamed = Register + u"Dvořáková Jana 05031975.txt"_qs;
+    QVERIFY(recordWindow(f).EditJm());
+    QCOMPARE(f.env.files().fileNames(Register), QStringList{u"Dvořáková Jana 05031975.txt"_qs});
+    const QStringList lines = *f.env.files().readLines(renamed);
+    QCOMPARE(lines[10], u"Dvořáková Jana 05031975"_qs);
+    QCOMPARE(lines[12], u"Dvořáková Jana 1975"_qs);
+    QCOMPARE(lines[13], QString("FDvoJ"));
+    QCOMPARE(lines[14], QString("197503051"));
+    QCOMPARE(f.session.PRSAdresaAkt, renamed);
+}
+
+void TestRecordWindow::refusedSavesWriteNothing_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<QString>("firstName");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("onto another client") << true << u"Nováková"_qs << "Eva" << u"Nováková Eva 05031975"_qs;
+    QTest::newRow("unsafe surname") << false << "..\\..\\DuzIdUzu9\\x" << "Jana" << "..\\..\\DuzIdUzu9\\x";
+    QTest::newRow("all numbers taken") << false << "Nový" << "Petr" << "19750305";
+}
+
+void TestRecordWindow::refusedSavesWriteNothing()
+{
+    QFETCH(bool, edit);
+    QFETCH(QString, surname);
+    QFETCH(QString, firstName);
+    QFETCH(QString, named);
+    WindowsFixture f;
+    const QString eva = Register + u"Nováková Eva 05031975.txt"_qs;
+    f.env.putLines(eva, recordLines(u"Nováková"_qs, "Eva", u"Nováková Eva 05031975"_qs, "197503052"));
+    for (int n = 1; n <= 255; ++n)
+        f.env.putFlag(Dirs::clientDataFile("19750305" + QString::number(n), ".scp"));
+    if (edit) {
+        editJana(f);
+    } else {
+        f.start();
+        startNewClient(f);
+        typeJana(f);
+    }
+    const QString current = f.session.PRSAdresaAkt;
+    const QStringList files = f.env.files().fileNames(Register);
+    const QByteArray evaBefore = f.env.get(eva), janaBefore = f.env.get(JanaPath);
+    type(f, {{"Prijmeni", surname}, {"Jmeno", firstName}});
+    recordWindow(f).SaveClick();
+
+    QCOMPARE(f.env.dialogs.infos.size(), 1);
+    QVERIFY2(f.env.dialogs.infos[0].contains(named), qPrintable(f.env.dialogs.infos[0]));
+    QCOMPARE(f.env.files().fileNames(Register), files);
+    QCOMPARE(f.env.get(eva), evaBefore);
+    QCOMPARE(f.env.get(JanaPath), janaBefore);
+    QVERIFY(!f.env.files().exists("C:\\DuzIdUzu9\\x Jana 05031975.txt"));
+    QCOMPARE(f.session.PRSAdresaAkt, current);
+    QVERIFY(recordWindow(f).isVisible()); // the user can correct the form
+    QVERIFY(!control<GlassButton>(f, "Save")->isHidden());
+}
+
+void TestRecordWindow::animalMode()
+{
+    WindowsFixture f;
+    f.start();
+    startNewClient(f);
+    control<GlassButton>(f, "Zvire")->click();
+    QVERIFY(f.env.files().exists(Setting::Animal.path));
+    QCOMPARE(control<QLabel>(f, "PersonL")->text(), czech(30));
+    control<GlassButton>(f, "Zvire")->click();
+    QVERIFY(!f.env.files().exists(Setting::Animal.path));
+    QCOMPARE(control<QLabel>(f, "PersonL")->text(), czech(29));
+
+    // An animal's record says so in line 8; New goes back to a person.
+    recordWindow(f).ZvireClick();
+    type(f, {{"Prijmeni", "Pes"}, {"Jmeno", "Rex"}});
+    recordWindow(f).SaveClick();
+    QCOMPARE(f.env.files().readLines(Register + "Pes Rex 88888888.txt")->at(7), QString("A"));
+    QCOMPARE(f.main().findChild<QLabel *>("PersonL")->text(), czech(30));
+    f.main().NovyClick();
+    QVERIFY(!f.env.files().exists(Setting::Animal.path));
+    QCOMPARE(control<QLabel>(f, "PersonL")->text(), czech(29));
+}
+
+void TestRecordWindow::deleteRefusesCurrentRecord()
+{
+    WindowsFixture f;
+    f.env.putLines(JanaPath, janaLines());
+    f.start();
+    f.session.PRSAdresaAkt = JanaPath;
+    f.env.dialogs.files.enqueue(JanaPath);
+    f.main().BtDeleteClick();
+
+    QCOMPARE(f.env.dialogs.fileDialogs, QStringList{Register + "|*.txt"});
+    QCOMPARE(f.env.dialogs.infos, QStringList{czech(56)});
+    QVERIFY(f.env.dialogs.questions.isEmpty());
+    QVERIFY(f.env.files().exists(JanaPath));
+    QVERIFY(!recordWindow(f).isVisible());
+}
+
+void TestRecordWindow::deleteRemovesClientFiles_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("confirmed") << true;
+    QTest::newRow("declined") << false;
+}
+
+void TestRecordWindow::deleteRemovesClientFiles()
+{
+    QFETCH(bool, yes);
+    WindowsFixture f;
+    // The chosen file's line 11 names the record that goes, even under another name.
+    const QString chosen = Register + "copy.txt";
+    f.env.putLines(chosen, janaLines());
+    f.env.putLines(JanaPath, janaLines());
+    const QString eva = Register + u"Nováková Eva 05031975.txt"_qs;
+    f.env.putLines(eva, recordLines(u"Nováková"_qs, "Eva", u"Nováková Eva 05031975"_qs, "197503052"));
+    QStringList results;
+    for (const char *extension : {".dat", ".dtt", ".scp"}) {
+        results << Dirs::clientDataFile("197503051", extension);
+        f.env.putFlag(results.last());
+        f.env.putFlag(Dirs::clientDataFile("197503052", extension));
+    }
+    f.start();
+    f.env.dialogs.files.enqueue(chosen);
+    f.env.dialogs.answers.enqueue(yes);
+    f.main().BtDeleteClick();
+
+    QCOMPARE(f.env.dialogs.questions, QStringList{u"Nováková Jana - "_qs + czech(440) + "?"});
+    QCOMPARE(f.env.files().exists(JanaPath), !yes);
+    for (const QString &path : results)
+        QCOMPARE(f.env.files().exists(path), !yes);
+    QVERIFY(f.env.files().exists(chosen));
+    QVERIFY(f.env.files().exists(eva));
+    QCOMPARE(f.env.files().fileNames(Dirs::ClientData).size(), yes ? 3 : 6);
+    QVERIFY(f.env.dialogs.infos.isEmpty());
+    QVERIFY(!recordWindow(f).isVisible());
+}
+
+void TestRecordWindow::craftedRecordIsRefused_data()
+{
+    QTest::addColumn<QString>("line11");
+    QTest::addColumn<QString>("line15");
+    QTest::addColumn<QString>("victim"); // what the crafted line aims at
+    QTest::newRow("record outside") << "..\\..\\DuzIdUzu9\\dLangv" << "197503051" << Setting::Language.path;
+    QTest::newRow("results outside") << JanaName << "..\\dLangv" << "C:\\DuzIdUzu9\\dLangv.dat";
+    QTest::newRow("record with drive") << "C:\\DuzIdUzu9\\dLangv" << "197503051" << Setting::Language.path;
+    QTest::newRow("parent as record") << ".." << "197503051" << Register;
+}
+
+void TestRecordWindow::craftedRecordIsRefused()
+{
+    QFETCH(QString, line11);
+    QFETCH(QString, line15);
+    QFETCH(QString, victim);
+    WindowsFixture f;
+    const QString crafted = Register + "crafted.txt";
+    f.env.putLines(crafted, recordLines("Evil", "Record", line11, line15));
+    f.env.put(Setting::Language.path, QByteArray(4, '\0'));
+    f.start();
+    const QStringList dataFiles = f.env.files().fileNames(Dirs::Data);
+
+    // Delete: a clear message, no question, nothing deleted.
+    f.env.dialogs.files.enqueue(crafted);
+    f.env.dialogs.answers.enqueue(true);
+    f.main().BtDeleteClick();
+    QCOMPARE(f.env.dialogs.infos.size(), 1);
+    QVERIFY(f.env.dialogs.infos[0].contains(crafted));
+    QVERIFY(f.env.dialogs.questions.isEmpty());
+    QVERIFY(f.env.files().exists(victim));
+    QVERIFY(f.env.files().exists(crafted));
+
+    // Edit: the form is not filled from it.
+    f.env.dialogs.infos.clear();
+    f.env.dialogs.files.enqueue(crafted);
+    f.main().NovyClick();
+    recordWindow(f).EeditClick();
+    QCOMPARE(f.env.dialogs.infos.size(), 1);
+    QVERIFY(!recordWindow(f).Editedit());
+    QVERIFY(control(f, "Prijmeni")->text().isEmpty());
+    QCOMPARE(f.env.files().fileNames(Dirs::Data), dataFiles);
+}
+
+QTEST_MAIN(TestRecordWindow)
+#include "tst_recordwindow.moc"

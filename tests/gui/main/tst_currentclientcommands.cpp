@@ -1,0 +1,357 @@
+#include "support/WindowsFixture.h"
+#include "core/text/Catalogue.h"
+#include "core/files/CodePage.h"
+#include "core/text/DateTimeValue.h"
+#include "core/results/ResultsFile.h"
+#include "core/results/ResultsRecord.h"
+#include "ui/clients/ClientRecordWindow.h"
+#include "ui/widgets/GlassButton.h"
+#include "ui/settings/SettingsWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+using namespace orvex;
+using namespace orvex::test;
+
+namespace {
+
+const QString Register = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\");
+const QString JanaPath = Register + u"Nováková Jana 05031975.txt"_qs;
+const QString JanaResults = QStringLiteral("C:\\DuzIdUzu9\\ClientDatFull\\197503051.scp");
+
+QString czech(int index)
+{
+    return Catalogue::instance().text(index, 0);
+}
+
+QStringList janaLines(const QString &line15 = "197503051", bool animal = false)
+{
+    QStringList lines(25);
+    lines[0] = u"Nováková"_qs;
+    lines[1] = "Jana";
+    lines[2] = "05.03.1975";
+    lines[3] = "Praha";
+    lines[7] = animal ? "A" : "";
+    lines[9] = "B";
+    lines[10] = u"Nováková Jana B 05031975"_qs;
+    lines[12] = u"Nováková Jana B 1975"_qs;
+    lines[13] = "FNovJB";
+    lines[14] = line15;
+    lines[15] = "123456789";
+    lines[16] = "jana@example.cz";
+    return lines;
+}
+
+// Jana's record, and the main window started over it.
+void startWithJana(WindowsFixture &f, const QStringList &lines = janaLines())
+{
+    f.env.putLines(JanaPath, lines);
+    f.start();
+}
+
+// The user opens Jana with Open.
+void openJana(WindowsFixture &f)
+{
+    f.env.dialogs.files.enqueue(JanaPath);
+    f.main().OtevritClick();
+}
+
+} // namespace
+
+class TestCurrentClient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openWithoutResultsFile();
+    void openWithResultsFile();
+    void repairNumbersMarkedResultsName_data();
+    void repairNumbersMarkedResultsName();
+    void animalRecordLowersSensitivity_data();
+    void animalRecordLowersSensitivity();
+    void editAsksForRecordOnlyWithoutCurrentClient_data();
+    void editAsksForRecordOnlyWithoutCurrentClient();
+    void startupReopensLastClient();
+    void damagedResultsFileIsLeftAlone();
+    void missingRecordEndsCurrentClient();
+    void craftedRecordIsNotLoaded();
+    void nothingToLoad();
+    void settingsWindow();
+};
+
+void TestCurrentClient::openWithoutResultsFile()
+{
+    WindowsFixture f;
+    f.env.putLines(Setting::LastExport.path, {"x"});
+    f.env.putFlag(Setting::FrequencyEdit.path);
+    f.env.putFlag(Setting::LikeLast.path);
+    startWithJana(f);
+    openJana(f);
+
+    QCOMPARE(f.env.dialogs.fileDialogs, QStringList{Register + "|*.txt"});
+    QVERIFY(f.env.dialogs.infos.isEmpty());
+    QVERIFY(f.main().otevrsoubor());
+    for (const char *name : {"Otevrit", "Novy", "BtDelete", "EditN", "Konec", "Tlacitko"})
+        QVERIFY2(f.control<GlassButton>(name)->isEnabled(), name);
+
+    // The record in the name fields and the session.
+    const std::pair<const char *, QString> shown[] = {
+        {"Prijmeni", u"Nováková"_qs}, {"Jmeno", "Jana"},   {"JmenoFix", "B"},    {"Datum_naroz_den", "05"},
+        {"Datum_naroz_mesic", "03"},  {"Datum_naroz_rok", "1975"}, {"Bydliste1", "Praha"}, {"Telefon", "123456789"},
+        {"Email", "jana@example.cz"},
+    };
+    for (const auto &[name, text] : shown)
+        QCOMPARE(f.control<QLineEdit>(name)->text(), text);
+    QCOMPARE(f.control<QLabel>("PersonL")->text(), czech(29));
+    QCOMPARE(f.session.PRSAdresaAkt, JanaPath);
+    QCOMPARE(f.session.PRSAdresaData, JanaResults);
+    QCOMPARE(f.session.SoubAdrdat, JanaResults);
+    QCOMPARE(f.session.SoubAdrdatIdent, QString("197503051"));
+    QCOMPARE(f.session.PodadrJm, u"Nováková Jana B 1975"_qs);
+    QCOMPARE(f.session.ExportFr, QString("FNovJB"));
+    QVERIFY(f.session.AnmimalNE);
+    QCOMPARE(f.control<QLabel>("PocitdlSCAN")->text(), QString("BuildSc Dt =0"));
+    QVERIFY(f.control<QLabel>("PocitdlSCAN")->isHidden());
+
+    // The empty results file of a new client.
+    QCOMPARE(f.env.files().size(JanaResults), VysledkyklientSc::RecordSize);
+    VysledkyklientSc record;
+    QCOMPARE(ResultsFile::read(f.env.files(), JanaResults, record).status, ResultsFile::ReadResult::Ok);
+    QCOMPARE(record.measurementCount(), 0);
+    QCOMPARE(record.aktt(1, 2), quint8(1));
+    const double created = DateTimeValue::fromDateTime(f.env.clock.now());
+    for (int slot = 1; slot <= VysledkyklientSc::Slots; ++slot) {
+        QCOMPARE(record.date(slot), created);
+        for (int band = 1; band <= VysledkyklientSc::Bands; ++band) {
+            const int rows = VysledkyklientSc::BandCounts[band - 1];
+            QCOMPARE(int(record.band(band, slot, rows, 1)), VysledkyklientSc::bandCode(band, rows));
+            QCOMPARE(int(record.band(band, slot, VysledkyklientSc::CountRow, 1)), slot == 1 ? rows : 0);
+        }
+    }
+
+    // The hand-over files for the companion programs, in the code page with CR LF.
+    const QByteArray recordLine = "C:\\OrvexTherapy\\ODBZ5\\Nov\xe1kov\xe1 Jana 05031975.txt\r\n";
+    QCOMPARE(f.env.get(Setting::CurrentRecord.path), recordLine);
+    QCOMPARE(f.env.get(Setting::CurrentRecordShared.path), recordLine);
+    QCOMPARE(f.env.get(Setting::CurrentResults.path), QByteArray("C:\\DuzIdUzu9\\ClientDatFull\\197503051.scp\r\n"));
+    for (const SettingFile &gone : {Setting::LastExport, Setting::FrequencyEdit, Setting::LikeLast, Setting::Animal})
+        QVERIFY2(!f.env.files().exists(gone.path), qPrintable(gone.path));
+
+    // New and Edit choose the client otherwise.
+    f.main().NovyClick();
+    QVERIFY(!f.main().otevrsoubor());
+}
+
+void TestCurrentClient::openWithResultsFile()
+{
+    WindowsFixture f;
+    startWithJana(f);
+    VysledkyklientSc stored;
+    stored.makeEmpty(DateTimeValue::fromDateTime(f.env.clock.now()));
+    stored.aktt(1, 1) = 2;
+    stored.aktt(1, 2) = 2;
+    stored.band(3, 2, 5, 2) = 77;
+    QVERIFY(ResultsFile::write(f.env.files(), JanaResults, stored));
+    openJana(f);
+
+    VysledkyklientSc read;
+    QCOMPARE(ResultsFile::read(f.env.files(), JanaResults, read).status, ResultsFile::ReadResult::Ok);
+    QCOMPARE(read.aktt(1, 2), quint8(1)); // the newest measurement is shown
+    QCOMPARE(read.measurementCount(), 2);
+    QCOMPARE(read.band(3, 2, 5, 2), quint16(77));
+    QCOMPARE(f.session.KlientdataSc.aktt(1, 2), quint8(1));
+    QCOMPARE(f.session.KlientdataSc.band(3, 2, 5, 2), quint16(77));
+    QVERIFY(f.control<GlassButton>("Tlacitko")->isEnabled());
+    QVERIFY(f.env.dialogs.infos.isEmpty());
+}
+
+void TestCurrentClient::repairNumbersMarkedResultsName_data()
+{
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("repaired");
+    QTest::newRow("first number free") << QString() << "197503051";
+    QTest::newRow("results file taken") << "197503051.scp" << "197503052";
+    QTest::newRow("older file taken") << "197503051.dat" << "197503052";
+}
+
+void TestCurrentClient::repairNumbersMarkedResultsName()
+{
+    QFETCH(QString, taken);
+    QFETCH(QString, repaired);
+    WindowsFixture f;
+    if (!taken.isEmpty())
+        f.env.putFlag(Dirs::ClientData + "\\" + taken);
+    startWithJana(f, janaLines("19750305ErrorSoubAdrdat12345"));
+    openJana(f);
+
+    QCOMPARE(f.env.files().readLines(JanaPath)->at(14), repaired);
+    QCOMPARE(f.session.SoubAdrdatIdent, repaired);
+    QVERIFY(f.env.files().exists(Dirs::clientDataFile(repaired, ".scp")));
+}
+
+void TestCurrentClient::animalRecordLowersSensitivity_data()
+{
+    QTest::addColumn<QByteArray>("stored"); // datCSc.dat; empty: missing
+    QTest::addColumn<int>("person");
+    QTest::addColumn<int>("animal");
+    QTest::newRow("default") << QByteArray() << 50 << 40;
+    QTest::newRow("12") << QByteArray(1, 12) << 12 << 10;
+    QTest::newRow("100") << QByteArray(1, 100) << 100 << 80;
+}
+
+void TestCurrentClient::animalRecordLowersSensitivity()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, person);
+    QFETCH(int, animal);
+    WindowsFixture f;
+    if (!stored.isEmpty())
+        f.env.put(Setting::Sensitivity.path, stored);
+    const QString dogPath = Register + "Pes Rex 88888888.txt";
+    QStringList dog = janaLines("888888881", true);
+    dog[0] = "Pes";
+    dog[1] = "Rex";
+    f.env.putLines(dogPath, dog);
+    startWithJana(f);
+
+    f.env.dialogs.files.enqueue(dogPath);
+    f.main().OtevritClick();
+    QVERIFY(f.env.files().exists(Setting::Animal.path));
+    QVERIFY(!f.session.AnmimalNE);
+    QCOMPARE(f.control<QLabel>("PersonL")->text(), czech(30));
+    QCOMPARE(f.control<QScrollBar>("nastav_citlivost")->value(), animal);
+
+    openJana(f);
+    QVERIFY(!f.env.files().exists(Setting::Animal.path));
+    QCOMPARE(f.control<QLabel>("PersonL")->text(), czech(29));
+    QCOMPARE(f.control<QScrollBar>("nastav_citlivost")->value(), person);
+}
+
+void TestCurrentClient::editAsksForRecordOnlyWithoutCurrentClient_data()
+{
+    QTest::addColumn<bool>("current");
+    QTest::newRow("no current client") << false;
+    QTest::newRow("current client") << true;
+}
+
+void TestCurrentClient::editAsksForRecordOnlyWithoutCurrentClient()
+{
+    QFETCH(bool, current);
+    WindowsFixture f;
+    startWithJana(f);
+    if (current)
+        openJana(f);
+    f.env.dialogs.fileDialogs.clear();
+    f.env.dialogs.files.enqueue(JanaPath);
+    f.main().EditNClick();
+
+    ClientRecordWindow &record = f.windows().recordWindow();
+    QVERIFY(record.isVisible());
+    QCOMPARE(f.env.dialogs.fileDialogs, current ? QStringList() : QStringList{Register + "|*.txt"});
+    QVERIFY(record.Editedit()); // loaded either way
+    QCOMPARE(record.findChild<QLineEdit *>("Prijmeni")->text(), u"Nováková"_qs);
+    QVERIFY(!f.main().otevrsoubor());
+}
+
+void TestCurrentClient::startupReopensLastClient()
+{
+    WindowsFixture f;
+    f.env.putFlag(Setting::OpenLast.path);
+    f.env.putLines(Setting::CurrentRecord.path, {JanaPath});
+    startWithJana(f);
+    QVERIFY(f.control<QTimer>("TimerOdlozZapsat")->isActive());
+    QVERIFY(!f.control<GlassButton>("Tlacitko")->isEnabled());
+
+    f.main().TimerOdlozZapsatTimer();
+    QVERIFY(!f.control<QTimer>("TimerOdlozZapsat")->isActive());
+    QCOMPARE(f.control<QLineEdit>("Prijmeni")->text(), u"Nováková"_qs);
+    QCOMPARE(f.session.PRSAdresaData, JanaResults);
+    QVERIFY(f.env.files().exists(JanaResults));
+    QVERIFY(f.control<GlassButton>("Tlacitko")->isEnabled());
+    QVERIFY(!f.main().otevrsoubor());
+    QVERIFY(f.env.dialogs.infos.isEmpty());
+}
+
+void TestCurrentClient::damagedResultsFileIsLeftAlone()
+{
+    WindowsFixture f;
+    const QString evaPath = Register + u"Nováková Eva 05031975.txt"_qs;
+    QStringList eva = janaLines("197503052");
+    eva[1] = "Eva";
+    f.env.putLines(evaPath, eva);
+    startWithJana(f);
+    f.env.dialogs.files.enqueue(evaPath);
+    f.main().OtevritClick(); // a client that can be scanned
+    QVERIFY(f.control<GlassButton>("Tlacitko")->isEnabled());
+
+    const QByteArray damaged("only part of a results file");
+    f.env.put(JanaResults, damaged);
+    openJana(f);
+    QCOMPARE(f.env.dialogs.infos.size(), 1);
+    QVERIFY(f.env.dialogs.infos[0].contains(JanaResults));
+    QCOMPARE(f.env.get(JanaResults), damaged);
+    QVERIFY(!f.control<GlassButton>("Tlacitko")->isEnabled());
+}
+
+void TestCurrentClient::missingRecordEndsCurrentClient()
+{
+    WindowsFixture f;
+    startWithJana(f);
+    openJana(f);
+    f.env.files().remove(JanaPath);
+    openJana(f);
+
+    QCOMPARE(f.env.dialogs.infos, QStringList{czech(54)});
+    QVERIFY(!f.env.files().exists(Setting::CurrentRecord.path));
+    QVERIFY(f.session.PRSAdresaAkt.isEmpty());
+    QVERIFY(f.session.PRSAdresaData.isEmpty());
+    QVERIFY(f.session.SoubAdrdatIdent.isEmpty()); // a scan now cannot be booked to the previous client
+}
+
+void TestCurrentClient::craftedRecordIsNotLoaded()
+{
+    WindowsFixture f;
+    startWithJana(f, janaLines("..\\..\\dLangv"));
+    openJana(f);
+
+    QCOMPARE(f.env.dialogs.infos.size(), 1);
+    QVERIFY(f.env.dialogs.infos[0].contains(JanaPath));
+    QVERIFY(f.env.files().fileNames(Dirs::ClientData).isEmpty());
+    QVERIFY(!f.env.files().exists("C:\\DuzIdUzu9\\dLangv.scp"));
+    QVERIFY(!f.env.files().exists("C:\\dLangv.scp"));
+    QVERIFY(f.session.PRSAdresaAkt.isEmpty());
+    QVERIFY(!f.env.files().exists(Setting::CurrentRecord.path)); // not reopened at the next start
+    QVERIFY(!f.control<GlassButton>("Tlacitko")->isEnabled());
+    QVERIFY(f.env.files().exists(JanaPath));
+}
+
+void TestCurrentClient::nothingToLoad()
+{
+    WindowsFixture f;
+    f.start();
+    f.main().NactiklientClick();
+    QCOMPARE(f.env.dialogs.infos, QStringList{"NO Data Address to Read"});
+    QVERIFY(!f.control<GlassButton>("Tlacitko")->isEnabled());
+    // No empty hand-over line that Edit or the next start would take for a current client.
+    QVERIFY(!f.env.files().exists(Setting::CurrentRecord.path));
+
+    f.env.dialogs.infos.clear();
+    QVERIFY(!f.main().SetSoubAdrdatClick());
+    QCOMPARE(f.env.dialogs.infos, QStringList{"No Address DatKlCest 1"});
+    QVERIFY(f.env.files().fileNames(Dirs::ClientData).isEmpty());
+}
+
+void TestCurrentClient::settingsWindow()
+{
+    WindowsFixture f;
+    f.start();
+    f.control<GlassButton>("Adresar")->click();
+    QVERIFY(f.windows().settingsWindow().isVisible());
+}
+
+QTEST_MAIN(TestCurrentClient)
+#include "tst_currentclientcommands.moc"

@@ -1,0 +1,557 @@
+#include "support/WindowsFixture.h"
+#include "core/text/Catalogue.h"
+#include "core/files/CodePage.h"
+#include "core/text/LocaleFormat.h"
+#include "ui/analysis/AnalysisWindow.h"
+#include "ui/clients/ClientRecordWindow.h"
+#include "ui/widgets/ColorPanel.h"
+#include "ui/widgets/GlassButton.h"
+#include "ui/widgets/RadioGroup.h"
+#include "ui/settings/AppearanceWindow.h"
+#include "ui/settings/SettingsWindow.h"
+#include "ui/settings/LanguageWindow.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+using namespace orvex;
+using namespace orvex::test;
+
+namespace {
+
+const QString StandardTitle = QStringLiteral("Orvex Scan 1.20.04") + QString(106, QLatin1Char(' '))
+    + QStringLiteral("www.orvex-scan.eu");
+
+QByteArray int32(qint32 value)
+{
+    return QByteArray(reinterpret_cast<const char *>(&value), 4); // little-endian host
+}
+
+QString czech(int index)
+{
+    return Catalogue::instance().text(index, 0);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsOnEmptyDriveRootWithDefaults();
+    void windowLook_data();
+    void windowLook();
+    void appearanceColours();
+    void language_data();
+    void language();
+    void fontSizes_data();
+    void fontSizes();
+    void smallerWindowsScaleTheDesign();
+    void damagedLanguageFileIsReportedOnce();
+    void electrodeMethodShowsReminder();
+    void startupClearsStaleMarkersAndKeepsRegister();
+    void runMarkerQuestion_data();
+    void runMarkerQuestion();
+    void quit_data();
+    void quit();
+    void closeEndsProgramWithoutQuestion();
+    void reopenLastClient_data();
+    void reopenLastClient();
+    void unwritableHandOverIsReportedAndStartupGoesOn();
+    void settingsRefreshAppliesStoredValues();
+    void sliderShowsPosition_data();
+    void sliderShowsPosition();
+    void resize_data();
+    void resize();
+};
+
+void TestMainWindow::startsOnEmptyDriveRootWithDefaults()
+{
+    WindowsFixture f;
+    f.start();
+    MainWindow &w = f.main();
+
+    QCOMPARE(w.windowTitle(), StandardTitle);
+    QCOMPARE(w.palette().color(QPalette::Window), QColor(233, 233, 233));
+    QCOMPARE(f.control<GlassButton>("Otevrit")->text(), QStringLiteral("          Otevřít"));
+    QCOMPARE(f.control<GlassButton>("BtDelete")->text(), QStringLiteral("      Smazat"));
+    QCOMPARE(f.control<GlassButton>("EditN")->text(), QStringLiteral("          Edit"));
+    QCOMPARE(f.control<QLabel>("PersonL")->text(), QStringLiteral("Jméno a příjmení:"));
+    QCOMPARE(f.control<QLabel>("Citlivos_popis")->text(), QStringLiteral("Citlivost:"));
+    QCOMPARE(f.control<QLineEdit>("CelkovytimeCapt")->text(), QStringLiteral("Celkový čas: "));
+
+    QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("80 %"));
+    QCOMPARE(w.LimitCate(), 80);
+    QCOMPARE(f.control<QScrollBar>("nastav_citlivost")->value(), 50);
+    QCOMPARE(f.control<QLabel>("citlivost_ukazatel")->text(), QStringLiteral("50"));
+    QCOMPARE(f.control<QScrollBar>("pricist")->value(), 0);
+    QCOMPARE(f.control<QScrollBar>("PlusRife")->value(), 0);
+    QCOMPARE(f.control<RadioGroup>("detail_samost3")->itemIndex(), 0);
+    QCOMPARE(f.session.Languagem, 0);
+    QCOMPARE(f.session.ScaleFontTXT, 8);
+    QCOMPARE(f.session.ScaleFontTXTSec, 8);
+    QCOMPARE(f.session.VychoziCasT, 5);
+    QCOMPARE(f.session.PRSAdresaDBZ, QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\"));
+    QVERIFY(f.session.PRSAdresaAkt.isEmpty());
+    QCOMPARE(f.control<QLineEdit>("Datum_aktual")->text(), LocaleFormat::shortDate(QDate(2026, 3, 10)));
+
+    for (const QString &dir : {Dirs::Data, Dirs::ClientData, Dirs::TextScratch, Dirs::Therapy, Dirs::DefaultRegister})
+        QVERIFY2(f.env.files().isDir(dir), qPrintable(dir));
+    QCOMPARE(f.env.files().size(Setting::FreshScanRegister.path), 0);
+    QVERIFY(f.env.files().exists(Setting::RunMarker.path));
+
+    // No client yet: only the client commands and the settings are usable.
+    for (const char *name : {"Tlacitko", "ExportTl", "GrafEdit", "FQToolopen"})
+        QVERIFY2(!f.control<GlassButton>(name)->isEnabled(), name);
+    QVERIFY(f.control<GlassButton>("Adresar")->isEnabled());
+    QVERIFY(!f.control<QCheckBox>("UlozenoOK")->isChecked());
+    QVERIFY(!f.control<QCheckBox>("UlozenoOK")->isEnabled());
+    QVERIFY(!f.control<QTimer>("TimerOkna")->isActive());
+    QVERIFY(!f.control<QTimer>("TimerOdlozZapsat")->isActive());
+    QVERIFY(!w.startuji());
+    QVERIFY(!w.otevrsoubor());
+    QVERIFY(f.env.dialogs.infos.isEmpty());
+    QVERIFY(f.env.dialogs.questions.isEmpty());
+
+    // Only the main window is shown; the others exist with their captions.
+    QVERIFY(w.isVisible());
+    const QList<QWidget *> hidden = {&f.windows().recordWindow(), &f.windows().settingsWindow(),
+                                     &f.windows().languageWindow(), &f.windows().appearanceWindow(),
+                                     &f.windows().analysisWindow()};
+    for (QWidget *other : hidden)
+        QVERIFY2(!other->isVisible(), qPrintable(other->objectName()));
+    QCOMPARE(f.windows().recordWindow().windowTitle(), QStringLiteral("Nový / Edit"));
+    QCOMPARE(f.windows().settingsWindow().windowTitle(), QStringLiteral("Nastavení"));
+}
+
+void TestMainWindow::windowLook_data()
+{
+    QTest::addColumn<QStringList>("flags");
+    QTest::addColumn<QStringList>("appearance"); // lines of the appearance file; none: no file
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QColor>("colour");
+
+    const QString variant = Setting::Variant.path;
+    const QString dark = Setting::DarkColor.path;
+    const QColor light(233, 233, 233), teal(0, 128, 128), grey(128, 128, 128);
+    QTest::newRow("standard") << QStringList() << QStringList() << StandardTitle << light;
+    QTest::newRow("variant") << QStringList{variant} << QStringList() << QStringLiteral("Orvex Scan 1.20.04") << teal;
+    QTest::newRow("dark") << QStringList{dark} << QStringList() << StandardTitle << grey;
+    QTest::newRow("variant dark") << QStringList{variant, dark} << QStringList() << QStringLiteral("Orvex Scan 1.20.04")
+                                  << grey;
+    QTest::newRow("own name") << QStringList() << QStringList{QStringLiteral("Test"), {}, {}, QStringLiteral("0")}
+                              << QStringLiteral("Orvex Test") << light;
+    QTest::newRow("own colour over variant")
+        << QStringList{variant} << QStringList{{}, {}, {}, QStringLiteral("14")}
+        << QStringLiteral("Orvex Scan 1.20.04") << QColor(255, 255, 0);
+}
+
+void TestMainWindow::windowLook()
+{
+    QFETCH(QStringList, flags);
+    QFETCH(QStringList, appearance);
+    QFETCH(QString, title);
+    QFETCH(QColor, colour);
+
+    WindowsFixture f;
+    for (const QString &flag : flags)
+        f.env.putFlag(flag);
+    if (!appearance.isEmpty())
+        f.env.putLines(Setting::Appearance.path, appearance);
+    f.start();
+
+    QCOMPARE(f.main().windowTitle(), title);
+    QCOMPARE(f.main().palette().color(QPalette::Window), colour);
+    QCOMPARE(f.control<ColorPanel>("PnaelJm")->color(), colour); // panels take the window colour
+}
+
+void TestMainWindow::appearanceColours()
+{
+    WindowsFixture f;
+    const QString logo = QStringLiteral("C:\\Logo\\own.png");
+    QVERIFY(f.env.files().ensureDir(QStringLiteral("C:\\Logo")));
+    QVERIFY(QImage(7, 5, QImage::Format_RGB32).save(f.env.files().nativePath(logo)));
+    // Window colour "0" keeps the design colour; then green-grey lists, green output, red glow.
+    f.env.putLines(Setting::Appearance.path, {QStringLiteral("Name"), QStringLiteral("Heading"), logo,
+                                              QStringLiteral("0"), QStringLiteral("9"), QStringLiteral("13"),
+                                              QStringLiteral("15")});
+    f.start();
+
+    QCOMPARE(f.control<QLabel>("Image1")->pixmap().size(), QSize(7, 5));
+
+    const QColor bands(192, 220, 192), output(0, 255, 0), buttons(255, 0, 0);
+    QCOMPARE(f.main().palette().color(QPalette::Window), QColor(233, 233, 233));
+    for (const char *name : {"Frequency", "Frequency1", "Frequency2", "Frequency3", "Limitime", "Cas_celk",
+                             "Cas_celk1", "Cas_celk2", "Cas_celk3"})
+        QVERIFY2(f.control(name)->palette().color(QPalette::Base) == bands, name);
+    for (const char *name : {"FrequencyOUT", "PocetNalezuOut", "Celkovytime", "CelkovytimeCapt", "Edit3", "Edit4"})
+        QVERIFY2(f.control(name)->palette().color(QPalette::Base) == output, name);
+    for (const char *name : {"Tlacitko", "Adresar"})
+        QVERIFY2(f.control<GlassButton>(name)->glowColor() == output, name);
+    for (const char *name : {"Otevrit", "Novy", "EditN", "BtDelete", "Konec", "FQToolopen", "FrequGENER", "ExportTl"})
+        QVERIFY2(f.control<GlassButton>(name)->glowColor() == buttons, name);
+    QCOMPARE(f.session.appearance.NadpisWindowT, QStringLiteral("Heading"));
+    QCOMPARE(f.session.appearance.WindowsColorT, 0u);
+}
+
+void TestMainWindow::language_data()
+{
+    QTest::addColumn<qint32>("language");
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("create");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("remove");
+    QTest::addColumn<QString>("person");
+
+    const QString missing = QStringLiteral("?????????");
+    QTest::newRow("English") << 1 << QStringLiteral("          Open") << QStringLiteral("            New")
+                             << QStringLiteral("          Edit") << QStringLiteral("      Delete")
+                             << QStringLiteral("Name and surname:");
+    QTest::newRow("Swedish") << 3 << QStringLiteral("          Öppna") << QStringLiteral(" Ny klient")
+                             << QStringLiteral("  Redigera") << QStringLiteral("      Radera")
+                             << QStringLiteral("För- och efternamn:");
+    QTest::newRow("unknown") << 7 << missing << missing << QStringLiteral("          Edit")
+                             << QStringLiteral("      ") + missing << missing;
+}
+
+void TestMainWindow::language()
+{
+    QFETCH(qint32, language);
+    QFETCH(QString, open);
+    QFETCH(QString, create);
+    QFETCH(QString, edit);
+    QFETCH(QString, remove);
+    QFETCH(QString, person);
+
+    WindowsFixture f;
+    f.env.put(Setting::Language.path, int32(language));
+    f.start();
+
+    QCOMPARE(f.session.Languagem, language);
+    QCOMPARE(f.control<GlassButton>("Otevrit")->text(), open);
+    QCOMPARE(f.control<GlassButton>("Novy")->text(), create);
+    QCOMPARE(f.control<GlassButton>("EditN")->text(), edit);
+    QCOMPARE(f.control<GlassButton>("BtDelete")->text(), remove);
+    QCOMPARE(f.control<QLabel>("PersonL")->text(), person);
+}
+
+void TestMainWindow::fontSizes_data()
+{
+    QTest::addColumn<int>("stored"); // -1: no font-size file
+    QTest::addColumn<bool>("smaller");
+    QTest::addColumn<int>("commands");
+    QTest::addColumn<int>("texts");
+    QTest::addColumn<int>("lists");
+
+    QTest::newRow("default") << -1 << false << 8 << 8 << 8;
+    QTest::newRow("11") << 11 << false << 11 << 10 << 8;
+    QTest::newRow("12") << 12 << false << 12 << 10 << 10;
+    QTest::newRow("14") << 14 << false << 14 << 10 << 10;
+    QTest::newRow("14 smaller windows") << 14 << true << 10 << 8 << 8;
+    QTest::newRow("default smaller windows") << -1 << true << 8 << 8 << 8;
+}
+
+void TestMainWindow::fontSizes()
+{
+    QFETCH(int, stored);
+    QFETCH(bool, smaller);
+    QFETCH(int, commands);
+    QFETCH(int, texts);
+    QFETCH(int, lists);
+
+    WindowsFixture f;
+    if (stored >= 0)
+        f.env.put(Setting::FontScale.path, QByteArray(1, char(stored)));
+    if (smaller)
+        f.env.putFlag(Setting::SmallerWindows.path);
+    f.start();
+
+    QCOMPARE(f.session.ScaleFontTXT, commands);
+    QCOMPARE(f.session.ScaleFontTXTSec, texts);
+    for (const char *name : {"Otevrit", "Tlacitko", "Citlivos_popis"})
+        QVERIFY2(f.control(name)->font().pointSize() == commands, name);
+    for (const char *name : {"Jmeno", "PersonL", "Limitime", "PocetNalezuOut", "CelkovytimeCapt"})
+        QVERIFY2(f.control(name)->font().pointSize() == texts, name);
+    for (const char *name : {"Frequency", "FrequencyOUT"})
+        QVERIFY2(f.control(name)->font().pointSize() == lists, name);
+}
+
+void TestMainWindow::smallerWindowsScaleTheDesign()
+{
+    WindowsFixture f;
+    f.env.putFlag(Setting::SmallerWindows.path);
+    f.start();
+
+    // 1232 x 638 at 75/96, the result panel still on the right edge.
+    QCOMPARE(f.main().size(), QSize(963, 498));
+    const QWidget *results = f.control("PanelFq");
+    QCOMPARE(results->width(), 591);
+    QCOMPARE(results->geometry().right(), f.main().width() - 1);
+    QCOMPARE(f.control("Otevrit")->geometry(), QRect(5, 6, 125, 35));
+}
+
+void TestMainWindow::damagedLanguageFileIsReportedOnce()
+{
+    WindowsFixture f;
+    f.env.put(Setting::Language.path, QByteArray(2, '\1'));
+    f.start();
+
+    QCOMPARE(f.env.dialogs.infos.size(), 1);
+    QVERIFY(f.env.dialogs.infos.first().contains(QStringLiteral("dLangv.dat")));
+    QCOMPARE(f.session.Languagem, 0);
+    QCOMPARE(f.control<GlassButton>("Otevrit")->text(), QStringLiteral("          Otevřít"));
+    QVERIFY(f.env.files().exists(Setting::RunMarker.path)); // start-up went on to the end
+    QVERIFY(!f.main().startuji());
+}
+
+void TestMainWindow::electrodeMethodShowsReminder()
+{
+    WindowsFixture f;
+    f.env.putFlag(Setting::Electrodes.path);
+    f.start();
+
+    QCOMPARE(f.env.dialogs.infos, QStringList{czech(426)});
+}
+
+void TestMainWindow::startupClearsStaleMarkersAndKeepsRegister()
+{
+    WindowsFixture f;
+    for (const SettingFile *file : {&Setting::Animal, &Setting::LastExportOld, &Setting::LikeLast})
+        f.env.putFlag(file->path);
+    f.env.put(Setting::FreshScanRegister.path, QByteArray(96, 'x'));
+    f.start();
+
+    for (const SettingFile *file : {&Setting::Animal, &Setting::LastExportOld, &Setting::LikeLast})
+        QVERIFY2(!f.env.files().exists(file->path), qPrintable(file->path));
+    QCOMPARE(f.control<QLabel>("PersonL")->text(), czech(29));
+    QCOMPARE(f.env.files().size(Setting::FreshScanRegister.path), 96);
+}
+
+void TestMainWindow::runMarkerQuestion_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<int>("terminations");
+
+    QTest::newRow("yes continues") << true << 0;
+    QTest::newRow("no ends the program") << false << 1;
+}
+
+void TestMainWindow::runMarkerQuestion()
+{
+    QFETCH(bool, answer);
+    QFETCH(int, terminations);
+
+    WindowsFixture f;
+    f.env.putFlag(Setting::RunMarker.path);
+    f.env.dialogs.answers.enqueue(answer);
+    f.start();
+
+    QTimer *timer = f.control<QTimer>("TimerOkna");
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 6000);
+    QVERIFY(f.env.dialogs.questions.isEmpty()); // asked once the window is up, not during start-up
+
+    f.main().TimerOknaTimer();
+    QCOMPARE(f.env.dialogs.questions, QStringList{czech(100)});
+    QCOMPARE(f.terminations, terminations);
+    QVERIFY(!timer->isActive());
+    QVERIFY(f.env.files().exists(Setting::RunMarker.path));
+}
+
+void TestMainWindow::quit_data()
+{
+    QTest::addColumn<bool>("answer");
+
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+void TestMainWindow::quit()
+{
+    QFETCH(bool, answer);
+
+    WindowsFixture f;
+    f.start();
+    f.env.dialogs.answers.enqueue(answer);
+    f.main().KonecClick();
+
+    QCOMPARE(f.env.dialogs.questions, QStringList{czech(101)});
+    QCOMPARE(f.env.files().exists(Setting::RunMarker.path), !answer);
+    QCOMPARE(f.terminations, answer ? 1 : 0);
+}
+
+void TestMainWindow::closeEndsProgramWithoutQuestion()
+{
+    WindowsFixture f;
+    f.start();
+    f.windows().recordWindow().show(); // another window open does not keep the program running
+    f.main().close();
+
+    QVERIFY(!f.env.files().exists(Setting::RunMarker.path));
+    QVERIFY(f.env.dialogs.questions.isEmpty());
+    QCOMPARE(f.terminations, 1);
+}
+
+void TestMainWindow::reopenLastClient_data()
+{
+    QTest::addColumn<bool>("openLast");
+    QTest::addColumn<QStringList>("lastClient"); // lines of AdresaAkt.txt; none: no file
+    QTest::addColumn<bool>("reopens");
+
+    const QStringList record{QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Novák Jan.txt")};
+    QTest::newRow("reopen") << true << record << true;
+    QTest::newRow("reopen without a last client") << true << QStringList() << false;
+    QTest::newRow("reopen of an empty line") << true << QStringList{QString()} << false;
+    QTest::newRow("no reopen") << false << record << false;
+}
+
+void TestMainWindow::reopenLastClient()
+{
+    QFETCH(bool, openLast);
+    QFETCH(QStringList, lastClient);
+    QFETCH(bool, reopens);
+
+    WindowsFixture f;
+    if (openLast)
+        f.env.putFlag(Setting::OpenLast.path);
+    if (!lastClient.isEmpty())
+        f.env.putLines(Setting::CurrentRecord.path, lastClient);
+    f.start();
+
+    const QString record = reopens ? lastClient.first() : QString();
+    QCOMPARE(f.control<QTimer>("TimerOdlozZapsat")->isActive(), reopens);
+    QCOMPARE(f.control<QTimer>("TimerOdlozZapsat")->interval(), 2000);
+    QCOMPARE(f.session.PRSAdresaAkt, record);
+    QCOMPARE(f.env.files().exists(Setting::CurrentRecord.path), reopens);
+    QCOMPARE(f.env.get(Setting::CurrentRecordShared.path),
+             reopens ? CodePage::encodeLines({record}) : QByteArray());
+    QVERIFY(f.env.dialogs.infos.isEmpty());
+}
+
+void TestMainWindow::unwritableHandOverIsReportedAndStartupGoesOn()
+{
+    WindowsFixture f;
+    f.env.putFlag(Setting::OpenLast.path);
+    f.env.putLines(Setting::CurrentRecord.path, {QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\a.txt")});
+    QDir().mkpath(f.env.files().nativePath(Setting::CurrentRecordShared.path)); // a directory in its way
+    f.start();
+
+    QCOMPARE(f.env.dialogs.infos.size(), 1);
+    QVERIFY(f.env.dialogs.infos.first().contains(QStringLiteral("AdresaAktRIR.txt")));
+    QVERIFY(!f.control<QTimer>("TimerOdlozZapsat")->isActive());
+    QVERIFY(f.session.PRSAdresaAkt.isEmpty());
+    QVERIFY(!f.main().startuji());
+}
+
+void TestMainWindow::settingsRefreshAppliesStoredValues()
+{
+    WindowsFixture f;
+    f.env.put(Setting::Sensitivity.path, QByteArray(1, 5));   // below the scroll bar's 10
+    f.env.put(Setting::BatchLayout.path, QByteArray(1, 9));   // beyond the last item
+    f.env.put(Setting::PlusMinutes.path, QByteArray(1, 7));
+    f.env.put(Setting::ExportMinutes.path, QByteArray(1, 3));
+    f.env.put(Setting::Limit.path, QByteArray(1, 55));
+    f.env.putLines(Setting::RegisterDir.path, {QStringLiteral("D:\\Klienti\\ ")});
+    f.start();
+
+    QCOMPARE(f.control<QScrollBar>("nastav_citlivost")->value(), 10);
+    QCOMPARE(f.control<QLabel>("citlivost_ukazatel")->text(), QStringLiteral("10"));
+    QCOMPARE(f.control<RadioGroup>("detail_samost3")->itemIndex(), 2);
+    QCOMPARE(f.control<QLabel>("Kolikmin")->text(), QStringLiteral("7"));
+    QCOMPARE(f.control<QLabel>("PlusRifeStav")->text(), QStringLiteral("3"));
+    QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("55 %"));
+    QCOMPARE(f.session.PRSAdresaDBZ, QStringLiteral("D:\\Klienti\\ ")); // the blank is kept
+
+    QVERIFY(f.env.files().remove(Setting::Limit.path));
+    const int waitsBefore = f.env.waits.shortWaits;
+    f.main().PoNastavClick();
+    QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("80 %"));
+    QCOMPARE(f.main().LimitCate(), 80);
+    QCOMPARE(f.env.waits.shortWaits, waitsBefore + 1);
+}
+
+void TestMainWindow::sliderShowsPosition_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("sensitivity") << "nastav_citlivost" << "citlivost_ukazatel" << 77;
+    QTest::newRow("plus minutes") << "pricist" << "Kolikmin" << 4;
+    QTest::newRow("export minutes") << "PlusRife" << "PlusRifeStav" << 10;
+}
+
+void TestMainWindow::sliderShowsPosition()
+{
+    QFETCH(QString, bar);
+    QFETCH(QString, label);
+    QFETCH(int, position);
+
+    WindowsFixture f;
+    f.start();
+    f.control<QScrollBar>(qPrintable(bar))->setValue(position);
+    QCOMPARE(f.control<QLabel>(qPrintable(label))->text(), QString::number(position));
+}
+
+void TestMainWindow::resize_data()
+{
+    QTest::addColumn<bool>("smaller");
+    QTest::addColumn<QSize>("outer"); // outer width and height of the window
+    QTest::addColumn<int>("bottomTop"); // Panel6
+    QTest::addColumn<int>("scanTop");   // PanelDole and Panel3
+    QTest::addColumn<int>("sensitivityTop");
+    QTest::addColumn<int>("pictureTop"); // PanelPicture and Datum_aktual
+    QTest::addColumn<int>("listHeight");
+    QTest::addColumn<int>("middleLeft");
+
+    QTest::newRow("design size") << false << QSize(1232, 638) << 563 << 425 << 347 << 265 << 537 << 172;
+    QTest::newRow("larger") << false << QSize(1400, 900) << 825 << 687 << 517 << 435 << 799 << 196;
+    QTest::newRow("0.65 H rounds up") << false << QSize(1300, 701) << 626 << 488 << 388 << 306 << 600 << 182;
+    // Smaller windows keep the scaled vertical layout; only the middle panels follow the width.
+    QTest::newRow("smaller windows") << true << QSize(1300, 701) << 440 << 332 << 271 << 207 << 419 << 182;
+    QTest::newRow("smaller windows narrow") << true << QSize(1000, 600) << 440 << 332 << 271 << 207 << 419 << 140;
+}
+
+void TestMainWindow::resize()
+{
+    QFETCH(bool, smaller);
+    QFETCH(QSize, outer);
+    QFETCH(int, bottomTop);
+    QFETCH(int, scanTop);
+    QFETCH(int, sensitivityTop);
+    QFETCH(int, pictureTop);
+    QFETCH(int, listHeight);
+    QFETCH(int, middleLeft);
+
+    WindowsFixture f;
+    if (smaller)
+        f.env.putFlag(Setting::SmallerWindows.path);
+    f.start();
+    MainWindow &w = f.main();
+    const QSize frame = w.frameGeometry().size() - w.size();
+    w.resize(outer - frame);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.frameGeometry().size(), outer);
+
+    QCOMPARE(f.control("Panel6")->y(), bottomTop);
+    QCOMPARE(f.control("PanelDole")->y(), scanTop);
+    QCOMPARE(f.control("Panel3")->y(), scanTop);
+    QCOMPARE(f.control("PanelCitliv")->y(), sensitivityTop);
+    QCOMPARE(f.control("PanelPicture")->y(), pictureTop);
+    QCOMPARE(f.control("Datum_aktual")->y(), pictureTop);
+    for (const char *name : {"Frequency", "Frequency1", "Frequency2", "Frequency3", "FrequencyOUT"})
+        QVERIFY2(f.control(name)->height() == listHeight, name);
+    for (const char *name : {"PnaelJm", "PanelDole", "PanelPicture"})
+        QVERIFY2(f.control(name)->x() == middleLeft, name);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,232 @@
+#include "support/WindowsFixture.h"
+#include "core/clients/ClientRecordFile.h"
+#include "core/text/DateTimeValue.h"
+#include "core/text/LocaleFormat.h"
+#include "core/files/SettingFiles.h"
+#include "core/results/ResultsFile.h"
+#include "ui/analysis/AnalysisWindow.h"
+#include "ui/widgets/GlassButton.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include <memory>
+
+using namespace orvex;
+using namespace orvex::test;
+
+namespace {
+
+const QString RecordPath = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Nováková Jana 05031975.txt");
+const QString ResultsPath = ResultsFile::pathFor(QStringLiteral("197503051"));
+
+constexpr int HeaderLines = 6;
+
+const char *const ClientCommands[] = {"Otevrit", "Novy", "BtDelete", "EditN", "Konec", "Adresar"};
+
+// The band lists with their count edits, and the output list with its count.
+const std::pair<const char *, const char *> Lists[] = {{"Frequency", "Cas_celk"},
+                                                       {"Frequency2", "Cas_celk2"},
+                                                       {"Frequency1", "Cas_celk1"},
+                                                       {"Frequency3", "Cas_celk3"},
+                                                       {"FrequencyOUT", "PocetNalezuOut"}};
+
+// A client saved in the register, with no results file yet.
+void registerClient(WindowsFixture &f)
+{
+    ClientRecord client;
+    client.surname = QStringLiteral("Nováková");
+    client.firstName = QStringLiteral("Jana");
+    client.birthDate = QStringLiteral("05.03.1975");
+    client.recordBaseName = QStringLiteral("Nováková Jana 05031975");
+    client.exportSubdir = QStringLiteral("Nováková Jana 1975");
+    client.exportPrefix = QStringLiteral("FNovJ");
+    client.resultsBaseName = QStringLiteral("197503051");
+    QVERIFY(writeClientRecord(f.env.files(), RecordPath, client));
+}
+
+// Loads the client as the user would: with Open, or as the record window's save does.
+void load(WindowsFixture &f, bool withOpen)
+{
+    if (withOpen) {
+        f.env.dialogs.files.enqueue(RecordPath);
+        f.main().OtevritClick();
+    } else {
+        f.session.PRSAdresaAkt = RecordPath;
+        f.main().NactiklientClick();
+    }
+    QVERIFY(f.control<GlassButton>("Tlacitko")->isEnabled());
+    f.env.dialogs.infos.clear();
+}
+
+void pressScan(WindowsFixture &f)
+{
+    QTest::mouseClick(f.control<GlassButton>("Tlacitko"), Qt::LeftButton);
+}
+
+std::unique_ptr<VysledkyklientSc> stored(const WindowsFixture &f)
+{
+    auto record = std::make_unique<VysledkyklientSc>();
+    if (ResultsFile::read(f.env.files(), ResultsPath, *record).status != ResultsFile::ReadResult::Ok)
+        qFatal("the results file cannot be read");
+    return record;
+}
+
+QStringList linesOf(const QListWidget *list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
+}
+
+QList<QStringList> allLists(const WindowsFixture &f)
+{
+    QList<QStringList> lists;
+    for (const auto &[list, count] : Lists)
+        lists << linesOf(f.control<QListWidget>(list));
+    return lists;
+}
+
+void verifyUnlocked(const WindowsFixture &f)
+{
+    QVERIFY(!f.control<GlassButton>("Tlacitko")->isEnabled());
+    for (const char *name : ClientCommands)
+        QVERIFY2(f.control<GlassButton>(name)->isEnabled(), name);
+    QVERIFY(f.control<QLabel>("PocitdlSCAN")->isHidden());
+    QVERIFY(f.control<QLabel>("PocitdlSCAN")->text().isEmpty());
+}
+
+} // namespace
+
+class TestScan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstScanStoresListsAndOpensTheAnalysis();
+    void secondScanWithinTheGapIsRefused_data();
+    void secondScanWithinTheGapIsRefused();
+    void noResultsPathStoresNothingButEndsAsUsual();
+    void damagedRegisterStopsTheScanAndUnlocks();
+};
+
+void TestScan::firstScanStoresListsAndOpensTheAnalysis()
+{
+    WindowsFixture f;
+    f.env.put(Setting::Limit.path, QByteArray(1, char(30))); // every list gets findings
+    f.start();
+    registerClient(f);
+    load(f, false);
+    f.env.clock.advanceSeconds(3600);
+
+    pressScan(f);
+
+    QCOMPARE(f.env.dialogs.infos, QStringList{f.main().FATisk(51)});
+    const auto record = stored(f);
+    QCOMPARE(record->measurementCount(), 1);
+    QCOMPARE(record->selectedSlot(), 1);
+    QCOMPARE(record->date(1), DateTimeValue::fromDateTime(f.env.clock.now()));
+    QCOMPARE(QByteArray(record->bytes(), VysledkyklientSc::RecordSize),
+             QByteArray(f.session.KlientdataSc.bytes(), VysledkyklientSc::RecordSize));
+
+    for (const auto &[list, count] : Lists) {
+        if (QByteArrayView(list) == "FrequencyOUT")
+            continue; // a new measurement has no output list
+        const int lines = f.control<QListWidget>(list)->count();
+        QVERIFY2(lines > HeaderLines, list);
+        QCOMPARE(f.control<QLineEdit>(count)->text(), QString::number(lines - HeaderLines));
+    }
+    QCOMPARE(f.control<QListWidget>("FrequencyOUT")->count(), 0);
+    QCOMPARE(f.control<QLineEdit>("Edit4")->text(),
+             QStringLiteral("   ") + LocaleFormat::dateTime(f.env.clock.now()).left(40));
+    QCOMPARE(f.control<QLineEdit>("Datum_aktual")->text(), LocaleFormat::shortDate(f.env.clock.now().date()));
+
+    QVERIFY(f.windows().analysisWindow().isVisible());
+    // It opens on the new measurement.
+    const QString summary = f.windows().analysisWindow().findChild<QLabel *>("Souhrn")->text();
+    QVERIFY2(summary.contains(LocaleFormat::dateTime(f.env.clock.now()).left(40)), qPrintable(summary));
+    verifyUnlocked(f);
+    for (const char *name : {"GrafEdit", "FQToolopen", "FrequGENER"})
+        QVERIFY2(f.control<GlassButton>(name)->isEnabled(), name);
+    QVERIFY(!f.control<GlassButton>("ExportTl")->isEnabled());
+}
+
+void TestScan::secondScanWithinTheGapIsRefused_data()
+{
+    QTest::addColumn<bool>("withOpen");
+    QTest::newRow("client chosen with Open") << true;
+    QTest::newRow("client saved in the record window") << false;
+}
+
+void TestScan::secondScanWithinTheGapIsRefused()
+{
+    QFETCH(bool, withOpen);
+    WindowsFixture f;
+    f.start();
+    registerClient(f);
+    load(f, withOpen);
+    pressScan(f);
+    f.windows().analysisWindow().hide();
+
+    f.env.clock.advanceSeconds(5 * 60);
+    load(f, withOpen); // each load allows one scan
+    const QByteArray before = f.env.get(ResultsPath);
+    const QList<QStringList> shown = allLists(f);
+
+    pressScan(f);
+
+    const QString refusal = withOpen
+        ? f.main().FATisk(107)
+        : f.main().FATisk(107) + QString(37, QLatin1Char(' ')) + f.main().FATisk(121);
+    QCOMPARE(f.env.dialogs.infos, QStringList{refusal});
+    QCOMPARE(f.env.get(ResultsPath), before);
+    QCOMPARE(allLists(f), shown); // the stored measurement again
+    QVERIFY(!f.windows().analysisWindow().isVisible());
+    verifyUnlocked(f);
+}
+
+// Without a results path the scan reports it, does not store, and still finishes like a stored one.
+void TestScan::noResultsPathStoresNothingButEndsAsUsual()
+{
+    WindowsFixture f;
+    f.start();
+    registerClient(f);
+    load(f, false);
+    const QByteArray before = f.env.get(ResultsPath);
+    f.session.PRSAdresaData.clear();
+
+    pressScan(f);
+
+    QCOMPARE(f.env.dialogs.infos, (QStringList{QStringLiteral("No Address DatKlCest 2"),
+                                               QStringLiteral("No Address DatKlCest 3"), f.main().FATisk(51),
+                                               QStringLiteral("No Address DatKlCest 5")}));
+    QCOMPARE(f.env.get(ResultsPath), before);
+    QVERIFY(f.windows().analysisWindow().isVisible());
+    verifyUnlocked(f);
+}
+
+void TestScan::damagedRegisterStopsTheScanAndUnlocks()
+{
+    WindowsFixture f;
+    f.start();
+    registerClient(f);
+    load(f, false);
+    f.env.put(Setting::FreshScanRegister.path, QByteArray(100, '\1')); // not whole 96-byte records
+    const QByteArray before = f.env.get(ResultsPath);
+
+    pressScan(f);
+
+    QCOMPARE(f.env.dialogs.infos.size(), 1);
+    QVERIFY2(f.env.dialogs.infos.first().contains(QStringLiteral("customerSc.dat")),
+             qPrintable(f.env.dialogs.infos.first()));
+    QCOMPARE(f.env.get(ResultsPath), before);
+    QCOMPARE(stored(f)->measurementCount(), 0);
+    QVERIFY(!f.windows().analysisWindow().isVisible());
+    verifyUnlocked(f);
+}
+
+QTEST_MAIN(TestScan)
+#include "tst_scan.moc"
