@@ -3,7 +3,8 @@
 #include "core/text/DateTimeValue.h"
 #include "core/files/SettingFiles.h"
 #include "core/results/ResultsFile.h"
-#include "ui/windows/Session.h"
+#include "core/clients/CurrentClient.h"
+#include "ui/windows/Look.h"
 #include "support/TestEnvironment.h"
 #include "ui/main/ProgramWindows.h"
 #include "ui/main/MainWindow.h"
@@ -35,15 +36,16 @@ void BM_ListRefresh(benchmark::State &state)
 {
     orvex::test::TestEnvironment env;
     env.put(orvex::Setting::Limit.path, QByteArray(1, '\0'));
-    orvex::Session session;
-    orvex::ProgramWindows windows(env.context(), session);
+    orvex::Look look;
+    orvex::CurrentClient client;
+    orvex::ProgramWindows windows(env.context(), look, client);
     const QString path = orvex::ResultsFile::pathFor(QStringLiteral("197503051"));
-    fillMeasurement(session.KlientdataSc, env.random, orvex::DateTimeValue::fromDateTime(env.clock.now()));
-    if (!orvex::ResultsFile::write(env.files(), path, session.KlientdataSc)) {
+    fillMeasurement(client.recordForUpdate(), env.random, orvex::DateTimeValue::fromDateTime(env.clock.now()));
+    if (!orvex::ResultsFile::write(env.files(), path, client.KlientdataSc())) {
         state.SkipWithError("the results file cannot be written");
         return;
     }
-    session.PRSAdresaData = path;
+    client.setResultsPath(path);
     for (auto _ : state)
         windows.main().ZapsatFrClick();
 }

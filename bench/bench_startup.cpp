@@ -1,5 +1,6 @@
 // Program start: the six windows created and the main window's start-up run on an empty drive root.
-#include "ui/windows/Session.h"
+#include "core/clients/CurrentClient.h"
+#include "ui/windows/Look.h"
 #include "support/TestEnvironment.h"
 #include "ui/main/ProgramWindows.h"
 
@@ -15,10 +16,11 @@ void BM_Startup(benchmark::State &state)
         // A fresh root each time, so that every start finds no files, as on a new machine.
         state.PauseTiming();
         auto env = std::make_unique<orvex::test::TestEnvironment>();
-        orvex::Session session;
+        orvex::Look look;
+    orvex::CurrentClient client;
         state.ResumeTiming();
         {
-            orvex::ProgramWindows windows(env->context(), session);
+            orvex::ProgramWindows windows(env->context(), look, client);
             benchmark::DoNotOptimize(&windows);
         }
         state.PauseTiming();

@@ -1,6 +1,7 @@
 #include "core/platform/AppContext.h"
 #include "core/platform/EventLoopWaits.h"
-#include "ui/windows/Session.h"
+#include "core/clients/CurrentClient.h"
+#include "ui/windows/Look.h"
 #include "ui/windows/QtDialogs.h"
 #include "ui/main/ProgramWindows.h"
 #include "ui/main/MainWindow.h"
@@ -28,10 +29,11 @@ int main(int argc, char *argv[])
                                  windows->main().showNormal();
                          });
     AppContext context(drives, clock, random, waits, dialogs);
-    Session session;
+    Look look;
+    CurrentClient client;
 
-    windows = std::make_unique<ProgramWindows>(context, session);
+    windows = std::make_unique<ProgramWindows>(context, look, client);
     const int result = app.exec();
-    windows.reset(); // before the context and session they refer to
+    windows.reset(); // before the context, look and client they refer to
     return result;
 }

@@ -8,7 +8,7 @@ WindowsFixture::~WindowsFixture() = default;
 
 void WindowsFixture::start()
 {
-    m_windows = std::make_unique<ProgramWindows>(env.context(), session);
+    m_windows = std::make_unique<ProgramWindows>(env.context(), look, client);
     main().setTerminateHook([this] { ++terminations; });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "TestEnvironment.h"
-#include "ui/windows/Session.h"
+#include "core/clients/CurrentClient.h"
+#include "ui/windows/Look.h"
 #include "ui/main/ProgramWindows.h"
 #include "ui/main/MainWindow.h"
 
@@ -35,7 +36,8 @@ public:
     }
 
     TestEnvironment env;
-    Session session;
+    Look look;
+    CurrentClient client;
     int terminations = 0;
 
 private:

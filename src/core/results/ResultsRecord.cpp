@@ -94,4 +94,19 @@ void VysledkyklientSc::shiftFrom(const VysledkyklientSc &read, int maxKept)
     aktt(1, 2) = 1;
 }
 
+VysledkyklientSc::OutputRows VysledkyklientSc::outputRows(int slot) const
+{
+    Q_ASSERT(inSlots(slot));
+    OutputRows rows;
+    static_assert(sizeof(rows) == sizeof(m_data->VHLOUT[0]));
+    std::memcpy(rows.data(), m_data->VHLOUT[slot - 1], sizeof(rows));
+    return rows;
+}
+
+void VysledkyklientSc::setOutputRows(int slot, const OutputRows &rows)
+{
+    Q_ASSERT(inSlots(slot));
+    std::memcpy(m_data->VHLOUT[slot - 1], rows.data(), sizeof(rows));
+}
+
 } // namespace orvex

@@ -44,6 +44,9 @@ public:
         }
     }
 
+    // The output list block of one slot as stored: rows 1..202, columns Hz, per cent, minutes.
+    using OutputRows = std::array<std::array<double, OutCols>, OutRows>;
+
     enum NoInitTag { NoInit };
 
     VysledkyklientSc();                   // all zero
@@ -85,6 +88,8 @@ public:
         Q_ASSERT(inOut(slot, row, col));
         return m_data->VHLOUT[slot - 1][row - 1][col - 1];
     }
+    OutputRows outputRows(int slot) const;
+    void setOutputRows(int slot, const OutputRows &rows);
     // Date-time of the measurement (DateTimeValue).
     double &date(int slot) { Q_ASSERT(inSlots(slot)); return m_data->Vdatum[slot - 1]; }
     double date(int slot) const { Q_ASSERT(inSlots(slot)); return m_data->Vdatum[slot - 1]; }

@@ -1,7 +1,6 @@
 #include "AnalysisWindow.h"
 
-#include "core/text/Catalogue.h"
-#include "ui/windows/Session.h"
+#include "core/clients/CurrentClient.h"
 #include "ui/windows/DesignFont.h"
 
 #include <QLabel>
@@ -9,34 +8,26 @@
 
 namespace orvex {
 
-AnalysisWindow::AnalysisWindow(AppContext &context, Session &session, QWidget *parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_session(session)
+AnalysisWindow::AnalysisWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent)
+    : DesignedWindow({"TForm27", QSize(1245, 628), CatalogueWindow::Analysis}, context, look, client, parent)
     , m_summary(new QLabel(this))
 {
-    setObjectName(QStringLiteral("Form27"));
-    setFont(designFont(8));
     setWindowTitle(QStringLiteral("Orvex Scan"));
-    resize(1245, 628);
     m_summary->setObjectName(QStringLiteral("Souhrn")); // summary of the measurement shown
     m_summary->setFont(designFont(12));
     m_summary->setAlignment(Qt::AlignCenter);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
+    connect(&client, &CurrentClient::clientChanged, this, &AnalysisWindow::showMeasurement);
+    connect(&client, &CurrentClient::measurementChanged, this, &AnalysisWindow::showMeasurement);
+    showMeasurement();
 }
 
-QString AnalysisWindow::FATisk(int index) const
+void AnalysisWindow::showMeasurement()
 {
-    return Catalogue::instance().text(index, m_session.Languagem, CatalogueWindow::Analysis);
-}
-
-void AnalysisWindow::showEvent(QShowEvent *event)
-{
-    const VysledkyklientSc &record = m_session.KlientdataSc;
+    const VysledkyklientSc &record = m_client.KlientdataSc();
     m_summary->setText(FATisk(34) + QString::number(record.measurementCount()) + QLatin1Char('\n')
-                       + FATisk(31) + QLatin1Char(' ') + FATisk(32) + m_session.DatumKleint);
-    QWidget::showEvent(event);
+                       + FATisk(31) + QLatin1Char(' ') + FATisk(32) + m_client.DatumKleint());
 }
 
 } // namespace orvex

@@ -1,32 +1,24 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/windows/DesignedWindow.h"
 
 class QLabel;
 
 namespace orvex {
 
-class AppContext;
-struct Session;
-
 // The analysis window: measurement history, graph, findings and the output list.
 // Created hidden at program start, after the main window. Until the full analysis is in place it
-// shows which measurement of the current client it would open on.
-class AnalysisWindow : public QWidget
+// shows which measurement of the current client it shows, and follows the current client.
+class AnalysisWindow : public DesignedWindow
 {
     Q_OBJECT
 
 public:
-    AnalysisWindow(AppContext &context, Session &session, QWidget *parent = nullptr);
-
-    QString FATisk(int index) const;
-
-protected:
-    void showEvent(QShowEvent *event) override;
+    AnalysisWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent = nullptr);
 
 private:
-    AppContext &m_context;
-    Session &m_session;
+    void showMeasurement();
+
     QLabel *m_summary;
 };
 

@@ -2,7 +2,8 @@
 
 #include "core/platform/AppContext.h"
 #include "core/text/Catalogue.h"
-#include "ui/windows/Session.h"
+#include "core/clients/CurrentClient.h"
+#include "ui/windows/Look.h"
 #include "ui/windows/DesignFont.h"
 #include "ui/widgets/GlassButton.h"
 #include "ui/windows/WindowScaling.h"
@@ -26,23 +27,15 @@ const QColor Grey(128, 128, 128);
 } // namespace
 
 // FormCreate: captions and fonts once; an empty form for a new person.
-ClientRecordWindow::ClientRecordWindow(AppContext &context, Session &session, QWidget *parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_session(session)
+ClientRecordWindow::ClientRecordWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent)
+    : DesignedWindow({"TForm2", QSize(413, 459), CatalogueWindow::ClientRecord}, context, look, client, parent)
 {
-    setObjectName(QStringLiteral("Form2"));
-    setFont(designFont(8));
-    setAutoFillBackground(true);
-    resize(413, 459);
     ui = buildRecordControls(this);
     for (QLineEdit *field : {ui.Datum_naroz_den, ui.Datum_naroz_mesic, ui.Datum_naroz_rok, ui.Telefon, ui.Email})
         field->installEventFilter(this);
     connectFields();
 
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Silver);
-    setPalette(pal);
+    setWindowColor(Silver);
 
     applyFontSizes();
     clearForm();
@@ -53,19 +46,14 @@ ClientRecordWindow::ClientRecordWindow(AppContext &context, Session &session, QW
     ui.Save->setEnabled(false);
 }
 
-QString ClientRecordWindow::FATisk(int index) const
-{
-    return Catalogue::instance().text(index, m_session.Languagem, CatalogueWindow::ClientRecord);
-}
-
 void ClientRecordWindow::applyFontSizes()
 {
     for (GlassButton *command : ui.commands())
-        setPointSize(command, m_session.ScaleFontTXT);
+        setPointSize(command, m_look.ScaleFontTXT);
     for (QLabel *label : ui.labels())
-        setPointSize(label, m_session.ScaleFontTXT);
+        setPointSize(label, m_look.ScaleFontTXT);
     for (QLineEdit *field : ui.enterChain())
-        setPointSize(field, m_session.ScaleFontTXTSec);
+        setPointSize(field, m_look.ScaleFontTXTSec);
 }
 
 void ClientRecordWindow::applyCaptions()
@@ -88,28 +76,16 @@ void ClientRecordWindow::applyCaptions()
 // The variant and dark markers choose the colour; the global appearance may replace it.
 void ClientRecordWindow::applyLook()
 {
-    const Settings &settings = m_context.settings();
-    const FileStore &files = m_context.files();
-    const bool variant = settings.flag(Setting::Variant);
-    const bool dark = settings.flag(Setting::DarkColor);
-    if (variant && files.exists(VariantIcon))
-        setWindowIcon(QIcon(files.nativePath(VariantIcon)));
-    QColor color = variant ? (dark ? Grey : Teal) : (dark ? Navy : Silver);
-
-    const Appearance &look = m_session.appearance;
-    if (settings.flag(Setting::AppearanceRecordWindow)) {
-        if (look.WindowsColorT)
-            color = fromWindowsColor(look.WindowsColorT);
-        if (look.TlacitkoColorT) {
-            for (GlassButton *command : ui.commands())
-                command->setGlowColor(fromWindowsColor(look.TlacitkoColorT));
-        }
+    applyVariantLook({Silver, Navy, Teal, Grey}, VariantIcon);
+    const Appearance &look = m_look.appearance;
+    if (!m_context.settings().flag(Setting::AppearanceRecordWindow))
+        return;
+    if (look.WindowsColorT)
+        setWindowColor(fromWindowsColor(look.WindowsColorT));
+    if (look.TlacitkoColorT) {
+        for (GlassButton *command : ui.commands())
+            command->setGlowColor(fromWindowsColor(look.TlacitkoColorT));
     }
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, color);
-    // Captions stay readable on the dark colours.
-    pal.setColor(QPalette::WindowText, color.lightness() < 100 ? Qt::white : Qt::black);
-    setPalette(pal);
 }
 
 void ClientRecordWindow::LanguageClick()
@@ -117,8 +93,8 @@ void ClientRecordWindow::LanguageClick()
     m_AdresaAkt.clear();
     applyLook();
     bool loaded = false;
-    if (!m_session.PRSAdresaAkt.isEmpty()) {
-        m_AdresaAkt = m_session.PRSAdresaAkt;
+    if (!m_client.PRSAdresaAkt().isEmpty()) {
+        m_AdresaAkt = m_client.PRSAdresaAkt();
         TimerSouborAllClick();
         loaded = nactiClick();
     }

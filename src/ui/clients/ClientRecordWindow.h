@@ -2,8 +2,8 @@
 
 #include "RecordControls.h"
 #include "core/clients/ClientNames.h"
+#include "ui/windows/DesignedWindow.h"
 
-#include <QWidget>
 
 #include <functional>
 
@@ -11,23 +11,17 @@ class QLineEdit;
 
 namespace orvex {
 
-class AppContext;
-struct Session;
-
 // The client record window: enters, checks, saves, loads and deletes client records.
 // Created hidden at program start, after the main window, and only shown and hidden afterwards.
-class ClientRecordWindow : public QWidget
+class ClientRecordWindow : public DesignedWindow
 {
     Q_OBJECT
 
 public:
-    ClientRecordWindow(AppContext &context, Session &session, QWidget *parent = nullptr);
+    ClientRecordWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent = nullptr);
 
     // The main window's client load, triggered once a save has made its client current.
     void setClientLoader(std::function<void()> load) { m_loadClient = std::move(load); }
-
-    // Catalogue text of the index in the current language, as this window reads it.
-    QString FATisk(int index) const;
 
     // Commands, in the order the main window and the buttons invoke them.
     void LanguageClick();        // prepare on each opening: look, and the current client if any
@@ -60,8 +54,6 @@ private:
     void checkLeftField(QLineEdit *field);
     void deleteClientFiles();
 
-    AppContext &m_context;
-    Session &m_session;
     RecordControls ui;
     std::function<void()> m_loadClient;
 

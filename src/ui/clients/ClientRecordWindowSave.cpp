@@ -6,7 +6,8 @@
 #include "core/platform/AppContext.h"
 #include "core/text/LocaleFormat.h"
 #include "core/clients/ClientLoading.h"
-#include "ui/windows/Session.h"
+#include "core/clients/CurrentClient.h"
+#include "ui/windows/Look.h"
 #include "ui/widgets/GlassButton.h"
 
 #include <QLineEdit>
@@ -28,7 +29,7 @@ void ClientRecordWindow::EeditClick()
 {
     ui.Edit->hide();
     m_AdresaAkt.clear();
-    const QString chosen = m_context.dialogs().openFile(m_session.PRSAdresaDBZ, RecordFilter);
+    const QString chosen = m_context.dialogs().openFile(m_client.PRSAdresaDBZ(), RecordFilter);
     if (!chosen.isEmpty()) {
         m_AdresaAkt = chosen;
         TimerSouborAllClick();
@@ -91,7 +92,7 @@ void ClientRecordWindow::SaveClick()
     request.asciiMode = settings.flag(Setting::AsciiNames);
     request.animal = settings.flag(Setting::Animal);
     request.savedDate = LocaleFormat::shortDate(m_context.clock().now().date());
-    request.registerDir = m_session.PRSAdresaDBZ;
+    request.registerDir = m_client.PRSAdresaDBZ();
 
     const RecordSave::Plan plan = RecordSave::plan(m_context.files(), request);
     m_EditJm = plan.EditJm;
@@ -109,9 +110,9 @@ void ClientRecordWindow::SaveClick()
     }
 
     m_AdresaAkt = plan.AdresaAkt;
-    m_session.PRSAdresaAkt = plan.recordPath;
-    m_session.PRSAdresaData.clear();
-    m_session.PRSKamKoukam = 1;
+    m_client.chooseRecord(plan.recordPath);
+    m_client.setResultsPath(QString());
+    m_client.markSavedInRecordWindow();
     m_context.waits().tickWait(1);
     ui.Save->show();
     close();
@@ -121,9 +122,9 @@ void ClientRecordWindow::SaveClick()
 
 void ClientRecordWindow::BtDeleteClick()
 {
-    const QString chosen = m_context.dialogs().openFile(m_session.PRSAdresaDBZ, RecordFilter);
+    const QString chosen = m_context.dialogs().openFile(m_client.PRSAdresaDBZ(), RecordFilter);
     if (!chosen.isEmpty()) {
-        if (samePath(chosen, m_session.PRSAdresaAkt)) {
+        if (samePath(chosen, m_client.PRSAdresaAkt())) {
             m_context.dialogs().information(FATisk(56));
         } else {
             m_AdresaAkt = chosen;
@@ -140,14 +141,14 @@ void ClientRecordWindow::BtDeleteClick()
 // directories and must not name the current client.
 void ClientRecordWindow::deleteClientFiles()
 {
-    const QString recordPath = m_session.PRSAdresaDBZ + m_AdresaAkt + QStringLiteral(".txt");
+    const QString recordPath = m_client.PRSAdresaDBZ() + m_AdresaAkt + QStringLiteral(".txt");
     if (!isSafeFileName(m_AdresaAkt) || !isSafeFileName(m_SoubAdrdat)) {
         m_context.dialogs().information(
             QStringLiteral("The chosen client record does not name its own record file (line 11) and its results "
                            "file (line 15) as plain file names. Nothing was deleted."));
         return;
     }
-    if (samePath(recordPath, m_session.PRSAdresaAkt)) {
+    if (samePath(recordPath, m_client.PRSAdresaAkt())) {
         m_context.dialogs().information(FATisk(56));
         return;
     }

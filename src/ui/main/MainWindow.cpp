@@ -6,7 +6,8 @@
 #include "core/files/HandOverFiles.h"
 #include "core/text/Rounding.h"
 #include "core/text/TextHelpers.h"
-#include "ui/windows/Session.h"
+#include "core/clients/CurrentClient.h"
+#include "ui/windows/Look.h"
 #include "ui/widgets/ColorPanel.h"
 #include "ui/windows/DesignFont.h"
 #include "ui/widgets/GlassButton.h"
@@ -35,10 +36,6 @@ const QColor DesignColor(233, 233, 233);
 const QColor VariantColor(0, 128, 128); // teal
 const QColor DarkColor(128, 128, 128);  // grey
 
-// "Smaller windows": the window as for 75 instead of 96 pixels per inch.
-constexpr int SmallScale = 75;
-constexpr int DesignScale = 96;
-
 void setBaseColor(QWidget *widget, const QColor &color)
 {
     QPalette pal = widget->palette();
@@ -48,16 +45,10 @@ void setBaseColor(QWidget *widget, const QColor &color)
 
 } // namespace
 
-MainWindow::MainWindow(AppContext &context, Session &session, QWidget *parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_session(session)
+MainWindow::MainWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent)
+    : DesignedWindow({"TForm1", QSize(1232, 638), CatalogueWindow::Main}, context, look, client, parent)
     , m_terminate([] { QCoreApplication::exit(0); })
 {
-    setObjectName(QStringLiteral("Form1"));
-    setFont(designFont(8));
-    setAutoFillBackground(true);
-    resize(1232, 638);
     ui = buildMainControls(this);
     ui.Image1->setPixmap(waveArt(ui.Image1->size(), QStringLiteral("Orvex Scan")));
     ui.Image2->setPixmap(waveArt(ui.Image2->size()));
@@ -86,18 +77,6 @@ QTimer *MainWindow::makeTimer(const char *name, int interval, void (MainWindow::
     return timer;
 }
 
-QString MainWindow::FATisk(int index) const
-{
-    return Catalogue::instance().text(index, m_session.Languagem, CatalogueWindow::Main);
-}
-
-void MainWindow::setWindowColor(const QColor &color)
-{
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, color);
-    setPalette(pal);
-}
-
 // The start-up routine. A damaged settings file is reported by the settings layer, which gives
 // its default, so every step runs.
 void MainWindow::Language()
@@ -110,17 +89,14 @@ void MainWindow::Language()
 
     m_startuji = true;
     m_AdrSmer.clear();
-    m_session.PRSAdresaAkt.clear();
-    m_session.PRSAdresaData.clear();
-    m_session.PRSAdresaDBZ.clear();
+    m_client.chooseRecord(QString());
+    m_client.setResultsPath(QString());
+    m_client.setRegisterDirectory(QString());
     PoNastavClick();
 
     settings.remove(Setting::LastExportOld);
 
-    if (settings.flag(Setting::SmallerWindows)) {
-        WindowScaling::scaleBy(this, SmallScale, DesignScale);
-        WindowScaling::centreOnScreen(this);
-    }
+    applySmallerWindows();
 
     // Creation errors are not reported: a missing directory only means defaults.
     for (const QString &dir : {Dirs::Data, Dirs::ClientData, Dirs::TextScratch, Dirs::Therapy, Dirs::DefaultRegister})
@@ -132,20 +108,20 @@ void MainWindow::Language()
     }
 
     showToday();
-    m_session.Languagem = settings.integer(Setting::Language);
+    m_look.Languagem = settings.integer(Setting::Language);
 
     // A marker left behind means a second instance or an abnormal end: ask once the window is up.
     if (settings.flag(Setting::RunMarker))
         TimerOkna->start();
     settings.setFlag(Setting::RunMarker, true);
 
-    m_session.VychoziCasT = settings.byte(Setting::DefaultMinutes);
+    m_look.VychoziCasT = settings.byte(Setting::DefaultMinutes);
 
-    m_session.ScaleFontTXT = settings.byte(Setting::FontScale);
-    m_session.ScaleFontTXTSec = qMin(m_session.ScaleFontTXT, 10);
+    m_look.ScaleFontTXT = settings.byte(Setting::FontScale);
+    m_look.ScaleFontTXTSec = qMin(m_look.ScaleFontTXT, 10);
     if (settings.flag(Setting::SmallerWindows)) {
-        m_session.ScaleFontTXT = qMin(m_session.ScaleFontTXT, 10);
-        m_session.ScaleFontTXTSec = 8;
+        m_look.ScaleFontTXT = qMin(m_look.ScaleFontTXT, 10);
+        m_look.ScaleFontTXTSec = 8;
     }
 
     settings.remove(Setting::Animal); // start in person mode
@@ -178,9 +154,7 @@ void MainWindow::applyWindowLook()
     const Settings &settings = m_context.settings();
     const bool variant = settings.flag(Setting::Variant);
     setWindowTitle(variant ? ProductTitle : ProductTitle + QString(106, QLatin1Char(' ')) + WebAddress);
-    setWindowColor(settings.flag(Setting::DarkColor) ? DarkColor : variant ? VariantColor : DesignColor);
-    if (variant && m_context.files().exists(VariantIcon))
-        setWindowIcon(QIcon(m_context.files().nativePath(VariantIcon)));
+    applyVariantLook({DesignColor, DarkColor, VariantColor, DarkColor}, VariantIcon);
 }
 
 void MainWindow::applyAppearance()
@@ -190,7 +164,7 @@ void MainWindow::applyAppearance()
         return;
     QStringList lines = m_context.settings().lines(Setting::Appearance);
     lines.resize(7); // missing lines read as empty
-    Appearance &look = m_session.appearance;
+    Appearance &look = m_look.appearance;
     look.NameWindowT = lines.at(0);
     look.NadpisWindowT = lines.at(1);
     look.AdrLogoT = lines.at(2);
@@ -233,8 +207,8 @@ void MainWindow::applyAppearance()
 
 void MainWindow::applyFontSizes()
 {
-    const int commands = m_session.ScaleFontTXT;
-    const int texts = m_session.ScaleFontTXTSec;
+    const int commands = m_look.ScaleFontTXT;
+    const int texts = m_look.ScaleFontTXTSec;
     for (QWidget *w : std::initializer_list<QWidget *>{ui.Otevrit, ui.Novy, ui.BtDelete, ui.EditN, ui.Konec, ui.Adresar,
                                                        ui.GrafEdit, ui.FQToolopen, ui.FrequGENER, ui.Citlivos_popis,
                                                        ui.Tlacitko, ui.ExportTl})
@@ -270,7 +244,7 @@ void MainWindow::applyCommandCaptions()
     ui.Otevrit->setText(FATisk(202));
     ui.Novy->setText(FATisk(201));
     ui.BtDelete->setText(QStringLiteral("      ") + FATisk(440));
-    ui.EditN->setText(m_session.Languagem == 3 ? QStringLiteral("  Redigera") : QStringLiteral("          Edit"));
+    ui.EditN->setText(m_look.Languagem == 3 ? QStringLiteral("  Redigera") : QStringLiteral("          Edit"));
     ui.Konec->setText(FATisk(205));
     ui.Adresar->setText(FATisk(203));
     ui.ExportTl->setText(FATisk(207));
@@ -288,10 +262,10 @@ void MainWindow::reopenLastClient()
         settings.remove(Setting::CurrentRecord); // no current client
         return;
     }
-    m_session.PRSAdresaAkt = last;
+    m_client.chooseRecord(last);
     // The companion programs learn the client from the hand-over file; without it there is no reopen.
-    if (!HandOverFiles::publishLine(m_context, Setting::CurrentRecordShared, m_session.PRSAdresaAkt)) {
-        m_session.PRSAdresaAkt.clear();
+    if (!HandOverFiles::publishLine(m_context, Setting::CurrentRecordShared, m_client.PRSAdresaAkt())) {
+        m_client.chooseRecord(QString());
         return;
     }
     TimerOdlozZapsat->start();
@@ -304,7 +278,7 @@ void MainWindow::ExportTlClick()
 void MainWindow::PoNastavClick()
 {
     const Settings &settings = m_context.settings();
-    m_session.PRSAdresaDBZ = settings.line(Setting::RegisterDir); // blanks are kept
+    m_client.setRegisterDirectory(settings.line(Setting::RegisterDir)); // blanks are kept
     // The controls clamp stored values to their ranges.
     ui.nastav_citlivost->setValue(settings.byte(Setting::Sensitivity));
     ui.detail_samost3->setItemIndex(settings.byte(Setting::BatchLayout));

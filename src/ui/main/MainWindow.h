@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainControls.h"
+#include "ui/windows/DesignedWindow.h"
 
 #include <QString>
 #include <QWidget>
@@ -11,8 +12,6 @@ class QTimer;
 
 namespace orvex {
 
-class AppContext;
-struct Session;
 class ClientRecordWindow;
 struct ClientRecord;
 class SettingsWindow;
@@ -20,12 +19,12 @@ class AnalysisWindow;
 
 // The main window: the current client, the scan commands and the result lists. Its start-up
 // routine reads the settings, applies the look and the language and checks the run marker.
-class MainWindow : public QWidget
+class MainWindow : public DesignedWindow
 {
     Q_OBJECT
 
 public:
-    MainWindow(AppContext &context, Session &session, QWidget *parent = nullptr);
+    MainWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent = nullptr);
 
     // The windows this one drives; created after it.
     void setRecordWindow(ClientRecordWindow *window) { m_recordWindow = window; }
@@ -34,9 +33,6 @@ public:
 
     // Ends the program; by default leaves the event loop. Tests observe it instead.
     void setTerminateHook(std::function<void()> terminate) { m_terminate = std::move(terminate); }
-
-    // Catalogue text of the index in the current language, as this window reads it.
-    QString FATisk(int index) const;
 
     // Commands that other windows trigger.
     void NactiklientClick();     // load the client of PRSAdresaAkt: record, hand-over files, results
@@ -87,7 +83,6 @@ private:
     void applyCaptions();
     void applyCommandCaptions();
     void reopenLastClient();
-    void setWindowColor(const QColor &color);
     // Client steps (TForm1Client.cpp).
     void connectClientCommands();
     void showToday();
@@ -104,8 +99,6 @@ private:
     void showLimit();
     void clearResultLists();
 
-    AppContext &m_context;
-    Session &m_session;
     MainControls ui;
 
     QTimer *TimerOdlozZapsat; // delayed load of the last client

@@ -9,7 +9,8 @@
 #include "core/text/Rounding.h"
 #include "core/clients/ClientLoading.h"
 #include "core/results/ResultsFile.h"
-#include "ui/windows/Session.h"
+#include "core/clients/CurrentClient.h"
+#include "ui/windows/Look.h"
 #include "ui/clients/ClientRecordWindow.h"
 #include "ui/widgets/GlassButton.h"
 #include "ui/settings/SettingsWindow.h"
@@ -59,10 +60,10 @@ void MainWindow::OtevritClick()
     for (GlassButton *command : commands)
         command->setEnabled(false);
     m_AdrSmer.clear();
-    const QString chosen = m_context.dialogs().openFile(m_session.PRSAdresaDBZ, RecordFilter);
+    const QString chosen = m_context.dialogs().openFile(m_client.PRSAdresaDBZ(), RecordFilter);
     if (!chosen.isEmpty()) {
         PoNastavClick();
-        m_session.PRSAdresaAkt = chosen;
+        m_client.chooseRecord(chosen);
         m_otevrsoubor = true;
         NactiklientClick();
     }
@@ -111,21 +112,21 @@ void MainWindow::AdresarClick()
 
 void MainWindow::SoubAdrdatErrorClick()
 {
-    m_AdrSmer = m_session.PRSAdresaAkt;
+    m_AdrSmer = m_client.PRSAdresaAkt();
     const ClientLoading::Outcome repair = ClientLoading::repairRecordFile(m_context, m_AdrSmer);
     if (!repair.ok)
         m_context.dialogs().information(repair.message);
-    const QString AdresaAkt = m_session.PRSAdresaAkt;
+    const QString AdresaAkt = m_client.PRSAdresaAkt();
     m_AdrSmer.clear();
     if (AdresaAkt.isEmpty()) {
         // No client: an empty hand-over line would pass for a current client with Edit and at the next start.
         m_context.settings().remove(Setting::CurrentRecord);
-        m_session.PRSAdresaData.clear();
+        m_client.setResultsPath(QString());
         m_context.settings().remove(Setting::LastExport);
         return;
     }
     HandOverFiles::publishLine(m_context, Setting::CurrentRecord, AdresaAkt);
-    m_session.PRSAdresaData.clear();
+    m_client.setResultsPath(QString());
     HandOverFiles::publishLine(m_context, Setting::CurrentRecordShared, AdresaAkt);
     m_context.settings().remove(Setting::LastExport);
 }
@@ -134,7 +135,7 @@ void MainWindow::NactiklientClick()
 {
     const Settings &settings = m_context.settings();
     SoubAdrdatErrorClick();
-    if (m_session.PRSAdresaAkt.isEmpty()) {
+    if (m_client.PRSAdresaAkt().isEmpty()) {
         m_context.dialogs().information(QStringLiteral("NO Data Address to Read"));
         return;
     }
@@ -142,7 +143,7 @@ void MainWindow::NactiklientClick()
     resetClientDisplay();
     showStep(QStringLiteral("Read Address Akt"));
 
-    const QString AdresaAkt = m_session.PRSAdresaAkt;
+    const QString AdresaAkt = m_client.PRSAdresaAkt();
     if (!m_context.files().exists(AdresaAkt)) {
         forgetCurrentRecord();
         if (!m_startuji)
@@ -167,20 +168,21 @@ void MainWindow::NactiklientClick()
         return;
     }
     showRecord(*record);
-    m_session.AnmimalNE = !record->animal;
-    m_session.PodadrJm = record->exportSubdir;
-    m_session.ExportFr = record->exportPrefix;
-    m_session.SoubAdrdatIdent = record->resultsBaseName;
-    m_session.SoubAdrdat = ResultsFile::pathFor(record->resultsBaseName);
+    LoadedClient loaded;
+    loaded.AnmimalNE = !record->animal;
+    loaded.PodadrJm = record->exportSubdir;
+    loaded.ExportFr = record->exportPrefix;
+    loaded.SoubAdrdatIdent = record->resultsBaseName;
+    loaded.SoubAdrdat = ResultsFile::pathFor(record->resultsBaseName);
     TimerSouborAll();
 
     showStep(QStringLiteral("Read SoubAdrdat"));
-    m_session.PRSAdresaData = m_session.SoubAdrdat;
-    ClientLoading::publishResultsPath(m_context, m_session.SoubAdrdat);
+    m_client.adopt(loaded); // PRSAdresaData becomes SoubAdrdat
+    ClientLoading::publishResultsPath(m_context, m_client.SoubAdrdat());
     hideStep();
 
     ui.nastav_citlivost->setValue(settings.byte(Setting::Sensitivity)); // the bar clamps to its range
-    settings.setFlag(Setting::Animal, !m_session.AnmimalNE);
+    settings.setFlag(Setting::Animal, !m_client.AnmimalNE());
     const bool animal = settings.flag(Setting::Animal);
     ui.PersonL->setText(FATisk(animal ? 30 : 29));
     if (animal) {
@@ -221,21 +223,15 @@ void MainWindow::showRecord(const ClientRecord &record)
 void MainWindow::forgetCurrentRecord()
 {
     m_context.settings().remove(Setting::CurrentRecord);
-    m_session.PRSAdresaAkt.clear();
-    m_session.PRSAdresaData.clear();
-    // Nothing of the previous client may carry over: a scan would be registered under its name.
-    m_session.SoubAdrdat.clear();
-    m_session.SoubAdrdatIdent.clear();
-    m_session.PodadrJm.clear();
-    m_session.ExportFr.clear();
+    m_client.forget();
 }
 
 // The results file into KlientdataSc. True when the client can be scanned: a damaged file is
 // reported and left as it is, since it may still hold the client's measurements.
 bool MainWindow::loadResults()
 {
-    VysledkyklientSc &record = m_session.KlientdataSc;
-    const QString &path = m_session.SoubAdrdat;
+    VysledkyklientSc &record = m_client.recordForUpdate();
+    const QString &path = m_client.SoubAdrdat();
     const ResultsFile::ReadResult read = ResultsFile::read(m_context.files(), path, record);
     if (read.status == ResultsFile::ReadResult::Missing)
         return SetSoubAdrdatClick();
@@ -268,15 +264,15 @@ void MainWindow::finishLoad(bool scanUsable)
 
 bool MainWindow::SetSoubAdrdatClick()
 {
-    if (m_session.PRSAdresaData.isEmpty()) {
+    if (m_client.PRSAdresaData().isEmpty()) {
         m_context.dialogs().information(QStringLiteral("No Address DatKlCest 1"));
         return false;
     }
-    m_session.SoubAdrdat = m_session.PRSAdresaData;
-    if (m_context.files().exists(m_session.SoubAdrdat))
+    m_client.setSoubAdrdat(m_client.PRSAdresaData());
+    if (m_context.files().exists(m_client.SoubAdrdat()))
         return true; // left untouched
     const ClientLoading::Outcome created =
-        ClientLoading::createResultsFile(m_context, m_session.SoubAdrdat, m_session.KlientdataSc);
+        ClientLoading::createResultsFile(m_context, m_client.SoubAdrdat(), m_client.recordForUpdate());
     if (!created.ok) {
         m_context.dialogs().information(created.message);
         return false;

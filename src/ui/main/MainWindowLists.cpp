@@ -4,7 +4,8 @@
 
 #include "core/platform/AppContext.h"
 #include "core/results/ResultLists.h"
-#include "ui/windows/Session.h"
+#include "core/clients/CurrentClient.h"
+#include "ui/windows/Look.h"
 #include "ui/widgets/GlassButton.h"
 
 #include <QCheckBox>
@@ -50,24 +51,23 @@ void MainWindow::ZapsatFrClick()
 {
     showLimit();
     m_CekTimeOut = 0;
-    if (m_session.PRSAdresaData.isEmpty()) {
+    if (m_client.PRSAdresaData().isEmpty()) {
         m_context.dialogs().information(QStringLiteral("No Address DatKlCest 5"));
         return;
     }
     showStep(QStringLiteral("Read SoubAdrdat"));
-    m_session.SoubAdrdat = m_session.PRSAdresaData;
+    m_client.setSoubAdrdat(m_client.PRSAdresaData());
     hideStep();
     // The lists show the record in memory; the file only has to be there.
-    if (!m_context.files().exists(m_session.SoubAdrdat)) {
+    if (!m_context.files().exists(m_client.SoubAdrdat())) {
         m_context.dialogs().information(QStringLiteral("Error Data to ZapsatFr"));
         return;
     }
     clearResultLists();
 
-    const VysledkyklientSc &record = m_session.KlientdataSc;
+    const VysledkyklientSc &record = m_client.KlientdataSc();
     const int Aktz = record.selectedSlot();
-    m_session.Aktz = Aktz;
-    m_session.DatumKleint = ResultLists::measurementDate(record, Aktz);
+    m_client.chooseMeasurement(Aktz, ResultLists::measurementDate(record, Aktz));
     const QString caption = FATisk(FrequencyCaption);
 
     const std::pair<QListWidget *, QLineEdit *> bands[] = {
@@ -94,7 +94,7 @@ void MainWindow::ZapsatFrClick()
     ui.Celkovytime->setText(QString::number(output.totalMinutes));
 
     ui.Edit3->setText(QStringLiteral("   ") + FATisk(31) + QLatin1Char(' ') + FATisk(32));
-    ui.Edit4->setText(QStringLiteral("   ") + m_session.DatumKleint);
+    ui.Edit4->setText(QStringLiteral("   ") + m_client.DatumKleint());
 
     ui.UlozenoOK->setChecked(false);
     for (GlassButton *command : {ui.GrafEdit, ui.FQToolopen, ui.FrequGENER})

@@ -3,7 +3,8 @@
 
 #include "core/platform/AppContext.h"
 #include "core/scan/ScanProcedure.h"
-#include "ui/windows/Session.h"
+#include "core/clients/CurrentClient.h"
+#include "ui/windows/Look.h"
 #include "ui/widgets/GlassButton.h"
 
 #include <QCoreApplication>
@@ -69,9 +70,9 @@ void MainWindow::TlacitkoClick()
     showToday();
 
     ScanDisplay display(*this);
-    const ScanRequest request{m_session.SoubAdrdatIdent, m_session.SoubAdrdat, m_session.PRSAdresaData,
+    const ScanRequest request{m_client.SoubAdrdatIdent(), m_client.SoubAdrdat(), m_client.PRSAdresaData(),
                               ui.nastav_citlivost->value()};
-    const ScanOutcome outcome = ScanProcedure(m_context, display).run(request, m_session.KlientdataSc);
+    const ScanOutcome outcome = ScanProcedure(m_context, display).run(request, m_client.recordForUpdate());
     hideStep();
 
     switch (outcome) {

@@ -9,13 +9,13 @@
 
 namespace orvex {
 
-ProgramWindows::ProgramWindows(AppContext &context, Session &session)
-    : m_main(std::make_unique<MainWindow>(context, session))
-    , m_record(std::make_unique<ClientRecordWindow>(context, session))
-    , m_settings(std::make_unique<SettingsWindow>(context, session))
-    , m_language(std::make_unique<LanguageWindow>(context, session))
-    , m_appearance(std::make_unique<AppearanceWindow>(context, session))
-    , m_analysis(std::make_unique<AnalysisWindow>(context, session))
+ProgramWindows::ProgramWindows(AppContext &context, Look &look, CurrentClient &client)
+    : m_main(std::make_unique<MainWindow>(context, look, client))
+    , m_record(std::make_unique<ClientRecordWindow>(context, look, client))
+    , m_settings(std::make_unique<SettingsWindow>(context, look, client))
+    , m_language(std::make_unique<LanguageWindow>(context, look, client))
+    , m_appearance(std::make_unique<AppearanceWindow>(context, look, client))
+    , m_analysis(std::make_unique<AnalysisWindow>(context, look, client))
 {
     m_main->setRecordWindow(m_record.get());
     m_record->setClientLoader([main = m_main.get()] { main->NactiklientClick(); });

@@ -5,7 +5,8 @@
 namespace orvex {
 
 class AppContext;
-struct Session;
+class CurrentClient;
+struct Look;
 class MainWindow;
 class ClientRecordWindow;
 class SettingsWindow;
@@ -19,7 +20,7 @@ class AppearanceWindow;
 class ProgramWindows
 {
 public:
-    ProgramWindows(AppContext &context, Session &session);
+    ProgramWindows(AppContext &context, Look &look, CurrentClient &client);
     ~ProgramWindows();
 
     MainWindow &main() const { return *m_main; }

@@ -1,18 +1,11 @@
 #include "AppearanceWindow.h"
 
-#include "ui/windows/DesignFont.h"
-
 namespace orvex {
 
-AppearanceWindow::AppearanceWindow(AppContext &context, Session &session, QWidget *parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_session(session)
+AppearanceWindow::AppearanceWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent)
+    : DesignedWindow({"TForm28", QSize(482, 487), CatalogueWindow::Appearance}, context, look, client, parent)
 {
-    setObjectName(QStringLiteral("Form28"));
-    setFont(designFont(8));
     setWindowTitle(QStringLiteral("Global Settings"));
-    resize(482, 487);
 }
 
 } // namespace orvex

@@ -1,24 +1,17 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/windows/DesignedWindow.h"
 
 namespace orvex {
 
-class AppContext;
-struct Session;
-
-// The appearance window: window bar text, logo and colours for the next start.
+// The appearance window: colours, window name and logo for every window.
 // Created hidden at program start, after the main window.
-class AppearanceWindow : public QWidget
+class AppearanceWindow : public DesignedWindow
 {
     Q_OBJECT
 
 public:
-    AppearanceWindow(AppContext &context, Session &session, QWidget *parent = nullptr);
-
-private:
-    AppContext &m_context;
-    Session &m_session;
+    AppearanceWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent = nullptr);
 };
 
 } // namespace orvex

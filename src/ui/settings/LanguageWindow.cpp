@@ -1,18 +1,11 @@
 #include "LanguageWindow.h"
 
-#include "ui/windows/DesignFont.h"
-
 namespace orvex {
 
-LanguageWindow::LanguageWindow(AppContext &context, Session &session, QWidget *parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_session(session)
+LanguageWindow::LanguageWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent)
+    : DesignedWindow({"TForm9", QSize(296, 420), CatalogueWindow::Main}, context, look, client, parent)
 {
-    setObjectName(QStringLiteral("Form9"));
-    setFont(designFont(8));
     // The dialog has no caption text.
-    resize(296, 420);
 }
 
 } // namespace orvex

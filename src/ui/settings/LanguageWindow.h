@@ -1,24 +1,17 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/windows/DesignedWindow.h"
 
 namespace orvex {
 
-class AppContext;
-struct Session;
-
 // The language window: stores the chosen language for the next start.
 // Created hidden at program start, after the main window.
-class LanguageWindow : public QWidget
+class LanguageWindow : public DesignedWindow
 {
     Q_OBJECT
 
 public:
-    LanguageWindow(AppContext &context, Session &session, QWidget *parent = nullptr);
-
-private:
-    AppContext &m_context;
-    Session &m_session;
+    LanguageWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent = nullptr);
 };
 
 } // namespace orvex

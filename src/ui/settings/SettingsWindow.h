@@ -1,24 +1,17 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/windows/DesignedWindow.h"
 
 namespace orvex {
 
-class AppContext;
-struct Session;
-
 // The settings window: edits the settings files.
 // Created hidden at program start, after the main window.
-class SettingsWindow : public QWidget
+class SettingsWindow : public DesignedWindow
 {
     Q_OBJECT
 
 public:
-    SettingsWindow(AppContext &context, Session &session, QWidget *parent = nullptr);
-
-private:
-    AppContext &m_context;
-    Session &m_session;
+    SettingsWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent = nullptr);
 };
 
 } // namespace orvex

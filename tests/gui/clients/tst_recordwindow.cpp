@@ -83,7 +83,7 @@ void editJana(WindowsFixture &f, const QStringList &lines = janaLines())
 {
     f.env.putLines(JanaPath, lines);
     f.start();
-    f.session.PRSAdresaAkt = JanaPath;
+    f.client.chooseRecord(JanaPath);
     f.main().EditNClick();
 }
 
@@ -172,8 +172,8 @@ void TestRecordWindow::createdInPersonMode()
     QVERIFY(!w.Editedit());
 
     // Labels and commands at the button size, fields at the text size; nothing leaves the window.
-    QCOMPARE(control<GlassButton>(f, "Konec")->font().pointSize(), f.session.ScaleFontTXT);
-    QCOMPARE(control(f, "Email")->font().pointSize(), f.session.ScaleFontTXTSec);
+    QCOMPARE(control<GlassButton>(f, "Konec")->font().pointSize(), f.look.ScaleFontTXT);
+    QCOMPARE(control(f, "Email")->font().pointSize(), f.look.ScaleFontTXTSec);
     for (QWidget *child : w.findChildren<QWidget *>())
         QVERIFY2(QRect(0, 0, 413, 459).contains(child->geometry()), qPrintable(child->objectName()));
 }
@@ -202,8 +202,8 @@ void TestRecordWindow::prepareColours()
     f.start();
     for (const QString &marker : markers)
         f.env.putFlag(marker);
-    f.session.appearance.WindowsColorT = windowsColor;
-    f.session.appearance.TlacitkoColorT = 0x0000FF; // red
+    f.look.appearance.WindowsColorT = windowsColor;
+    f.look.appearance.TlacitkoColorT = 0x0000FF; // red
     recordWindow(f).LanguageClick();
     QCOMPARE(recordWindow(f).palette().color(QPalette::Window), colour);
     const bool glows = markers.contains(Setting::AppearanceRecordWindow.path);
@@ -347,10 +347,10 @@ void TestRecordWindow::newClientIsWrittenAndLoaded()
     // Handed over and loaded by the main window.
     QVERIFY(!recordWindow(f).isVisible());
     QVERIFY(!control<GlassButton>(f, "Save")->isHidden());
-    QCOMPARE(f.session.PRSAdresaAkt, path);
-    QCOMPARE(f.session.PRSKamKoukam, quint8(1));
-    QCOMPARE(f.session.PRSAdresaData, Dirs::clientDataFile(lines[7], ".scp"));
-    QVERIFY(f.env.files().exists(f.session.PRSAdresaData));
+    QCOMPARE(f.client.PRSAdresaAkt(), path);
+    QCOMPARE(f.client.PRSKamKoukam(), quint8(1));
+    QCOMPARE(f.client.PRSAdresaData(), Dirs::clientDataFile(lines[7], ".scp"));
+    QVERIFY(f.env.files().exists(f.client.PRSAdresaData()));
     QCOMPARE(f.main().findChild<QLineEdit *>("Prijmeni")->text(), lines[0]);
     QVERIFY(f.env.dialogs.infos.isEmpty());
 }
@@ -381,7 +381,7 @@ void TestRecordWindow::sameNewClientDoesNotOverwrite()
     recordWindow(f).SaveClick();
 
     QCOMPARE(f.env.get(JanaPath), before);
-    QCOMPARE(f.session.PRSAdresaAkt, JanaPath);
+    QCOMPARE(f.client.PRSAdresaAkt(), JanaPath);
     QCOMPARE(f.main().findChild<QLineEdit *>("Bydliste1")->text(), QString("Praha"));
 }
 
@@ -403,7 +403,7 @@ void TestRecordWindow::editOfAddressRewritesTheSameFile()
     QStringList expected = janaLines("Brno");
     expected[8] = LocaleFormat::shortDate(QDate(2026, 3, 10));
     QCOMPARE(*f.env.files().readLines(JanaPath), expected);
-    QCOMPARE(f.session.PRSAdresaAkt, JanaPath);
+    QCOMPARE(f.client.PRSAdresaAkt(), JanaPath);
 }
 
 void TestRecordWindow::renameKeepsResultsNameAndRemovesOldFile()
@@ -421,7 +421,7 @@ void TestRecordWindow::renameKeepsResultsNameAndRemovesOldFile()
     QCOMPARE(lines[12], u"Dvořáková Jana 1975"_qs);
     QCOMPARE(lines[13], QString("FDvoJ"));
     QCOMPARE(lines[14], QString("197503051"));
-    QCOMPARE(f.session.PRSAdresaAkt, renamed);
+    QCOMPARE(f.client.PRSAdresaAkt(), renamed);
 }
 
 void TestRecordWindow::refusedSavesWriteNothing_data()
@@ -453,7 +453,7 @@ void TestRecordWindow::refusedSavesWriteNothing()
         startNewClient(f);
         typeJana(f);
     }
-    const QString current = f.session.PRSAdresaAkt;
+    const QString current = f.client.PRSAdresaAkt();
     const QStringList files = f.env.files().fileNames(Register);
     const QByteArray evaBefore = f.env.get(eva), janaBefore = f.env.get(JanaPath);
     type(f, {{"Prijmeni", surname}, {"Jmeno", firstName}});
@@ -465,7 +465,7 @@ void TestRecordWindow::refusedSavesWriteNothing()
     QCOMPARE(f.env.get(eva), evaBefore);
     QCOMPARE(f.env.get(JanaPath), janaBefore);
     QVERIFY(!f.env.files().exists("C:\\DuzIdUzu9\\x Jana 05031975.txt"));
-    QCOMPARE(f.session.PRSAdresaAkt, current);
+    QCOMPARE(f.client.PRSAdresaAkt(), current);
     QVERIFY(recordWindow(f).isVisible()); // the user can correct the form
     QVERIFY(!control<GlassButton>(f, "Save")->isHidden());
 }
@@ -498,7 +498,7 @@ void TestRecordWindow::deleteRefusesCurrentRecord()
     WindowsFixture f;
     f.env.putLines(JanaPath, janaLines());
     f.start();
-    f.session.PRSAdresaAkt = JanaPath;
+    f.client.chooseRecord(JanaPath);
     f.env.dialogs.files.enqueue(JanaPath);
     f.main().BtDeleteClick();
 

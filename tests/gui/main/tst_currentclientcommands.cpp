@@ -98,7 +98,7 @@ void TestCurrentClient::openWithoutResultsFile()
     for (const char *name : {"Otevrit", "Novy", "BtDelete", "EditN", "Konec", "Tlacitko"})
         QVERIFY2(f.control<GlassButton>(name)->isEnabled(), name);
 
-    // The record in the name fields and the session.
+    // The record in the name fields and the look.
     const std::pair<const char *, QString> shown[] = {
         {"Prijmeni", u"Nováková"_qs}, {"Jmeno", "Jana"},   {"JmenoFix", "B"},    {"Datum_naroz_den", "05"},
         {"Datum_naroz_mesic", "03"},  {"Datum_naroz_rok", "1975"}, {"Bydliste1", "Praha"}, {"Telefon", "123456789"},
@@ -107,13 +107,13 @@ void TestCurrentClient::openWithoutResultsFile()
     for (const auto &[name, text] : shown)
         QCOMPARE(f.control<QLineEdit>(name)->text(), text);
     QCOMPARE(f.control<QLabel>("PersonL")->text(), czech(29));
-    QCOMPARE(f.session.PRSAdresaAkt, JanaPath);
-    QCOMPARE(f.session.PRSAdresaData, JanaResults);
-    QCOMPARE(f.session.SoubAdrdat, JanaResults);
-    QCOMPARE(f.session.SoubAdrdatIdent, QString("197503051"));
-    QCOMPARE(f.session.PodadrJm, u"Nováková Jana B 1975"_qs);
-    QCOMPARE(f.session.ExportFr, QString("FNovJB"));
-    QVERIFY(f.session.AnmimalNE);
+    QCOMPARE(f.client.PRSAdresaAkt(), JanaPath);
+    QCOMPARE(f.client.PRSAdresaData(), JanaResults);
+    QCOMPARE(f.client.SoubAdrdat(), JanaResults);
+    QCOMPARE(f.client.SoubAdrdatIdent(), QString("197503051"));
+    QCOMPARE(f.client.PodadrJm(), u"Nováková Jana B 1975"_qs);
+    QCOMPARE(f.client.ExportFr(), QString("FNovJB"));
+    QVERIFY(f.client.AnmimalNE());
     QCOMPARE(f.control<QLabel>("PocitdlSCAN")->text(), QString("BuildSc Dt =0"));
     QVERIFY(f.control<QLabel>("PocitdlSCAN")->isHidden());
 
@@ -163,8 +163,8 @@ void TestCurrentClient::openWithResultsFile()
     QCOMPARE(read.aktt(1, 2), quint8(1)); // the newest measurement is shown
     QCOMPARE(read.measurementCount(), 2);
     QCOMPARE(read.band(3, 2, 5, 2), quint16(77));
-    QCOMPARE(f.session.KlientdataSc.aktt(1, 2), quint8(1));
-    QCOMPARE(f.session.KlientdataSc.band(3, 2, 5, 2), quint16(77));
+    QCOMPARE(f.client.KlientdataSc().aktt(1, 2), quint8(1));
+    QCOMPARE(f.client.recordForUpdate().band(3, 2, 5, 2), quint16(77));
     QVERIFY(f.control<GlassButton>("Tlacitko")->isEnabled());
     QVERIFY(f.env.dialogs.infos.isEmpty());
 }
@@ -189,7 +189,7 @@ void TestCurrentClient::repairNumbersMarkedResultsName()
     openJana(f);
 
     QCOMPARE(f.env.files().readLines(JanaPath)->at(14), repaired);
-    QCOMPARE(f.session.SoubAdrdatIdent, repaired);
+    QCOMPARE(f.client.SoubAdrdatIdent(), repaired);
     QVERIFY(f.env.files().exists(Dirs::clientDataFile(repaired, ".scp")));
 }
 
@@ -221,7 +221,7 @@ void TestCurrentClient::animalRecordLowersSensitivity()
     f.env.dialogs.files.enqueue(dogPath);
     f.main().OtevritClick();
     QVERIFY(f.env.files().exists(Setting::Animal.path));
-    QVERIFY(!f.session.AnmimalNE);
+    QVERIFY(!f.client.AnmimalNE());
     QCOMPARE(f.control<QLabel>("PersonL")->text(), czech(30));
     QCOMPARE(f.control<QScrollBar>("nastav_citlivost")->value(), animal);
 
@@ -269,7 +269,7 @@ void TestCurrentClient::startupReopensLastClient()
     f.main().TimerOdlozZapsatTimer();
     QVERIFY(!f.control<QTimer>("TimerOdlozZapsat")->isActive());
     QCOMPARE(f.control<QLineEdit>("Prijmeni")->text(), u"Nováková"_qs);
-    QCOMPARE(f.session.PRSAdresaData, JanaResults);
+    QCOMPARE(f.client.PRSAdresaData(), JanaResults);
     QVERIFY(f.env.files().exists(JanaResults));
     QVERIFY(f.control<GlassButton>("Tlacitko")->isEnabled());
     QVERIFY(!f.main().otevrsoubor());
@@ -307,9 +307,9 @@ void TestCurrentClient::missingRecordEndsCurrentClient()
 
     QCOMPARE(f.env.dialogs.infos, QStringList{czech(54)});
     QVERIFY(!f.env.files().exists(Setting::CurrentRecord.path));
-    QVERIFY(f.session.PRSAdresaAkt.isEmpty());
-    QVERIFY(f.session.PRSAdresaData.isEmpty());
-    QVERIFY(f.session.SoubAdrdatIdent.isEmpty()); // a scan now cannot be booked to the previous client
+    QVERIFY(f.client.PRSAdresaAkt().isEmpty());
+    QVERIFY(f.client.PRSAdresaData().isEmpty());
+    QVERIFY(f.client.SoubAdrdatIdent().isEmpty()); // a scan now cannot be booked to the previous client
 }
 
 void TestCurrentClient::craftedRecordIsNotLoaded()
@@ -323,7 +323,7 @@ void TestCurrentClient::craftedRecordIsNotLoaded()
     QVERIFY(f.env.files().fileNames(Dirs::ClientData).isEmpty());
     QVERIFY(!f.env.files().exists("C:\\DuzIdUzu9\\dLangv.scp"));
     QVERIFY(!f.env.files().exists("C:\\dLangv.scp"));
-    QVERIFY(f.session.PRSAdresaAkt.isEmpty());
+    QVERIFY(f.client.PRSAdresaAkt().isEmpty());
     QVERIFY(!f.env.files().exists(Setting::CurrentRecord.path)); // not reopened at the next start
     QVERIFY(!f.control<GlassButton>("Tlacitko")->isEnabled());
     QVERIFY(f.env.files().exists(JanaPath));

@@ -95,12 +95,12 @@ void TestMainWindow::startsOnEmptyDriveRootWithDefaults()
     QCOMPARE(f.control<QScrollBar>("pricist")->value(), 0);
     QCOMPARE(f.control<QScrollBar>("PlusRife")->value(), 0);
     QCOMPARE(f.control<RadioGroup>("detail_samost3")->itemIndex(), 0);
-    QCOMPARE(f.session.Languagem, 0);
-    QCOMPARE(f.session.ScaleFontTXT, 8);
-    QCOMPARE(f.session.ScaleFontTXTSec, 8);
-    QCOMPARE(f.session.VychoziCasT, 5);
-    QCOMPARE(f.session.PRSAdresaDBZ, QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\"));
-    QVERIFY(f.session.PRSAdresaAkt.isEmpty());
+    QCOMPARE(f.look.Languagem, 0);
+    QCOMPARE(f.look.ScaleFontTXT, 8);
+    QCOMPARE(f.look.ScaleFontTXTSec, 8);
+    QCOMPARE(f.look.VychoziCasT, 5);
+    QCOMPARE(f.client.PRSAdresaDBZ(), QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\"));
+    QVERIFY(f.client.PRSAdresaAkt().isEmpty());
     QCOMPARE(f.control<QLineEdit>("Datum_aktual")->text(), LocaleFormat::shortDate(QDate(2026, 3, 10)));
 
     for (const QString &dir : {Dirs::Data, Dirs::ClientData, Dirs::TextScratch, Dirs::Therapy, Dirs::DefaultRegister})
@@ -198,8 +198,8 @@ void TestMainWindow::appearanceColours()
         QVERIFY2(f.control<GlassButton>(name)->glowColor() == output, name);
     for (const char *name : {"Otevrit", "Novy", "EditN", "BtDelete", "Konec", "FQToolopen", "FrequGENER", "ExportTl"})
         QVERIFY2(f.control<GlassButton>(name)->glowColor() == buttons, name);
-    QCOMPARE(f.session.appearance.NadpisWindowT, QStringLiteral("Heading"));
-    QCOMPARE(f.session.appearance.WindowsColorT, 0u);
+    QCOMPARE(f.look.appearance.NadpisWindowT, QStringLiteral("Heading"));
+    QCOMPARE(f.look.appearance.WindowsColorT, 0u);
 }
 
 void TestMainWindow::language_data()
@@ -235,7 +235,7 @@ void TestMainWindow::language()
     f.env.put(Setting::Language.path, int32(language));
     f.start();
 
-    QCOMPARE(f.session.Languagem, language);
+    QCOMPARE(f.look.Languagem, language);
     QCOMPARE(f.control<GlassButton>("Otevrit")->text(), open);
     QCOMPARE(f.control<GlassButton>("Novy")->text(), create);
     QCOMPARE(f.control<GlassButton>("EditN")->text(), edit);
@@ -274,8 +274,8 @@ void TestMainWindow::fontSizes()
         f.env.putFlag(Setting::SmallerWindows.path);
     f.start();
 
-    QCOMPARE(f.session.ScaleFontTXT, commands);
-    QCOMPARE(f.session.ScaleFontTXTSec, texts);
+    QCOMPARE(f.look.ScaleFontTXT, commands);
+    QCOMPARE(f.look.ScaleFontTXTSec, texts);
     for (const char *name : {"Otevrit", "Tlacitko", "Citlivos_popis"})
         QVERIFY2(f.control(name)->font().pointSize() == commands, name);
     for (const char *name : {"Jmeno", "PersonL", "Limitime", "PocetNalezuOut", "CelkovytimeCapt"})
@@ -306,7 +306,7 @@ void TestMainWindow::damagedLanguageFileIsReportedOnce()
 
     QCOMPARE(f.env.dialogs.infos.size(), 1);
     QVERIFY(f.env.dialogs.infos.first().contains(QStringLiteral("dLangv.dat")));
-    QCOMPARE(f.session.Languagem, 0);
+    QCOMPARE(f.look.Languagem, 0);
     QCOMPARE(f.control<GlassButton>("Otevrit")->text(), QStringLiteral("          Otevřít"));
     QVERIFY(f.env.files().exists(Setting::RunMarker.path)); // start-up went on to the end
     QVERIFY(!f.main().startuji());
@@ -429,7 +429,7 @@ void TestMainWindow::reopenLastClient()
     const QString record = reopens ? lastClient.first() : QString();
     QCOMPARE(f.control<QTimer>("TimerOdlozZapsat")->isActive(), reopens);
     QCOMPARE(f.control<QTimer>("TimerOdlozZapsat")->interval(), 2000);
-    QCOMPARE(f.session.PRSAdresaAkt, record);
+    QCOMPARE(f.client.PRSAdresaAkt(), record);
     QCOMPARE(f.env.files().exists(Setting::CurrentRecord.path), reopens);
     QCOMPARE(f.env.get(Setting::CurrentRecordShared.path),
              reopens ? CodePage::encodeLines({record}) : QByteArray());
@@ -447,7 +447,7 @@ void TestMainWindow::unwritableHandOverIsReportedAndStartupGoesOn()
     QCOMPARE(f.env.dialogs.infos.size(), 1);
     QVERIFY(f.env.dialogs.infos.first().contains(QStringLiteral("AdresaAktRIR.txt")));
     QVERIFY(!f.control<QTimer>("TimerOdlozZapsat")->isActive());
-    QVERIFY(f.session.PRSAdresaAkt.isEmpty());
+    QVERIFY(f.client.PRSAdresaAkt().isEmpty());
     QVERIFY(!f.main().startuji());
 }
 
@@ -468,7 +468,7 @@ void TestMainWindow::settingsRefreshAppliesStoredValues()
     QCOMPARE(f.control<QLabel>("Kolikmin")->text(), QStringLiteral("7"));
     QCOMPARE(f.control<QLabel>("PlusRifeStav")->text(), QStringLiteral("3"));
     QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("55 %"));
-    QCOMPARE(f.session.PRSAdresaDBZ, QStringLiteral("D:\\Klienti\\ ")); // the blank is kept
+    QCOMPARE(f.client.PRSAdresaDBZ(), QStringLiteral("D:\\Klienti\\ ")); // the blank is kept
 
     QVERIFY(f.env.files().remove(Setting::Limit.path));
     const int waitsBefore = f.env.waits.shortWaits;

@@ -38,13 +38,13 @@ struct ListsFixture : WindowsFixture
         const qint32 english = 1;
         env.put(Setting::Language.path, QByteArray(reinterpret_cast<const char *>(&english), 4));
         start();
-        VysledkyklientSc &record = session.KlientdataSc;
+        VysledkyklientSc &record = client.recordForUpdate();
         record.makeEmpty(DateTimeValue::fromDateTime(env.clock.now()));
         record.aktt(1, 1) = 1;
         record.date(1) = DateTimeValue::fromDateTime(Measured);
         if (!ResultsFile::write(env.files(), ResultsPath, record))
             qFatal("the results file cannot be written");
-        session.PRSAdresaData = ResultsPath;
+        client.setResultsPath(ResultsPath);
     }
 
     void setLimit(int percent)
@@ -56,11 +56,11 @@ struct ListsFixture : WindowsFixture
     void setOutputs(int slot, const QList<Entry> &entries)
     {
         for (int i = 0; i < entries.size(); ++i) {
-            session.KlientdataSc.out(slot, i + 1, 1) = entries.at(i).hz;
-            session.KlientdataSc.out(slot, i + 1, 2) = entries.at(i).percent;
-            session.KlientdataSc.out(slot, i + 1, 3) = entries.at(i).minutes;
+            client.recordForUpdate().out(slot, i + 1, 1) = entries.at(i).hz;
+            client.recordForUpdate().out(slot, i + 1, 2) = entries.at(i).percent;
+            client.recordForUpdate().out(slot, i + 1, 3) = entries.at(i).minutes;
         }
-        session.KlientdataSc.out(slot, VysledkyklientSc::OutCountRow, 1) = entries.size();
+        client.recordForUpdate().out(slot, VysledkyklientSc::OutCountRow, 1) = entries.size();
     }
 
     QStringList lines(const char *list) const
@@ -136,7 +136,7 @@ void TestResultListsView::limitZeroListsEveryRow()
 void TestResultListsView::listsTheFindingsOfTheSelectedMeasurement()
 {
     ListsFixture f;
-    VysledkyklientSc &record = f.session.KlientdataSc;
+    VysledkyklientSc &record = f.client.recordForUpdate();
     record.aktt(1, 1) = 2;
     record.aktt(1, 2) = 2;
     record.date(2) = DateTimeValue::fromDateTime(Measured.addDays(-1));
@@ -161,8 +161,8 @@ void TestResultListsView::listsTheFindingsOfTheSelectedMeasurement()
     const QString date = LocaleFormat::dateTime(Measured.addDays(-1));
     QCOMPARE(f.text("Edit3"), QStringLiteral("   Last measurement from date: "));
     QCOMPARE(f.text("Edit4"), QStringLiteral("   ") + date);
-    QCOMPARE(f.session.Aktz, 2);
-    QCOMPARE(f.session.DatumKleint, date);
+    QCOMPARE(f.client.Aktz(), 2);
+    QCOMPARE(f.client.DatumKleint(), date);
     QVERIFY(!f.control<QCheckBox>("UlozenoOK")->isChecked());
     for (const char *name : {"GrafEdit", "FQToolopen", "FrequGENER"})
         QVERIFY2(f.control<GlassButton>(name)->isEnabled(), name);
@@ -203,7 +203,7 @@ void TestResultListsView::outputListNotShown()
     ListsFixture f;
     f.setOutputs(1, {std::begin(ExampleEntries), std::end(ExampleEntries)});
     f.main().ZapsatFrClick();
-    f.session.KlientdataSc.out(1, VysledkyklientSc::OutCountRow, 1) = count;
+    f.client.recordForUpdate().out(1, VysledkyklientSc::OutCountRow, 1) = count;
 
     f.main().ZapsatFrClick();
 
@@ -234,10 +234,10 @@ void TestResultListsView::stopsWithListsUnchanged()
     QList<QStringList> before;
     for (const char *list : shown)
         before << f.lines(list);
-    f.session.KlientdataSc.band(4, 1, 1, 2) = 50;
-    f.session.KlientdataSc.out(1, VysledkyklientSc::OutCountRow, 1) = 0;
+    f.client.recordForUpdate().band(4, 1, 1, 2) = 50;
+    f.client.recordForUpdate().out(1, VysledkyklientSc::OutCountRow, 1) = 0;
     if (noPath)
-        f.session.PRSAdresaData.clear();
+        f.client.setResultsPath(QString());
     else
         QVERIFY(f.env.files().remove(ResultsPath));
     f.env.dialogs.infos.clear();

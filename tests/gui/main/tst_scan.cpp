@@ -54,7 +54,7 @@ void load(WindowsFixture &f, bool withOpen)
         f.env.dialogs.files.enqueue(RecordPath);
         f.main().OtevritClick();
     } else {
-        f.session.PRSAdresaAkt = RecordPath;
+        f.client.chooseRecord(RecordPath);
         f.main().NactiklientClick();
     }
     QVERIFY(f.control<GlassButton>("Tlacitko")->isEnabled());
@@ -130,7 +130,7 @@ void TestScan::firstScanStoresListsAndOpensTheAnalysis()
     QCOMPARE(record->selectedSlot(), 1);
     QCOMPARE(record->date(1), DateTimeValue::fromDateTime(f.env.clock.now()));
     QCOMPARE(QByteArray(record->bytes(), VysledkyklientSc::RecordSize),
-             QByteArray(f.session.KlientdataSc.bytes(), VysledkyklientSc::RecordSize));
+             QByteArray(f.client.KlientdataSc().bytes(), VysledkyklientSc::RecordSize));
 
     for (const auto &[list, count] : Lists) {
         if (QByteArrayView(list) == "FrequencyOUT")
@@ -196,7 +196,7 @@ void TestScan::noResultsPathStoresNothingButEndsAsUsual()
     registerClient(f);
     load(f, false);
     const QByteArray before = f.env.get(ResultsPath);
-    f.session.PRSAdresaData.clear();
+    f.client.setResultsPath(QString());
 
     pressScan(f);
 
