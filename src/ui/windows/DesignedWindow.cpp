@@ -1,5 +1,6 @@
 #include "DesignedWindow.h"
 
+#include "ErrorText.h"
 #include "Look.h"
 #include "core/files/SettingFiles.h"
 #include "core/platform/AppContext.h"
@@ -34,6 +35,11 @@ DesignedWindow::DesignedWindow(const Design &design, AppContext &context, Look &
 QString DesignedWindow::FATisk(int index) const
 {
     return Catalogue::instance().text(index, m_look.Languagem, m_catalogueWindow);
+}
+
+void DesignedWindow::report(const Error &error) const
+{
+    m_context.dialogs().information(errorText(error, m_look.Languagem));
 }
 
 void DesignedWindow::setWindowColor(const QColor &color)

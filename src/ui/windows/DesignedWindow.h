@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/platform/Error.h"
 #include "core/text/Catalogue.h"
 
 #include <QColor>
@@ -30,6 +31,8 @@ class DesignedWindow : public QWidget
 public:
     // Catalogue text of the index in the current language, as this window reads it.
     QString FATisk(int index) const;
+    // Shows a core failure in the current language, naming its file.
+    void report(const Error &error) const;
 
 protected:
     struct Design

@@ -11,6 +11,9 @@ namespace {
 enum Language { Czech = 0, English = 1, German = 2, Swedish = 3, Russian = 4 };
 
 // Every index the program's catalogue holds, ascending.
+// The program's own messages, beyond the inherited catalogue.
+constexpr int OwnMessagesFrom = 9000;
+
 constexpr int ExpectedIndices[] = {
     1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
     26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48,
@@ -169,10 +172,14 @@ void TestCatalogue::everyIndexHasEveryLanguage()
 {
     const Catalogue &catalogue = Catalogue::instance();
     const QList<int> expected(std::begin(ExpectedIndices), std::end(ExpectedIndices));
-    QCOMPARE(catalogue.indices(), expected);
+    QList<int> inherited, own;
+    for (int index : catalogue.indices())
+        (index < OwnMessagesFrom ? inherited : own) << index;
+    QCOMPARE(inherited, expected);
+    QVERIFY(!own.isEmpty());
 
     const QString missing = Catalogue::missingText();
-    for (int index : expected) {
+    for (int index : inherited + own) {
         const QString english = catalogue.text(index, English);
         for (int language = Czech; language <= Russian; ++language) {
             const QString text = catalogue.text(index, language);

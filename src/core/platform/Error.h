@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <variant>
+
+namespace orvex {
+
+// What failed. Each value is the number of the catalogue message the ui shows for it, with %1 the
+// path and %2 the detail; the program's own messages have their numbers from 9000 on.
+enum class Problem : int {
+    FileUnreadable = 9001,      // a file exists but cannot be read
+    FileUnwritable = 9002,      // a file cannot be written (detail: the system's reason)
+    FileNotVisible = 9003,      // a file was written but does not appear
+    SettingsDamaged = 9004,     // a settings file has the wrong size (detail: size and expected size)
+    ResultsDamaged = 9005,      // a results file has the wrong size; left unchanged
+    RegisterDamaged = 9006,     // a scan register is damaged; left unchanged
+    ScanSettingDamaged = 9007,  // a scan setting file does not begin with a whole number
+    RecordUnreadable = 9008,    // a client record cannot be read
+    RecordUnsafeName = 9009,    // a client record names a file that is not a plain name (detail: the name)
+    RecordNoResults = 9010,     // a client record names no results file (line 15)
+    NumbersExhausted = 9011,    // all 255 results file numbers of a birth date are taken
+};
+
+// One failure of a core step: what failed, the file it concerns and a detail.
+struct Error
+{
+    Problem what;
+    QString path;
+    QString detail;
+};
+
+// The outcome of a step that gives nothing back: no error means success.
+using Outcome = std::optional<Error>;
+
+// A value, or the error that kept the step from giving one.
+template<typename T>
+class Expected
+{
+public:
+    Expected(T value) : m_state(std::move(value)) {}
+    Expected(Error error) : m_state(std::move(error)) {}
+
+    bool ok() const { return std::holds_alternative<T>(m_state); }
+    explicit operator bool() const { return ok(); }
+    const T &value() const { return std::get<T>(m_state); }
+    T &value() { return std::get<T>(m_state); }
+    const T &operator*() const { return value(); }
+    const T *operator->() const { return &value(); }
+    const Error &error() const { return std::get<Error>(m_state); }
+
+private:
+    std::variant<T, Error> m_state;
+};
+
+} // namespace orvex
