@@ -28,7 +28,7 @@ namespace orvex {
 
 namespace {
 
-const QString ProductTitle = QStringLiteral("Orvex Scan 1.20.04");
+const QString ProductTitle = QStringLiteral("Orvex Scan " ORVEX_VERSION);
 const QString WebAddress = QStringLiteral("www.orvex-scan.eu");
 const QString VariantIcon = Dirs::Companion + QStringLiteral("\\Orvex ScanVV.ico");
 

@@ -359,7 +359,7 @@ void TestRecordWindow::clientsOfOneBirthDateAreNumbered()
 {
     WindowsFixture f;
     f.start();
-    for (const QString &first : {"Jana", "Eva"}) {
+    for (const char *first : {"Jana", "Eva"}) {
         startNewClient(f);
         typeJana(f);
         control(f, "Jmeno")->setText(first);
