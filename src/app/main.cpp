@@ -7,6 +7,7 @@
 #include "ui/main/MainWindow.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <memory>
 
@@ -14,6 +15,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvex Scan"));
+    QApplication::setApplicationVersion(QStringLiteral(ORVEX_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("orvex-scan"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("orvex-scan"),
+                                                 QIcon(QStringLiteral(":/orvex-scan-256.png"))));
 
     using namespace orvex;
     const DriveMap drives(DriveMap::defaultRoot());

@@ -9,6 +9,42 @@
 
 namespace orvex {
 
+namespace {
+
+// The random part QSaveFile appends to a file's name for its temporary: "<name>.XXXXXX".
+constexpr int TemporarySuffix = 6;
+
+bool isTemporaryOf(const QString &candidate, const QString &fileName)
+{
+    if (candidate.size() != fileName.size() + 1 + TemporarySuffix || !candidate.startsWith(fileName)
+        || candidate.at(fileName.size()) != QLatin1Char('.'))
+        return false;
+    for (qsizetype i = fileName.size() + 1; i < candidate.size(); ++i) {
+        const QChar c = candidate.at(i);
+        if (c.unicode() > 127 || !c.isLetterOrNumber())
+            return false;
+    }
+    return true;
+}
+
+// A save killed between writing its temporary and renaming it leaves the temporary behind; the
+// next save of the same file removes it, so they never pile up.
+void removeStaleTemporaries(const QString &native)
+{
+    const QFileInfo info(native);
+    QDir dir = info.dir();
+    const QString fileName = info.fileName();
+    const bool plainName = !fileName.contains(QLatin1Char('*')) && !fileName.contains(QLatin1Char('?'))
+        && !fileName.contains(QLatin1Char('['));
+    const QStringList filter = plainName ? QStringList{fileName + QStringLiteral(".*")} : QStringList();
+    for (const QString &name : dir.entryList(filter, QDir::Files | QDir::Hidden)) {
+        if (isTemporaryOf(name, fileName))
+            dir.remove(name);
+    }
+}
+
+} // namespace
+
 FileStore::FileStore(DriveMap drives)
     : m_drives(std::move(drives))
 {
@@ -88,7 +124,9 @@ bool FileStore::write(const QString &path, const QByteArray &bytes) const
 
 bool FileStore::write(const QString &path, const char *data, qint64 length) const
 {
-    QSaveFile file(nativePath(path));
+    const QString native = nativePath(path);
+    removeStaleTemporaries(native);
+    QSaveFile file(native);
     if (!file.open(QIODevice::WriteOnly))
         return fail(path, file.errorString());
     if (file.write(data, length) != length) {

@@ -1,0 +1,25 @@
+// Runs the save paths of one generation over a drive root; the crash test kills it at random moments.
+//   orvex-crash-child DRIVE_ROOT GENERATION
+#include "SavePaths.h"
+
+#include "core/files/FileStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 3)
+        return 2;
+    const orvex::FileStore files{orvex::DriveMap(QString::fromLocal8Bit(argv[1]))};
+    for (const QString &dir : {QStringLiteral("C:\\DuzIdUzu9"), QStringLiteral("C:\\DuzIdUzu9\\ClientDatFull"),
+                              QStringLiteral("C:\\OrvexTherapy"), QStringLiteral("C:\\OrvexTherapy\\ODBZ5")})
+        files.ensureDir(dir);
+    // Started: from here on every moment is a moment within the saves.
+    fputs("ready\n", stdout);
+    fflush(stdout);
+    return orvex::crash::SavePaths::saveAll(files, QByteArray(argv[2]).toInt()) ? 0 : 1;
+}

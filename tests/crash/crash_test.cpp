@@ -1,0 +1,193 @@
+// Crash safety: runs the save paths in a child process, kills it with SIGKILL at random moments and
+// checks that every file holds exactly its old or its new content, and that temporary files of a
+// killed save do not pile up (the next save of the same file removes them).
+//
+//   orvex-crash-test KILLS [SEED]
+#include "SavePaths.h"
+
+#include "core/files/FileStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <random>
+
+using namespace orvex;
+namespace SavePaths = orvex::crash::SavePaths;
+
+namespace {
+
+QTextStream out(stdout);
+
+struct Round
+{
+    bool killed = false;
+    int filesOld = 0;
+    int filesNew = 0;
+};
+
+class CrashTest
+{
+public:
+    CrashTest(const QString &root, const QString &child, quint32 seed)
+        : m_files(DriveMap(root))
+        , m_child(child)
+        , m_random(seed)
+    {
+    }
+
+    // A complete run, and how long its saves took; false when the child failed.
+    bool runToEnd(int generation, qint64 *savingMs = nullptr)
+    {
+        if (!start(generation))
+            return false;
+        QElapsedTimer timer;
+        timer.start();
+        const bool finished = m_process.waitForFinished(-1) && exitedCleanly();
+        if (savingMs)
+            *savingMs = timer.elapsed();
+        return finished;
+    }
+
+    bool exitedCleanly() const
+    {
+        return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+
+    // Every file as the generation wrote it, and no temporary left.
+    bool holdsExactly(int generation, QString *problem) const
+    {
+        const auto expected = SavePaths::expectedFiles(generation);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            if (m_files.read(it.key()) != std::optional<QByteArray>(it.value())) {
+                *problem = QStringLiteral("%1 does not hold generation %2").arg(it.key()).arg(generation);
+                return false;
+            }
+        }
+        return temporariesAtMost(0, problem);
+    }
+
+    // One round: the child saves generation `generation` and is killed after a random delay.
+    bool killRound(int generation, int longestMs, Round *round, QString *problem)
+    {
+        QMap<QString, std::optional<QByteArray>> before;
+        const auto expected = SavePaths::expectedFiles(generation);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            before.insert(it.key(), m_files.read(it.key()));
+
+        if (!start(generation)) {
+            *problem = QStringLiteral("the save process did not start");
+            return false;
+        }
+        const int delay = std::uniform_int_distribution<int>(0, longestMs)(m_random);
+        if (!m_process.waitForFinished(delay)) {
+            m_process.kill(); // SIGKILL
+            m_process.waitForFinished(-1);
+            round->killed = true;
+        } else if (!exitedCleanly()) {
+            *problem = QStringLiteral("the save process failed");
+            return false;
+        }
+
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            const std::optional<QByteArray> now = m_files.read(it.key());
+            if (now && *now == it.value())
+                ++round->filesNew;
+            else if (now == before.value(it.key()))
+                ++round->filesOld;
+            else {
+                *problem = QStringLiteral("%1 is neither its old nor its new content").arg(it.key());
+                return false;
+            }
+        }
+        // A killed save may leave its own temporary; the next save of that file removes it.
+        return temporariesAtMost(expected.size(), problem);
+    }
+
+private:
+    // Returns once the child is about to save.
+    bool start(int generation)
+    {
+        m_process.start(m_child, {m_files.drives().root(), QString::number(generation)});
+        return m_process.waitForStarted(-1) && m_process.waitForReadyRead(-1);
+    }
+
+    bool temporariesAtMost(int allowed, QString *problem) const
+    {
+        const auto expected = SavePaths::expectedFiles(0);
+        QSet<QString> targets, dirs;
+        for (const QString &path : expected.keys()) {
+            const QFileInfo info(m_files.nativePath(path));
+            targets.insert(info.absoluteFilePath());
+            dirs.insert(info.absolutePath());
+        }
+        int temporaries = 0;
+        for (const QString &dir : std::as_const(dirs)) {
+            for (const QFileInfo &entry : QDir(dir).entryInfoList(QDir::Files | QDir::Hidden)) {
+                if (!targets.contains(entry.absoluteFilePath()))
+                    ++temporaries;
+            }
+        }
+        if (temporaries <= allowed)
+            return true;
+        *problem = QStringLiteral("%1 temporary files are left, at most %2 may be").arg(temporaries).arg(allowed);
+        return false;
+    }
+
+    FileStore m_files;
+    QString m_child;
+    QProcess m_process;
+    std::mt19937 m_random;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int rounds = qMax(1, args.value(1, QStringLiteral("1000")).toInt());
+    const quint32 seed = args.size() > 2 ? args.at(2).toUInt() : std::random_device{}();
+    const QString child = QCoreApplication::applicationDirPath() + QStringLiteral("/orvex-crash-child");
+
+    QTemporaryDir root;
+    CrashTest test(root.path(), child, seed);
+    QString problem;
+
+    // The first generation complete, timed: the kills fall anywhere within the saves.
+    qint64 savingMs = 0;
+    if (!test.runToEnd(0, &savingMs) || !test.holdsExactly(0, &problem)) {
+        out << "crash test: the first save did not complete: " << problem << Qt::endl;
+        return 1;
+    }
+    const int longestMs = qMax(2, int(savingMs));
+
+    // A round whose saves finish before the kill counts no kill; a bound keeps a fast disk from
+    // looping for ever.
+    int kills = 0, generation = 0, filesOld = 0, filesNew = 0;
+    while (kills < rounds && generation < rounds * 10) {
+        Round round;
+        if (!test.killRound(++generation, longestMs, &round, &problem)) {
+            out << "crash test: round " << generation << " (seed " << seed << "): " << problem << Qt::endl;
+            return 1;
+        }
+        kills += round.killed;
+        filesOld += round.filesOld;
+        filesNew += round.filesNew;
+    }
+    // A save after all the kills completes and leaves no temporary behind.
+    if (!test.runToEnd(generation + 1) || !test.holdsExactly(generation + 1, &problem)) {
+        out << "crash test: the save after the kills did not complete: " << problem << Qt::endl;
+        return 1;
+    }
+    out << "crash test: " << kills << " kills with SIGKILL in " << generation << " rounds; every file old ("
+        << filesOld << ") or new (" << filesNew << "); no temporary left after the next save (seed " << seed
+        << ")" << Qt::endl;
+    return kills == rounds ? 0 : 1;
+}
