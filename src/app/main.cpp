@@ -24,7 +24,8 @@ int main(int argc, char *argv[])
     const DriveMap drives(DriveMap::defaultRoot());
     SystemClock clock;
     MersenneRandom random;
-    QtDialogs dialogs(drives);
+    Look look; // filled by the main window's start-up
+    QtDialogs dialogs(drives, look);
     FileStore probe(drives);
     std::unique_ptr<ProgramWindows> windows;
     // Every wait brings a minimised main window back, so that a long operation stays in view.
@@ -34,7 +35,6 @@ int main(int argc, char *argv[])
                                  windows->main().showNormal();
                          });
     AppContext context(drives, clock, random, waits, dialogs);
-    Look look;
     CurrentClient client;
 
     windows = std::make_unique<ProgramWindows>(context, look, client);

@@ -23,13 +23,19 @@ public:
         fileDialogs << directory + QLatin1Char('|') + filter;
         return files.isEmpty() ? QString() : files.dequeue();
     }
+    // The client finder answers from the same script as the file dialog.
+    QString chooseClient(const QString &registerDir) override
+    {
+        clientFinders << registerDir;
+        return files.isEmpty() ? QString() : files.dequeue();
+    }
     bool openExternally(const QString &target) override
     {
         opened << target;
         return true;
     }
 
-    QStringList infos, questions, fileDialogs, opened;
+    QStringList infos, questions, fileDialogs, clientFinders, opened;
     QQueue<bool> answers;
     QQueue<QString> files;
 };

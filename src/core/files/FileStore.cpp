@@ -66,6 +66,11 @@ qint64 FileStore::size(const QString &path) const
     return info.exists() ? info.size() : -1;
 }
 
+QDateTime FileStore::lastModified(const QString &path) const
+{
+    return QFileInfo(nativePath(path)).lastModified();
+}
+
 bool FileStore::remove(const QString &path) const
 {
     const QString native = nativePath(path);
@@ -103,15 +108,22 @@ std::optional<QByteArray> FileStore::read(const QString &path, qint64 maxBytes) 
 
 bool FileStore::readInto(const QString &path, char *buffer, qint64 length) const
 {
+    return readRange(path, 0, buffer, length);
+}
+
+bool FileStore::readRange(const QString &path, qint64 offset, char *buffer, qint64 length) const
+{
     QFile file(nativePath(path));
     if (!file.open(QIODevice::ReadOnly))
+        return fail(path, file.errorString());
+    if (offset > 0 && !file.seek(offset))
         return fail(path, file.errorString());
     qint64 done = 0;
     while (done < length) {
         const qint64 n = file.read(buffer + done, length - done);
         if (n <= 0)
             return fail(path, n < 0 ? file.errorString()
-                                    : QStringLiteral("the file is shorter than %1 bytes").arg(length));
+                                    : QStringLiteral("the file is shorter than %1 bytes").arg(offset + length));
         done += n;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "DriveMap.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QStringList>
 #include <optional>
 
@@ -22,6 +23,7 @@ public:
     bool exists(const QString &path) const;
     bool isDir(const QString &path) const;
     qint64 size(const QString &path) const;       // -1 when missing
+    QDateTime lastModified(const QString &path) const; // invalid when missing
     // Deletes a file; a missing file is no error. False when an existing file could not be removed.
     bool remove(const QString &path) const;
     // Creates one directory level when it does not exist.
@@ -31,6 +33,8 @@ public:
     std::optional<QByteArray> read(const QString &path, qint64 maxBytes = -1) const;
     // Reads exactly into buffer; false when the file is shorter or unreadable.
     bool readInto(const QString &path, char *buffer, qint64 length) const;
+    // Reads exactly `length` bytes from `offset` on; false when the file is shorter or unreadable.
+    bool readRange(const QString &path, qint64 offset, char *buffer, qint64 length) const;
     bool write(const QString &path, const QByteArray &bytes) const;
     bool write(const QString &path, const char *data, qint64 length) const;
 

@@ -39,4 +39,16 @@ bool write(const FileStore &files, const QString &path, const VysledkyklientSc &
     return files.write(path, record.bytes(), VysledkyklientSc::RecordSize);
 }
 
+std::optional<double> newestMeasurement(const FileStore &files, const QString &path)
+{
+    if (files.size(path) < VysledkyklientSc::RecordSize)
+        return std::nullopt;
+    quint8 count = 0; // AKTt[1][1], the record's first byte
+    double newest = 0;
+    if (!files.readRange(path, 0, reinterpret_cast<char *>(&count), sizeof count)
+        || !files.readRange(path, VysledkyklientSc::DatesOffset, reinterpret_cast<char *>(&newest), sizeof newest))
+        return std::nullopt;
+    return count == 0 ? 0.0 : newest;
+}
+
 } // namespace orvex::ResultsFile

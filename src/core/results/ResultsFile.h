@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace orvex {
 
 class FileStore;
@@ -28,6 +30,10 @@ ReadResult read(const FileStore &files, const QString &path, VysledkyklientSc &r
 
 // Replaces the file with the record, atomically. False when it could not be written (files.lastError()).
 bool write(const FileStore &files, const QString &path, const VysledkyklientSc &record);
+
+// The date-time of the newest measurement (slot 1), read without the rest of the file: 0 when the
+// client has no measurement, nullopt when the file is missing or too short.
+std::optional<double> newestMeasurement(const FileStore &files, const QString &path);
 
 } // namespace ResultsFile
 

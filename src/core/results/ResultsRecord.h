@@ -31,6 +31,8 @@ public:
     static constexpr int OutCountRow = 201; // column 1: entries of the output list
     static constexpr int MaxOutputs = 200;
     static constexpr std::array<int, Bands> BandCounts{1000, 900, 900, 1000, 1000};
+    // Where the dates of the slots begin in the file (slot 1 first), for reading them alone.
+    static constexpr qint64 DatesOffset = 2443568;
 
     // Frequency code of row `row` of band `band` (column 1).
     static constexpr int bandCode(int band, int row)
@@ -126,7 +128,7 @@ private:
     static_assert(sizeof(Layout::VHL[0]) == 420840);
     static_assert(offsetof(Layout, padding) == 2104206);
     static_assert(offsetof(Layout, VHLOUT) == 2104208);
-    static_assert(offsetof(Layout, Vdatum) == 2443568);
+    static_assert(offsetof(Layout, Vdatum) == DatesOffset);
     static_assert(sizeof(Layout) == RecordSize);
 
     static constexpr bool inSlots(int slot) { return slot >= 1 && slot <= Slots; }

@@ -24,8 +24,6 @@ namespace orvex {
 
 namespace {
 
-const QString RecordFilter = QStringLiteral("*.txt");
-
 // An animal is measured at four fifths of the stored sensitivity, at least this.
 constexpr int LowestAnimalSensitivity = 3;
 
@@ -60,7 +58,7 @@ void MainWindow::OtevritClick()
     for (GlassButton *command : commands)
         command->setEnabled(false);
     m_AdrSmer.clear();
-    const QString chosen = m_context.dialogs().openFile(m_client.PRSAdresaDBZ(), RecordFilter);
+    const QString chosen = m_context.dialogs().chooseClient(m_client.PRSAdresaDBZ());
     if (!chosen.isEmpty()) {
         PoNastavClick();
         m_client.chooseRecord(chosen);

@@ -1,5 +1,8 @@
 #include "QtDialogs.h"
 
+#include "Look.h"
+#include "ui/clients/ClientFinderDialog.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -9,10 +12,14 @@
 
 namespace orvex {
 
-QtDialogs::QtDialogs(DriveMap drives)
-    : m_drives(std::move(drives))
+QtDialogs::QtDialogs(DriveMap drives, const Look &look)
+    : m_drives(drives)
+    , m_look(look)
+    , m_files(std::move(drives))
 {
 }
+
+QtDialogs::~QtDialogs() = default;
 
 void QtDialogs::information(const QString &text)
 {
@@ -31,6 +38,14 @@ QString QtDialogs::openFile(const QString &directory, const QString &filter)
     const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(),
                                                         m_drives.toNative(directory), filter);
     return chosen.isEmpty() ? QString() : m_drives.toWindows(chosen);
+}
+
+QString QtDialogs::chooseClient(const QString &registerDir)
+{
+    if (!m_finder)
+        m_finder = std::make_unique<ClientFinderDialog>(m_files, *this, m_clients, m_look.Languagem,
+                                                        QApplication::activeWindow());
+    return m_finder->choose(registerDir);
 }
 
 bool QtDialogs::openExternally(const QString &target)

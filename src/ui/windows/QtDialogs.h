@@ -3,24 +3,39 @@
 #include "core/platform/Dialogs.h"
 #include "core/files/DriveMap.h"
 
+#include "core/clients/ClientIndex.h"
+#include "core/files/FileStore.h"
+
+#include <memory>
+
 class QWidget;
 
 namespace orvex {
+
+class ClientFinderDialog;
+struct Look;
 
 // The real modal dialogs: message boxes, the file-open dialog through the drive mapping, and the
 // desktop's "Open".
 class QtDialogs final : public Dialogs
 {
 public:
-    explicit QtDialogs(DriveMap drives);
+    // The look gives the finder its language once the start-up has chosen it.
+    QtDialogs(DriveMap drives, const Look &look);
+    ~QtDialogs() override;
 
     void information(const QString &text) override;
     bool question(const QString &text) override;
     QString openFile(const QString &directory, const QString &filter) override;
+    QString chooseClient(const QString &registerDir) override;
     bool openExternally(const QString &target) override;
 
 private:
     DriveMap m_drives;
+    const Look &m_look;
+    FileStore m_files;
+    ClientIndex m_clients; // kept between openings: only changed records are read again
+    std::unique_ptr<ClientFinderDialog> m_finder;
 };
 
 } // namespace orvex

@@ -92,7 +92,7 @@ void TestCurrentClient::openWithoutResultsFile()
     startWithJana(f);
     openJana(f);
 
-    QCOMPARE(f.env.dialogs.fileDialogs, QStringList{Register + "|*.txt"});
+    QCOMPARE(f.env.dialogs.clientFinders, QStringList{Register});
     QVERIFY(f.env.dialogs.infos.isEmpty());
     QVERIFY(f.main().otevrsoubor());
     for (const char *name : {"Otevrit", "Novy", "BtDelete", "EditN", "Konec", "Tlacitko"})

@@ -1,0 +1,271 @@
+#include "ClientFinderDialog.h"
+
+#include "core/platform/Dialogs.h"
+#include "core/text/Catalogue.h"
+#include "core/text/DateTimeValue.h"
+#include "core/text/LocaleFormat.h"
+
+#include <QAbstractTableModel>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace orvex {
+
+namespace {
+
+// Catalogue texts of the finder.
+enum FinderText {
+    Title = 9501,
+    SearchLabel = 9502,
+    ByName = 9503,
+    ByMeasurement = 9504,
+    FirstColumn = 9505, // surname, first name, birth date, town, last measurement, person or animal
+    OpenText = 9511,
+    OtherFile = 9512,
+    CancelText = 9513,
+    Reading = 9514,
+    Count = 9515,
+    Person = 9516,
+    Animal = 9517,
+    NoMeasurement = 9518,
+};
+
+// Files between two steps of the progress bar.
+constexpr int ProgressStep = 64;
+
+enum Column { Surname, FirstName, BirthDate, Town, LastMeasurement, Kind, ColumnCount };
+
+} // namespace
+
+// The shown listings as a table.
+class ClientListModel : public QAbstractTableModel
+{
+public:
+    ClientListModel(std::function<QString(int)> text, QObject *parent)
+        : QAbstractTableModel(parent)
+        , m_text(std::move(text))
+    {
+    }
+
+    void setListings(QList<ClientListing> listings)
+    {
+        beginResetModel();
+        m_listings = std::move(listings);
+        endResetModel();
+    }
+    const QList<ClientListing> &listings() const { return m_listings; }
+
+    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : int(m_listings.size()); }
+    int columnCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : ColumnCount; }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        return m_text(FirstColumn + section);
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        const ClientListing &l = m_listings.at(index.row());
+        switch (index.column()) {
+        case Surname: return l.surname;
+        case FirstName: return l.firstName;
+        case BirthDate: return l.birthDate;
+        case Town: return l.town;
+        case LastMeasurement:
+            return l.newestMeasurement > 0 ? LocaleFormat::dateTime(DateTimeValue::toDateTime(l.newestMeasurement))
+                                           : m_text(NoMeasurement);
+        case Kind: return m_text(l.animal ? Animal : Person);
+        }
+        return {};
+    }
+
+private:
+    std::function<QString(int)> m_text;
+    QList<ClientListing> m_listings;
+};
+
+ClientFinderDialog::ClientFinderDialog(const FileStore &files, Dialogs &fileDialogs, ClientIndex &index,
+                                       int language, QWidget *parent)
+    : QDialog(parent)
+    , m_files(files)
+    , m_fileDialogs(fileDialogs)
+    , m_index(index)
+    , m_language(language)
+    , m_model(new ClientListModel([this](int i) { return text(i); }, this))
+    , Hledat(new QLineEdit(this))
+    , SeraditJmeno(new QRadioButton(text(ByName), this))
+    , SeraditMereni(new QRadioButton(text(ByMeasurement), this))
+    , Klienti(new QTableView(this))
+    , Nacitani(new QProgressBar(this))
+    , PocetKlientu(new QLabel(this))
+    , Otevrit(new QPushButton(text(OpenText), this))
+    , JinySoubor(new QPushButton(text(OtherFile), this))
+    , Zrusit(new QPushButton(text(CancelText), this))
+{
+    setObjectName(QStringLiteral("ClientFinder"));
+    setWindowTitle(text(Title));
+    resize(860, 520);
+    const std::pair<QWidget *, const char *> names[] = {
+        {Hledat, "Hledat"},         {SeraditJmeno, "SeraditJmeno"}, {SeraditMereni, "SeraditMereni"},
+        {Klienti, "Klienti"},       {Nacitani, "Nacitani"},         {PocetKlientu, "PocetKlientu"},
+        {Otevrit, "Otevrit"},       {JinySoubor, "JinySoubor"},     {Zrusit, "Zrusit"}};
+    for (const auto &[widget, name] : names)
+        widget->setObjectName(QLatin1String(name));
+
+    auto *searchLabel = new QLabel(text(SearchLabel), this);
+    searchLabel->setBuddy(Hledat);
+    Hledat->setClearButtonEnabled(true);
+    Hledat->setAccessibleName(text(SearchLabel));
+    SeraditJmeno->setChecked(true);
+    Klienti->setModel(m_model);
+    Klienti->setAccessibleName(text(Title));
+    Klienti->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Klienti->setSelectionMode(QAbstractItemView::SingleSelection);
+    Klienti->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Klienti->setTabKeyNavigation(false);
+    Klienti->verticalHeader()->hide();
+    Klienti->horizontalHeader()->setStretchLastSection(true);
+    Klienti->setWordWrap(false);
+    Nacitani->setFormat(text(Reading) + QStringLiteral(" %p %"));
+    Otevrit->setDefault(true);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(searchLabel);
+    top->addWidget(Hledat, 1);
+    top->addWidget(SeraditJmeno);
+    top->addWidget(SeraditMereni);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(PocetKlientu);
+    bottom->addWidget(Nacitani, 1);
+    bottom->addWidget(JinySoubor);
+    bottom->addWidget(Otevrit);
+    bottom->addWidget(Zrusit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(Klienti, 1);
+    layout->addLayout(bottom);
+    setTabOrder(Hledat, Klienti);
+
+    connect(Hledat, &QLineEdit::textChanged, this, &ClientFinderDialog::showListings);
+    connect(SeraditJmeno, &QRadioButton::toggled, this, &ClientFinderDialog::showListings);
+    connect(Klienti, &QTableView::activated, this, &ClientFinderDialog::openChosen); // Enter, double click
+    connect(Otevrit, &QPushButton::clicked, this, &ClientFinderDialog::openChosen);
+    connect(JinySoubor, &QPushButton::clicked, this, &ClientFinderDialog::openOtherFile);
+    connect(Zrusit, &QPushButton::clicked, this, &QDialog::reject);
+    // Arrow keys in the search field move through the list, so typing and choosing need no mouse.
+    Hledat->installEventFilter(this);
+}
+
+ClientFinderDialog::~ClientFinderDialog() = default;
+
+QString ClientFinderDialog::text(int index) const
+{
+    return Catalogue::instance().text(index, m_language);
+}
+
+const QList<ClientListing> &ClientFinderDialog::shown() const
+{
+    return m_model->listings();
+}
+
+QString ClientFinderDialog::choose(const QString &registerDir)
+{
+    m_chosen.clear();
+    Hledat->clear();
+    startListing(registerDir);
+    Hledat->setFocus();
+    return exec() == QDialog::Accepted ? m_chosen : QString();
+}
+
+void ClientFinderDialog::startListing(const QString &registerDir)
+{
+    if (m_listing)
+        return; // the listing under way ends in the list shown
+    m_registerDir = registerDir;
+    m_listing = true;
+    Nacitani->setValue(0);
+    Nacitani->show();
+    Otevrit->setEnabled(false);
+    // The index is only touched by the listing thread until it has finished.
+    QThread *thread = QThread::create([this, registerDir] {
+        QList<ClientListing> listed = m_index.list(m_files, registerDir, [this](int done, int total) {
+            if (done % ProgressStep != 0 && done != total)
+                return;
+            QMetaObject::invokeMethod(this, [this, done, total] {
+                Nacitani->setMaximum(total);
+                Nacitani->setValue(done);
+            }, Qt::QueuedConnection);
+        });
+        QMetaObject::invokeMethod(this, [this, listed = std::move(listed)]() mutable {
+            m_all = std::move(listed);
+            m_listing = false;
+            Nacitani->hide();
+            Otevrit->setEnabled(true);
+            showListings();
+            emit this->listed();
+        }, Qt::QueuedConnection);
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
+void ClientFinderDialog::showListings()
+{
+    QList<ClientListing> listings = ClientIndex::filter(m_all, Hledat->text());
+    ClientIndex::sort(listings, SeraditJmeno->isChecked() ? ClientIndex::Order::ByName
+                                                          : ClientIndex::Order::ByNewestMeasurement);
+    m_model->setListings(std::move(listings));
+    PocetKlientu->setText(text(Count).arg(m_model->rowCount({})));
+    if (m_model->rowCount({}) > 0)
+        Klienti->selectRow(0);
+}
+
+void ClientFinderDialog::openChosen()
+{
+    const QModelIndex current = Klienti->currentIndex();
+    if (m_listing || !current.isValid())
+        return;
+    m_chosen = shown().at(current.row()).recordPath;
+    accept();
+}
+
+void ClientFinderDialog::openOtherFile()
+{
+    const QString chosen = m_fileDialogs.openFile(m_registerDir, QStringLiteral("*.txt"));
+    if (chosen.isEmpty())
+        return;
+    m_chosen = chosen;
+    accept();
+}
+
+bool ClientFinderDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Hledat && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
+            QCoreApplication::sendEvent(Klienti, event);
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            openChosen();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace orvex
