@@ -1,6 +1,6 @@
 #include "ClientRecordWindow.h"
 
-#include "core/platform/AppContext.h"
+#include "ui/windows/AppContext.h"
 #include "core/text/Catalogue.h"
 #include "core/clients/CurrentClient.h"
 #include "ui/windows/Look.h"
@@ -118,7 +118,7 @@ void ClientRecordWindow::NovyClick()
 
 void ClientRecordWindow::ZvireClick()
 {
-    const Settings &settings = m_context.settings();
+    Settings &settings = m_context.settings();
     settings.setFlag(Setting::Animal, !settings.flag(Setting::Animal));
     showMode();
 }

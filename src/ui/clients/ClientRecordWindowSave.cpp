@@ -3,7 +3,7 @@
 #include "ClientRecordWindow.h"
 
 #include "core/clients/RecordSave.h"
-#include "core/platform/AppContext.h"
+#include "ui/windows/AppContext.h"
 #include "core/text/LocaleFormat.h"
 #include "core/clients/ClientLoading.h"
 #include "core/clients/CurrentClient.h"
@@ -40,10 +40,9 @@ void ClientRecordWindow::EeditClick()
 
 bool ClientRecordWindow::nactiClick()
 {
-    QString problem;
-    const auto record = ClientLoading::readRecord(m_context, m_AdresaAkt, &problem);
+    const auto record = ClientLoading::readRecord(m_context.files(), m_AdresaAkt);
     if (!record) {
-        m_context.dialogs().information(problem);
+        report(record.error());
         return false;
     }
     m_Editedit = true;
@@ -78,7 +77,7 @@ void ClientRecordWindow::SaveClick()
     const ClientIdentity id = normalizedIdentity(identity());
     showIdentity(id);
 
-    const Settings &settings = m_context.settings();
+    Settings &settings = m_context.settings();
     RecordSave::Request request;
     request.form = {id,
                     ui.Bydliste1->text(),
@@ -96,15 +95,15 @@ void ClientRecordWindow::SaveClick()
 
     const RecordSave::Plan plan = RecordSave::plan(m_context.files(), request);
     m_EditJm = plan.EditJm;
-    if (!plan.refusal.isEmpty()) {
-        m_context.dialogs().information(plan.refusal);
+    if (plan.refusal) {
+        report(*plan.refusal);
         ui.Save->show();
         return;
     }
-    const RecordSave::Outcome outcome = RecordSave::carryOut(m_context, plan);
-    if (!outcome.message.isEmpty())
-        m_context.dialogs().information(outcome.message);
-    if (!outcome.saved) {
+    const Outcome outcome = RecordSave::carryOut(m_context.files(), m_context.waits(), plan);
+    if (outcome)
+        report(*outcome);
+    if (!RecordSave::saved(outcome)) {
         ui.Save->show();
         return;
     }
@@ -130,7 +129,7 @@ void ClientRecordWindow::BtDeleteClick()
             m_AdresaAkt = chosen;
             if (nactiClick()) {
                 TimerSouborAllClick();
-                deleteClientFiles();
+                deleteClientFiles(chosen);
             }
         }
     }
@@ -139,13 +138,11 @@ void ClientRecordWindow::BtDeleteClick()
 
 // The files go by the names the record gives (lines 11 and 15), which must stay inside their
 // directories and must not name the current client.
-void ClientRecordWindow::deleteClientFiles()
+void ClientRecordWindow::deleteClientFiles(const QString &chosen)
 {
     const QString recordPath = m_client.PRSAdresaDBZ() + m_AdresaAkt + QStringLiteral(".txt");
     if (!isSafeFileName(m_AdresaAkt) || !isSafeFileName(m_SoubAdrdat)) {
-        m_context.dialogs().information(
-            QStringLiteral("The chosen client record does not name its own record file (line 11) and its results "
-                           "file (line 15) as plain file names. Nothing was deleted."));
+        report({Problem::DeleteUnsafeNames, chosen, QString()});
         return;
     }
     if (samePath(recordPath, m_client.PRSAdresaAkt())) {
@@ -157,16 +154,12 @@ void ClientRecordWindow::deleteClientFiles()
     if (!m_context.dialogs().question(question))
         return;
 
-    const FileStore &files = m_context.files();
-    QStringList failed;
     for (const QString &path : {recordPath, Dirs::clientDataFile(m_SoubAdrdat, QStringLiteral(".dat")),
                                 Dirs::clientDataFile(m_SoubAdrdat, QStringLiteral(".dtt")),
                                 Dirs::clientDataFile(m_SoubAdrdat, QStringLiteral(".scp"))}) {
-        if (!files.remove(path))
-            failed << files.lastError();
+        if (const auto failed = m_context.files().erase(path))
+            report(*failed);
     }
-    if (!failed.isEmpty())
-        m_context.dialogs().information(failed.join(QLatin1Char('\n')));
 }
 
 } // namespace orvex

@@ -1,7 +1,7 @@
 #include "MainWindow.h"
 
 #include "WaveArt.h"
-#include "core/platform/AppContext.h"
+#include "ui/windows/AppContext.h"
 #include "core/text/Catalogue.h"
 #include "core/files/HandOverFiles.h"
 #include "core/text/Rounding.h"
@@ -65,7 +65,13 @@ MainWindow::MainWindow(AppContext &context, Look &look, CurrentClient &client, Q
     connect(ui.GrafEdit, &GlassButton::clicked, this, &MainWindow::GrafEditClick);
     connectClientCommands();
 
+    m_context.settings().setObserver(this);
     Language(); // FormCreate
+}
+
+MainWindow::~MainWindow()
+{
+    m_context.settings().setObserver(nullptr);
 }
 
 QTimer *MainWindow::makeTimer(const char *name, int interval, void (MainWindow::*handler)())
@@ -81,7 +87,7 @@ QTimer *MainWindow::makeTimer(const char *name, int interval, void (MainWindow::
 // its default, so every step runs.
 void MainWindow::Language()
 {
-    const Settings &settings = m_context.settings();
+    Settings &settings = m_context.settings();
     const FileStore &files = m_context.files();
 
     applyWindowLook();
@@ -100,7 +106,7 @@ void MainWindow::Language()
 
     // Creation errors are not reported: a missing directory only means defaults.
     for (const QString &dir : {Dirs::Data, Dirs::ClientData, Dirs::TextScratch, Dirs::Therapy, Dirs::DefaultRegister})
-        files.ensureDir(dir);
+        files.makeDir(dir);
 
     if (!files.exists(Setting::FreshScanRegister.path)) {
         settings.setFlag(Setting::FreshScanRegister, true); // an empty register of 96-byte records
@@ -151,7 +157,7 @@ void MainWindow::Language()
 
 void MainWindow::applyWindowLook()
 {
-    const Settings &settings = m_context.settings();
+    Settings &settings = m_context.settings();
     const bool variant = settings.flag(Setting::Variant);
     setWindowTitle(variant ? ProductTitle : ProductTitle + QString(106, QLatin1Char(' ')) + WebAddress);
     applyVariantLook({DesignColor, DarkColor, VariantColor, DarkColor}, VariantIcon);
@@ -255,7 +261,7 @@ void MainWindow::applyCommandCaptions()
 
 void MainWindow::reopenLastClient()
 {
-    const Settings &settings = m_context.settings();
+    Settings &settings = m_context.settings();
     // An empty line names no client either.
     const QString last = settings.flag(Setting::OpenLast) ? settings.line(Setting::CurrentRecord) : QString();
     if (last.isEmpty()) {
@@ -264,7 +270,7 @@ void MainWindow::reopenLastClient()
     }
     m_client.chooseRecord(last);
     // The companion programs learn the client from the hand-over file; without it there is no reopen.
-    if (!HandOverFiles::publishLine(m_context, Setting::CurrentRecordShared, m_client.PRSAdresaAkt())) {
+    if (HandOverFiles::publishLine(settings, m_context.waits(), Setting::CurrentRecordShared, m_client.PRSAdresaAkt())) {
         m_client.chooseRecord(QString());
         return;
     }
@@ -277,7 +283,7 @@ void MainWindow::ExportTlClick()
 
 void MainWindow::PoNastavClick()
 {
-    const Settings &settings = m_context.settings();
+    Settings &settings = m_context.settings();
     m_client.setRegisterDirectory(settings.line(Setting::RegisterDir)); // blanks are kept
     // The controls clamp stored values to their ranges.
     ui.nastav_citlivost->setValue(settings.byte(Setting::Sensitivity));

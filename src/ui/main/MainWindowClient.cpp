@@ -3,7 +3,7 @@
 #include "MainWindow.h"
 
 #include "core/clients/ClientRecordFile.h"
-#include "core/platform/AppContext.h"
+#include "ui/windows/AppContext.h"
 #include "core/files/HandOverFiles.h"
 #include "core/text/LocaleFormat.h"
 #include "core/text/Rounding.h"
@@ -113,9 +113,8 @@ void MainWindow::AdresarClick()
 void MainWindow::SoubAdrdatErrorClick()
 {
     m_AdrSmer = m_client.PRSAdresaAkt();
-    const ClientLoading::Outcome repair = ClientLoading::repairRecordFile(m_context, m_AdrSmer);
-    if (!repair.ok)
-        m_context.dialogs().information(repair.message);
+    if (const auto failed = ClientLoading::repairRecordFile(m_context.files(), m_context.waits(), m_AdrSmer))
+        report(*failed);
     const QString AdresaAkt = m_client.PRSAdresaAkt();
     m_AdrSmer.clear();
     if (AdresaAkt.isEmpty()) {
@@ -125,15 +124,15 @@ void MainWindow::SoubAdrdatErrorClick()
         m_context.settings().remove(Setting::LastExport);
         return;
     }
-    HandOverFiles::publishLine(m_context, Setting::CurrentRecord, AdresaAkt);
+    HandOverFiles::publishLine(m_context.settings(), m_context.waits(), Setting::CurrentRecord, AdresaAkt);
     m_client.setResultsPath(QString());
-    HandOverFiles::publishLine(m_context, Setting::CurrentRecordShared, AdresaAkt);
+    HandOverFiles::publishLine(m_context.settings(), m_context.waits(), Setting::CurrentRecordShared, AdresaAkt);
     m_context.settings().remove(Setting::LastExport);
 }
 
 void MainWindow::NactiklientClick()
 {
-    const Settings &settings = m_context.settings();
+    Settings &settings = m_context.settings();
     SoubAdrdatErrorClick();
     if (m_client.PRSAdresaAkt().isEmpty()) {
         m_context.dialogs().information(QStringLiteral("NO Data Address to Read"));
@@ -151,18 +150,13 @@ void MainWindow::NactiklientClick()
         finishLoad(true);
         return;
     }
-    QString problem;
-    auto record = ClientLoading::readRecord(m_context, AdresaAkt, &problem);
-    if (record && record->resultsBaseName.isEmpty()) {
-        // Without it every such client would share one results file.
-        problem = QStringLiteral("The client record %1 names no results file (line 15). Open it with Edit and "
-                                 "save it to give it one.")
-                      .arg(AdresaAkt);
-        record.reset();
-    }
+    auto record = ClientLoading::readRecord(m_context.files(), AdresaAkt);
+    // Without a results file (line 15) every such client would share one.
+    if (record && record->resultsBaseName.isEmpty())
+        record = Error{Problem::RecordNoResults, AdresaAkt, QString()};
     if (!record) {
         hideStep();
-        m_context.dialogs().information(problem);
+        report(record.error());
         forgetCurrentRecord();
         finishLoad(false);
         return;
@@ -178,7 +172,7 @@ void MainWindow::NactiklientClick()
 
     showStep(QStringLiteral("Read SoubAdrdat"));
     m_client.adopt(loaded); // PRSAdresaData becomes SoubAdrdat
-    ClientLoading::publishResultsPath(m_context, m_client.SoubAdrdat());
+    ClientLoading::publishResultsPath(settings, m_context.waits(), m_client.SoubAdrdat());
     hideStep();
 
     ui.nastav_citlivost->setValue(settings.byte(Setting::Sensitivity)); // the bar clamps to its range
@@ -232,22 +226,22 @@ bool MainWindow::loadResults()
 {
     VysledkyklientSc &record = m_client.recordForUpdate();
     const QString &path = m_client.SoubAdrdat();
-    const ResultsFile::ReadResult read = ResultsFile::read(m_context.files(), path, record);
-    if (read.status == ResultsFile::ReadResult::Missing)
-        return SetSoubAdrdatClick();
-    if (read.status == ResultsFile::ReadResult::Damaged) {
-        m_context.dialogs().information(read.message);
+    const auto read = ResultsFile::read(m_context.files(), path, record);
+    if (!read) {
+        report(read.error());
         return false;
     }
+    if (*read == ResultsFile::Found::Missing)
+        return SetSoubAdrdatClick();
     m_context.waits().tickWait(1);
     if (record.measurementCount() == 0)
         return true; // the lists stay empty
     record.aktt(1, 2) = 1;
-    if (!ResultsFile::write(m_context.files(), path, record)) {
-        m_context.dialogs().information(m_context.files().lastError());
+    if (const auto failed = ResultsFile::write(m_context.files(), path, record)) {
+        report(*failed);
         return false;
     }
-    HandOverFiles::waitUntilVisible(m_context, path);
+    HandOverFiles::waitUntilVisible(m_context.files(), m_context.waits(), path);
     m_context.waits().tickWait(1);
     ZapsatFrClick();
     return true;
@@ -255,7 +249,7 @@ bool MainWindow::loadResults()
 
 void MainWindow::finishLoad(bool scanUsable)
 {
-    const Settings &settings = m_context.settings();
+    Settings &settings = m_context.settings();
     settings.remove(Setting::FrequencyEdit);
     m_context.waits().tickWait(10);
     ui.Tlacitko->setEnabled(scanUsable);
@@ -271,10 +265,9 @@ bool MainWindow::SetSoubAdrdatClick()
     m_client.setSoubAdrdat(m_client.PRSAdresaData());
     if (m_context.files().exists(m_client.SoubAdrdat()))
         return true; // left untouched
-    const ClientLoading::Outcome created =
-        ClientLoading::createResultsFile(m_context, m_client.SoubAdrdat(), m_client.recordForUpdate());
-    if (!created.ok) {
-        m_context.dialogs().information(created.message);
+    if (const auto failed = ClientLoading::createResultsFile(m_context.files(), m_context.waits(), m_context.clock(),
+                                                             m_client.SoubAdrdat(), m_client.recordForUpdate())) {
+        report(*failed);
         return false;
     }
     ui.PocitdlSCAN->setText(QStringLiteral("BuildSc Dt =0"));

@@ -2,7 +2,7 @@
 // output list with minutes.
 #include "MainWindow.h"
 
-#include "core/platform/AppContext.h"
+#include "ui/windows/AppContext.h"
 #include "core/results/ResultLists.h"
 #include "core/clients/CurrentClient.h"
 #include "ui/windows/Look.h"

@@ -177,7 +177,7 @@ void TestMainWindow::appearanceColours()
 {
     WindowsFixture f;
     const QString logo = QStringLiteral("C:\\Logo\\own.png");
-    QVERIFY(f.env.files().ensureDir(QStringLiteral("C:\\Logo")));
+    QVERIFY(!f.env.files().makeDir(QStringLiteral("C:\\Logo")));
     QVERIFY(QImage(7, 5, QImage::Format_RGB32).save(f.env.files().nativePath(logo)));
     // Window colour "0" keeps the design colour; then green-grey lists, green output, red glow.
     f.env.putLines(Setting::Appearance.path, {QStringLiteral("Name"), QStringLiteral("Heading"), logo,
@@ -470,7 +470,7 @@ void TestMainWindow::settingsRefreshAppliesStoredValues()
     QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("55 %"));
     QCOMPARE(f.client.PRSAdresaDBZ(), QStringLiteral("D:\\Klienti\\ ")); // the blank is kept
 
-    QVERIFY(f.env.files().remove(Setting::Limit.path));
+    QVERIFY(!f.env.files().erase(Setting::Limit.path));
     const int waitsBefore = f.env.waits.shortWaits;
     f.main().PoNastavClick();
     QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("80 %"));
