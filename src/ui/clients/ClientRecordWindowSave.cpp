@@ -1,6 +1,7 @@
 // The record window's file commands: load, save, choose and delete a client record. The decisions
 // and the file formats are in core; this file shows what they need and report.
 #include "ClientRecordWindow.h"
+#include "core/text/MessageNumbers.h"
 
 #include "core/clients/RecordSave.h"
 #include "ui/windows/AppContext.h"
@@ -124,7 +125,7 @@ void ClientRecordWindow::BtDeleteClick()
     const QString chosen = m_context.dialogs().openFile(m_client.PRSAdresaDBZ(), RecordFilter);
     if (!chosen.isEmpty()) {
         if (samePath(chosen, m_client.PRSAdresaAkt())) {
-            m_context.dialogs().information(FATisk(56));
+            m_context.dialogs().information(FATisk(Msg::CurrentNotDeletable));
         } else {
             m_AdresaAkt = chosen;
             if (nactiClick()) {
@@ -146,11 +147,11 @@ void ClientRecordWindow::deleteClientFiles(const QString &chosen)
         return;
     }
     if (samePath(recordPath, m_client.PRSAdresaAkt())) {
-        m_context.dialogs().information(FATisk(56));
+        m_context.dialogs().information(FATisk(Msg::CurrentNotDeletable));
         return;
     }
     const QString question = ui.Prijmeni->text() + QLatin1Char(' ') + ui.Jmeno->text() + QStringLiteral(" - ")
-        + FATisk(440) + QLatin1Char('?');
+        + FATisk(Msg::DeleteCommand) + QLatin1Char('?');
     if (!m_context.dialogs().question(question))
         return;
 

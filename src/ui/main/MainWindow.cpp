@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "core/text/MessageNumbers.h"
 
 #include "WaveArt.h"
 #include "ui/windows/AppContext.h"
@@ -131,7 +132,7 @@ void MainWindow::Language()
     }
 
     settings.remove(Setting::Animal); // start in person mode
-    ui.PersonL->setText(FATisk(settings.flag(Setting::Animal) ? 30 : 29));
+    ui.PersonL->setText(FATisk(settings.flag(Setting::Animal) ? Msg::AnimalName : Msg::PersonName));
     settings.remove(Setting::LikeLast);
 
     applyCaptions();
@@ -139,7 +140,7 @@ void MainWindow::Language()
     applyCommandCaptions();
 
     if (settings.flag(Setting::Electrodes))
-        m_context.dialogs().information(FATisk(426));
+        m_context.dialogs().information(FATisk(Msg::HoldElectrodes));
 
     // No client yet.
     m_otevrsoubor = false;
@@ -235,28 +236,28 @@ void MainWindow::applyFontSizes()
 void MainWindow::applyCaptions()
 {
     const std::pair<QLabel *, int> labels[] = {
-        {ui.LimitPopis, 427},     {ui.Datum_popis, 150},    {ui.Datum_den_popis, 151}, {ui.Datum_mesic_popis, 152},
-        {ui.Datum_rok_popis, 153}, {ui.Bydliste_popis, 154}, {ui.Poznamka_popis, 155},  {ui.Aktualni_misto, 156},
-        {ui.Telefon_popis, 2006}, {ui.Email_Popis, 2007},
+        {ui.LimitPopis, Msg::Limit},     {ui.Datum_popis, Msg::Birth},    {ui.Datum_den_popis, Msg::Day}, {ui.Datum_mesic_popis, Msg::Month},
+        {ui.Datum_rok_popis, Msg::Year}, {ui.Bydliste_popis, Msg::Residence}, {ui.Poznamka_popis, Msg::Note},  {ui.Aktualni_misto, Msg::CurrentLocation},
+        {ui.Telefon_popis, Msg::Telephone}, {ui.Email_Popis, Msg::Email},
     };
     for (const auto &[label, index] : labels)
         label->setText(FATisk(index));
-    ui.CelkovytimeCapt->setText(FATisk(12));
+    ui.CelkovytimeCapt->setText(FATisk(Msg::TotalTime));
 }
 
 void MainWindow::applyCommandCaptions()
 {
 
-    ui.Otevrit->setText(FATisk(202));
-    ui.Novy->setText(FATisk(201));
-    ui.BtDelete->setText(QStringLiteral("      ") + FATisk(440));
+    ui.Otevrit->setText(FATisk(Msg::OpenCommand));
+    ui.Novy->setText(FATisk(Msg::NewCommand));
+    ui.BtDelete->setText(QStringLiteral("      ") + FATisk(Msg::DeleteCommand));
     ui.EditN->setText(m_look.Languagem == 3 ? QStringLiteral("  Redigera") : QStringLiteral("          Edit"));
-    ui.Konec->setText(FATisk(205));
-    ui.Adresar->setText(FATisk(203));
-    ui.ExportTl->setText(FATisk(207));
-    ui.Citlivos_popis->setText(FATisk(158));
-    ui.GrafEdit->setText(FATisk(160));
-    ui.FrequGENER->setText(FATisk(172));
+    ui.Konec->setText(FATisk(Msg::EndCommand));
+    ui.Adresar->setText(FATisk(Msg::SettingCommand));
+    ui.ExportTl->setText(FATisk(Msg::SaveCommand));
+    ui.Citlivos_popis->setText(FATisk(Msg::Sensitivity));
+    ui.GrafEdit->setText(FATisk(Msg::Graph));
+    ui.FrequGENER->setText(FATisk(Msg::RirGenerator));
 }
 
 void MainWindow::reopenLastClient()
@@ -305,7 +306,7 @@ void MainWindow::KonecClick()
 {
     if (ui.ExportTl->isEnabled())
         ExportTlClick(); // the shown measurement is exported before the question
-    if (!m_context.dialogs().question(FATisk(101)))
+    if (!m_context.dialogs().question(FATisk(Msg::ReallyQuit)))
         return;
     QCoreApplication::processEvents();
     m_context.settings().remove(Setting::RunMarker);
@@ -336,7 +337,7 @@ void MainWindow::TimerOdlozZapsatTimer()
 void MainWindow::TimerOknaTimer()
 {
     TimerOkna->stop();
-    if (!m_context.dialogs().question(FATisk(100)))
+    if (!m_context.dialogs().question(FATisk(Msg::AlreadyRunning)))
         m_terminate();
 }
 

@@ -1,6 +1,7 @@
 // The current client of the main window: the client commands of the left column, the client load
 // with its repair step and the creation of an empty results file.
 #include "MainWindow.h"
+#include "core/text/MessageNumbers.h"
 
 #include "core/clients/ClientRecordFile.h"
 #include "ui/windows/AppContext.h"
@@ -146,7 +147,7 @@ void MainWindow::NactiklientClick()
     if (!m_context.files().exists(AdresaAkt)) {
         forgetCurrentRecord();
         if (!m_startuji)
-            m_context.dialogs().information(FATisk(54));
+            m_context.dialogs().information(FATisk(Msg::RecordMissing));
         finishLoad(true);
         return;
     }
@@ -178,7 +179,7 @@ void MainWindow::NactiklientClick()
     ui.nastav_citlivost->setValue(settings.byte(Setting::Sensitivity)); // the bar clamps to its range
     settings.setFlag(Setting::Animal, !m_client.AnmimalNE());
     const bool animal = settings.flag(Setting::Animal);
-    ui.PersonL->setText(FATisk(animal ? 30 : 29));
+    ui.PersonL->setText(FATisk(animal ? Msg::AnimalName : Msg::PersonName));
     if (animal) {
         const int lowered = int(roundHalfEven(ui.nastav_citlivost->value() * 4 / 5.0));
         ui.nastav_citlivost->setValue(qMax(LowestAnimalSensitivity, lowered));

@@ -3,6 +3,7 @@
 
 #include "ui/windows/AppContext.h"
 #include "core/scan/ScanProcedure.h"
+#include "core/text/MessageNumbers.h"
 #include "core/clients/CurrentClient.h"
 #include "ui/windows/Look.h"
 #include "ui/widgets/GlassButton.h"
@@ -15,11 +16,6 @@
 namespace orvex {
 
 namespace {
-
-// Catalogue messages of the end of a scan.
-constexpr int ScanDone = 51;
-constexpr int ScanTooSoon = 107;
-constexpr int UseOpenNextTime = 121;
 
 // Between the two texts of a refusal when the client was not chosen with Open.
 const QString RefusalGap(37, QLatin1Char(' '));
@@ -81,11 +77,11 @@ void MainWindow::TlacitkoClick()
         report(outcome.error());
         ZapsatFrClick(); // the lists and their commands return to the stored measurement
     } else if (*outcome == ScanOutcome::Refused) {
-        m_context.dialogs().information(m_otevrsoubor ? FATisk(ScanTooSoon)
-                                                      : FATisk(ScanTooSoon) + RefusalGap + FATisk(UseOpenNextTime));
+        m_context.dialogs().information(m_otevrsoubor ? FATisk(Msg::ScanTooSoon)
+                                                      : FATisk(Msg::ScanTooSoon) + RefusalGap + FATisk(Msg::UseOpenNextTime));
         ZapsatFrClick();
     } else {
-        m_context.dialogs().information(FATisk(ScanDone));
+        m_context.dialogs().information(FATisk(Msg::ScanDone));
         ZapsatFrClick();
         QCoreApplication::processEvents();
         GrafEditClick();
