@@ -42,6 +42,7 @@ class SilentObserver final : public orvex::ScanObserver
 public:
     void step(const QString &) override {}
     void clearDisplay() override {}
+    void notice(const QString &) override {}
 };
 
 // One client on a temporary drive, with 30 stored measurements and the start-up's empty register.
@@ -87,8 +88,9 @@ void BM_ScanStore(benchmark::State &state)
     for (auto _ : state) {
         // A day later every scan is a fresh one that also starts the day's register.
         drive.env.clock.advanceSeconds(24 * 3600 + 60);
-        const auto outcome = orvex::ScanProcedure(drive.env.context(), observer).run(request, KlientdataSc);
-        if (outcome != orvex::ScanOutcome::Stored) {
+        const orvex::ScanServices services{drive.env.files(), drive.env.waits, drive.env.clock, drive.env.random};
+        const auto outcome = orvex::ScanProcedure(services, observer).run(request, KlientdataSc);
+        if (!outcome || *outcome != orvex::ScanOutcome::Stored) {
             state.SkipWithError("the scan was not stored");
             break;
         }

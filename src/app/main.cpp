@@ -1,4 +1,4 @@
-#include "core/platform/AppContext.h"
+#include "ui/windows/AppContext.h"
 #include "core/platform/EventLoopWaits.h"
 #include "core/clients/CurrentClient.h"
 #include "ui/windows/Look.h"

@@ -65,12 +65,12 @@ bool SavePaths::saveAll(const FileStore &files, int generation)
 {
     VysledkyklientSc record;
     fillScanned(record, generation);
-    if (!ResultsFile::write(files, scannedResults(), record))
+    if (ResultsFile::write(files, scannedResults(), record))
         return false;
     fillComposed(record, generation);
-    if (!ResultsFile::write(files, composedResults(), record))
+    if (ResultsFile::write(files, composedResults(), record))
         return false;
-    return writeClientRecord(files, recordPath(), clientRecord(generation));
+    return !writeClientRecord(files, recordPath(), clientRecord(generation)); // no error
 }
 
 QMap<QString, QByteArray> SavePaths::expectedFiles(int generation)

@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     const orvex::FileStore files{orvex::DriveMap(QString::fromLocal8Bit(argv[1]))};
     for (const QString &dir : {QStringLiteral("C:\\DuzIdUzu9"), QStringLiteral("C:\\DuzIdUzu9\\ClientDatFull"),
                               QStringLiteral("C:\\OrvexTherapy"), QStringLiteral("C:\\OrvexTherapy\\ODBZ5")})
-        files.ensureDir(dir);
+        files.makeDir(dir);
     // Started: from here on every moment is a moment within the saves.
     fputs("ready\n", stdout);
     fflush(stdout);

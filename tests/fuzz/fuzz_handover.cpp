@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QList<QByteArray> parts = fuzz::pieces(fuzz::input(data, size), 2);
     drive.put(Setting::CurrentRecord.path, parts.at(0));
     drive.put(Setting::CurrentResults.path, parts.at(1));
-    const Settings settings(drive.files(), [](const QString &) {});
+    const Settings settings(drive.files());
     for (const SettingFile *file : {&Setting::CurrentRecord, &Setting::CurrentResults}) {
         const QString named = settings.line(*file);
         (void)drive.files().exists(named);

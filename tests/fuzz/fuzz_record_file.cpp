@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString path = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Fuzz Client 01011970.txt");
     drive.put(path, fuzz::input(data, size));
     const auto record = readClientRecord(drive.files(), path);
-    if (record) {
+    if (record.ok()) {
         for (const QString &name : {record->recordBaseName, record->exportSubdir, record->exportPrefix,
                                     record->resultsBaseName})
             (void)ClientLoading::isUsableName(name);

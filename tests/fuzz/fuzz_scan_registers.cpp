@@ -16,7 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             drive.put(files[i]->path, parts.at(i));
     }
     const ScanRegisters registers(drive.files());
-    QString problem;
-    (void)registers.read(46000.0, problem);
+    (void)registers.read(46000.0);
     return 0;
 }

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     drive.put(Setting::Language.path, parts.at(1));
     drive.put(Setting::RegisterDir.path, parts.at(2));
     drive.put(Setting::Appearance.path, parts.at(3));
-    const Settings settings(drive.files(), [](const QString &) {});
+    const Settings settings(drive.files());
     (void)settings.byte(Setting::Limit);
     (void)settings.integer(Setting::Language);
     (void)settings.line(Setting::RegisterDir);

@@ -13,6 +13,7 @@ TestEnvironment::TestEnvironment()
 {
     random.seed(12345);
     m_context = std::make_unique<AppContext>(DriveMap(m_dir.path()), clock, random, waits, dialogs);
+    m_context->settings().setObserver(&problems);
 }
 
 void TestEnvironment::put(const QString &path, const QByteArray &bytes)

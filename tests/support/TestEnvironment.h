@@ -1,8 +1,9 @@
 #pragma once
 
 #include "InstantWaits.h"
+#include "RecordedProblems.h"
 #include "ScriptedDialogs.h"
-#include "core/platform/AppContext.h"
+#include "ui/windows/AppContext.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -10,7 +11,8 @@
 namespace orvex::test {
 
 // A fresh, empty drive root in a temporary directory with a manual clock, a seeded generator,
-// instant waits and scripted dialogs.
+// instant waits and scripted dialogs. What the settings layer reports is recorded until a main
+// window takes over telling it.
 class TestEnvironment
 {
 public:
@@ -18,6 +20,7 @@ public:
 
     AppContext &context() { return *m_context; }
     const FileStore &files() const { return m_context->files(); }
+    Settings &settings() { return m_context->settings(); }
     QString root() const { return m_dir.path(); }
 
     // Writes raw bytes or CR LF lines (code page) at a program path, creating directories.
@@ -31,6 +34,7 @@ public:
     MersenneRandom random;
     InstantWaits waits;
     ScriptedDialogs dialogs;
+    RecordedProblems problems;
 
 private:
     std::unique_ptr<AppContext> m_context;

@@ -69,9 +69,10 @@ QList<ClientListing> ClientIndex::list(const FileStore &files, const QString &re
             entry = Cached();
             entry.recordSize = size;
             entry.recordTime = time;
-            const auto record = size <= LargestRecord ? readClientRecord(store, path) : std::nullopt;
-            entry.isClient = record && !record->surname.trimmed().isEmpty()
-                && !record->resultsBaseName.isEmpty() && ClientLoading::isUsableName(record->resultsBaseName);
+            const auto read = size <= LargestRecord ? std::optional(readClientRecord(store, path)) : std::nullopt;
+            const ClientRecord *record = read && read->ok() ? &read->value() : nullptr;
+            entry.isClient = record && !record->surname.trimmed().isEmpty() && !record->resultsBaseName.isEmpty()
+                && ClientLoading::isUsableName(record->resultsBaseName);
             if (entry.isClient) {
                 ClientListing &l = entry.listing;
                 l.recordPath = path;

@@ -1,11 +1,13 @@
 #include "ClientLoading.h"
 
+#include "core/clients/ClientNames.h"
+#include "core/files/HandOverFiles.h"
+#include "core/files/Settings.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Waits.h"
 #include "core/results/ResultsFile.h"
 #include "core/results/ResultsRecord.h"
-#include "core/clients/ClientNames.h"
-#include "core/platform/AppContext.h"
 #include "core/text/DateTimeValue.h"
-#include "core/files/HandOverFiles.h"
 
 namespace orvex::ClientLoading {
 
@@ -13,6 +15,8 @@ namespace {
 
 constexpr int ResultsBaseLine = 15;
 constexpr int ReadBackAttempts = 10;
+// Year, month and day lead a results base name.
+constexpr int BirthStemLength = 8;
 
 } // namespace
 
@@ -21,73 +25,64 @@ bool isUsableName(const QString &name)
     return name.isEmpty() || isSafeFileName(name);
 }
 
-Outcome repairRecordFile(const AppContext &context, const QString &recordPath)
+Outcome repairRecordFile(const FileStore &files, Waits &waits, const QString &recordPath)
 {
-    const FileStore &files = context.files();
     if (!files.exists(recordPath))
         return {};
     auto lines = files.readLines(recordPath);
     if (!lines)
-        return {false, QStringLiteral("The client record %1 cannot be read.").arg(recordPath)};
+        return Error{Problem::RecordUnreadable, recordPath, lines.error().detail};
     if (lines->size() < ResultsBaseLine)
         return {};
     QString &line = (*lines)[ResultsBaseLine - 1];
     const auto repaired = repairResultsBaseName(files, line);
-    if (!repaired) {
-        return {false, QStringLiteral("The client record %1 needs a new results file number, but all 255 "
-                                      "numbers of its birth date are taken. Nothing was changed.")
-                           .arg(recordPath)};
-    }
+    if (!repaired)
+        return Error{Problem::NumbersExhausted, recordPath, line.left(BirthStemLength)};
     if (*repaired == line)
         return {};
     line = *repaired;
-    if (!files.writeLines(recordPath, *lines))
-        return {false, files.lastError()};
-    context.waits().shortWait();
+    if (auto failed = files.replaceLines(recordPath, *lines))
+        return failed;
+    waits.shortWait();
     return {};
 }
 
-bool publishResultsPath(const AppContext &context, const QString &resultsPath)
+bool publishResultsPath(Settings &settings, Waits &waits, const QString &resultsPath)
 {
     for (int attempt = 1; attempt <= ReadBackAttempts; ++attempt) {
-        HandOverFiles::publishLine(context, Setting::CurrentResults, resultsPath);
-        const QString readBack = context.settings().line(Setting::CurrentResults);
+        HandOverFiles::publishLine(settings, waits, Setting::CurrentResults, resultsPath);
+        const QString readBack = settings.line(Setting::CurrentResults);
         for (int i = 0; i < attempt; ++i)
-            context.waits().shortWait();
+            waits.shortWait();
         if (readBack == resultsPath)
             return true;
     }
     return false;
 }
 
-std::optional<ClientRecord> readRecord(const AppContext &context, const QString &recordPath, QString *problem)
+Expected<ClientRecord> readRecord(const FileStore &files, const QString &recordPath)
 {
-    auto record = readClientRecord(context.files(), recordPath);
-    if (!record) {
-        *problem = QStringLiteral("The client record %1 cannot be read.").arg(recordPath);
-        return std::nullopt;
-    }
+    auto record = readClientRecord(files, recordPath);
+    if (!record)
+        return record;
     for (const QString &name : {record->recordBaseName, record->exportSubdir, record->exportPrefix,
                                 record->resultsBaseName}) {
-        if (!isUsableName(name)) {
-            *problem = QStringLiteral("The client record %1 names the file \"%2\", which is not a plain "
-                                      "file name. The record was not used.")
-                           .arg(recordPath, name);
-            return std::nullopt;
-        }
+        if (!isUsableName(name))
+            return Error{Problem::RecordUnsafeName, recordPath, name};
     }
     return record;
 }
 
-Outcome createResultsFile(const AppContext &context, const QString &resultsPath, VysledkyklientSc &record)
+Outcome createResultsFile(const FileStore &files, Waits &waits, const Clock &clock, const QString &resultsPath,
+                          VysledkyklientSc &record)
 {
-    if (context.files().exists(resultsPath))
+    if (files.exists(resultsPath))
         return {};
-    record.makeEmpty(DateTimeValue::fromDateTime(context.clock().now()));
-    if (!ResultsFile::write(context.files(), resultsPath, record))
-        return {false, context.files().lastError()};
-    if (!HandOverFiles::waitUntilVisible(context, resultsPath))
-        return {false, QStringLiteral("The file %1 was written but does not appear.").arg(resultsPath)};
+    record.makeEmpty(DateTimeValue::fromDateTime(clock.now()));
+    if (auto failed = ResultsFile::write(files, resultsPath, record))
+        return failed;
+    if (!HandOverFiles::waitUntilVisible(files, waits, resultsPath))
+        return Error{Problem::FileNotVisible, resultsPath, QString()};
     return {};
 }
 

@@ -8,11 +8,11 @@ namespace {
 constexpr int LinesWritten = 25;
 } // namespace
 
-std::optional<ClientRecord> readClientRecord(const FileStore &files, const QString &path)
+Expected<ClientRecord> readClientRecord(const FileStore &files, const QString &path)
 {
     const auto read = files.readLines(path);
     if (!read)
-        return std::nullopt;
+        return Error{Problem::RecordUnreadable, path, read.error().detail};
     // Only lines 1 to 17 mean anything; the rest is ignored.
     const auto line = [&read](int number) {
         return number <= read->size() ? read->at(number - 1) : QString();
@@ -64,9 +64,9 @@ QStringList clientRecordLines(const ClientRecord &record)
     return lines;
 }
 
-bool writeClientRecord(const FileStore &files, const QString &path, const ClientRecord &record)
+Outcome writeClientRecord(const FileStore &files, const QString &path, const ClientRecord &record)
 {
-    return files.writeLines(path, clientRecordLines(record));
+    return files.replaceLines(path, clientRecordLines(record));
 }
 
 } // namespace orvex

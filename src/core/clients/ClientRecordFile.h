@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/platform/Error.h"
+
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 namespace orvex {
 
@@ -36,14 +37,14 @@ struct ClientRecord
     QString birthYear() const { return birthDate.mid(6, 4); }
 };
 
-// The first 17 lines; lines missing at the end read as empty. nullopt when the file is missing or
-// unreadable (files.lastError()).
-std::optional<ClientRecord> readClientRecord(const FileStore &files, const QString &path);
+// The first 17 lines; lines missing at the end read as empty. RecordUnreadable when the file is
+// missing or unreadable.
+Expected<ClientRecord> readClientRecord(const FileStore &files, const QString &path);
 
 // All 25 lines of the file; 12 and 18 to 25 empty.
 QStringList clientRecordLines(const ClientRecord &record);
 
-// Replaces the file with the 25 lines (code page, CR LF). False when it could not be written.
-bool writeClientRecord(const FileStore &files, const QString &path, const ClientRecord &record);
+// Replaces the file with the 25 lines (code page, CR LF).
+Outcome writeClientRecord(const FileStore &files, const QString &path, const ClientRecord &record);
 
 } // namespace orvex

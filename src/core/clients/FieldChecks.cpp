@@ -1,4 +1,5 @@
 #include "FieldChecks.h"
+#include "core/text/MessageNumbers.h"
 
 namespace orvex {
 
@@ -66,18 +67,18 @@ FieldVerdict checkField(CheckedField field, const QString &text)
     switch (field) {
     case CheckedField::Day: {
         const QString day = withLeadingZero(text);
-        return verdict(dayAccepted(day), day, datePlaceholder, 118);
+        return verdict(dayAccepted(day), day, datePlaceholder, Msg::BadDay);
     }
     case CheckedField::Month: {
         const QString month = withLeadingZero(text);
-        return verdict(monthAccepted(month), month, datePlaceholder, 119);
+        return verdict(monthAccepted(month), month, datePlaceholder, Msg::BadMonth);
     }
     case CheckedField::Year:
-        return verdict(yearAccepted(text), text, QStringLiteral("8888"), 120);
+        return verdict(yearAccepted(text), text, QStringLiteral("8888"), Msg::BadYear);
     case CheckedField::Phone:
-        return verdict(phoneAccepted(text), text, QString(), 123);
+        return verdict(phoneAccepted(text), text, QString(), Msg::BadPhone);
     case CheckedField::Email:
-        return verdict(emailAccepted(text), text, QString(), 124);
+        return verdict(emailAccepted(text), text, QString(), Msg::BadEmail);
     }
     return {true, text, 0};
 }

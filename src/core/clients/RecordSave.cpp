@@ -1,7 +1,7 @@
 #include "RecordSave.h"
 
 #include "Transliteration.h"
-#include "core/platform/AppContext.h"
+#include "core/files/FileStore.h"
 #include "core/files/HandOverFiles.h"
 #include "core/text/TextHelpers.h"
 
@@ -21,18 +21,16 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-Plan refused(QString why)
+Plan refused(Problem what, const QString &path, const QString &detail)
 {
     Plan p;
-    p.refusal = std::move(why);
+    p.refusal = Error{what, path, detail};
     return p;
 }
 
-QString unsafeNameRefusal(const QString &name)
+Plan unsafeNameRefusal(const QString &name)
 {
-    return QStringLiteral("The client cannot be saved: \"%1\" would be used as a file name, but it is empty or "
-                          "contains \\, / or :. Please change the name or the birth date.")
-        .arg(name);
+    return refused(Problem::NameNotFileName, QString(), name);
 }
 
 ClientRecord recordOf(const Request &request, const ClientIdentity &id, const ClientFileNames &names,
@@ -80,11 +78,11 @@ Plan plan(const FileStore &files, const Request &request)
         names.AdresaAkt = folded;
 
     if (!isSafeFileName(names.AdresaAkt))
-        return refused(unsafeNameRefusal(names.AdresaAkt));
+        return unsafeNameRefusal(names.AdresaAkt);
     // The export names of an old record may be missing; given, they must stay in their directory.
     for (const QString &name : {names.PodadrJm, names.ExportFr}) {
         if (!name.isEmpty() && !isSafeFileName(name))
-            return refused(unsafeNameRefusal(name));
+            return unsafeNameRefusal(name);
     }
     p.AdresaAkt = names.AdresaAkt;
     p.recordPath = request.registerDir + names.AdresaAkt + QStringLiteral(".txt");
@@ -94,24 +92,19 @@ Plan plan(const FileStore &files, const Request &request)
 
     const bool renamed = loaded && !sameName(names.AdresaAkt, loaded->AdresaAktPom);
     if (renamed && files.exists(p.recordPath)) {
-        return refused(QStringLiteral("The client cannot be saved under the name \"%1\": the record %2 of another "
-                                      "client already has it. Nothing was changed.")
-                           .arg(names.AdresaAkt, p.recordPath));
+        return refused(Problem::NameTaken, p.recordPath, names.AdresaAkt);
     }
 
     QString SoubAdrdat = loaded ? loaded->SoubAdrdat : QString();
     if (SoubAdrdat.isEmpty()) {
         const QString stem = resultsBaseStem(id);
         const auto numbered = nextResultsBaseName(files, stem);
-        if (!numbered) {
-            return refused(QStringLiteral("The client cannot be saved: all 255 results file numbers of the birth "
-                                          "date %1 are taken. Nothing was saved.")
-                               .arg(stem));
-        }
+        if (!numbered)
+            return refused(Problem::NumbersExhausted, QString(), stem);
         SoubAdrdat = *numbered;
     }
     if (!isSafeFileName(SoubAdrdat))
-        return refused(unsafeNameRefusal(SoubAdrdat));
+        return unsafeNameRefusal(SoubAdrdat);
 
     p.record = recordOf(request, id, names, SoubAdrdat);
     if (renamed && !loaded->AdresaAktPom.isEmpty())
@@ -119,21 +112,24 @@ Plan plan(const FileStore &files, const Request &request)
     return p;
 }
 
-Outcome carryOut(const AppContext &context, const Plan &plan)
+Outcome carryOut(const FileStore &files, Waits &waits, const Plan &plan)
 {
     if (!plan.record)
         return {};
-    const FileStore &files = context.files();
-    if (!writeClientRecord(files, plan.recordPath, *plan.record))
-        return {false, QStringLiteral("The client record could not be saved: %1").arg(files.lastError())};
-    if (!HandOverFiles::waitUntilVisible(context, plan.recordPath))
-        return {false, QStringLiteral("The client record %1 was written but does not appear.").arg(plan.recordPath)};
-    if (!plan.obsoletePath.isEmpty() && !files.remove(plan.obsoletePath)) {
-        return {true, QStringLiteral("The client record was saved as %1, but the old record could not be "
-                                     "removed: %2")
-                          .arg(plan.recordPath, files.lastError())};
-    }
+    if (auto failed = writeClientRecord(files, plan.recordPath, *plan.record))
+        return failed;
+    if (!HandOverFiles::waitUntilVisible(files, waits, plan.recordPath))
+        return Error{Problem::FileNotVisible, plan.recordPath, QString()};
+    if (plan.obsoletePath.isEmpty())
+        return {};
+    if (const auto kept = files.erase(plan.obsoletePath))
+        return Error{Problem::OldRecordKept, plan.obsoletePath, kept->detail};
     return {};
+}
+
+bool saved(const Outcome &outcome)
+{
+    return !outcome || outcome->what == Problem::OldRecordKept;
 }
 
 } // namespace orvex::RecordSave

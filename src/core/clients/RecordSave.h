@@ -2,14 +2,15 @@
 
 #include "ClientNames.h"
 #include "ClientRecordFile.h"
+#include "core/platform/Error.h"
 
 #include <QString>
 #include <optional>
 
 namespace orvex {
 
-class AppContext;
 class FileStore;
+class Waits;
 
 // The save of the record window: from what the form holds, decide what is written under which
 // name, then write it so that the old record is given up only once the new one is in place.
@@ -44,7 +45,7 @@ struct Request
 
 struct Plan
 {
-    QString refusal;   // not empty: nothing is written or made current, for this reason
+    Outcome refusal;     // set: nothing is written or made current, for this reason
     bool EditJm = false; // an identity field differs from the snapshot
     QString AdresaAkt;   // record base name of the client that becomes current
     QString recordPath;  // register directory + AdresaAkt + ".txt"
@@ -56,14 +57,13 @@ struct Plan
 // Decides the save; only tests which files exist.
 Plan plan(const FileStore &files, const Request &request);
 
-struct Outcome
-{
-    bool saved = true; // false: the record is not (completely) written and must not become current
-    QString message;   // what went wrong, naming the file; may accompany a save
-};
-
 // Writes the record, waits until it is visible, and only then removes the record it replaces.
-Outcome carryOut(const AppContext &context, const Plan &plan);
+// Any error but OldRecordKept means the record is not (completely) written and must not become
+// current; OldRecordKept accompanies a save.
+Outcome carryOut(const FileStore &files, Waits &waits, const Plan &plan);
+
+// True when the outcome of carryOut leaves the new record in place.
+bool saved(const Outcome &outcome);
 
 } // namespace RecordSave
 

@@ -11,6 +11,11 @@ namespace orvex {
 
 namespace {
 
+Error failure(Problem what, const QString &path, const QString &reason = QString())
+{
+    return Error{what, path, reason};
+}
+
 // The random part QSaveFile appends to a file's name for its temporary: "<name>.XXXXXX".
 constexpr int TemporarySuffix = 6;
 
@@ -71,105 +76,102 @@ QDateTime FileStore::lastModified(const QString &path) const
     return QFileInfo(nativePath(path)).lastModified();
 }
 
-bool FileStore::remove(const QString &path) const
+Outcome FileStore::erase(const QString &path) const
 {
     const QString native = nativePath(path);
     if (!QFileInfo::exists(native) || QFileInfo(native).isDir())
-        return true;
+        return {};
     QFile file(native);
-    return file.remove() || fail(path, file.errorString());
+    if (!file.remove())
+        return failure(Problem::FileUndeletable, path, file.errorString());
+    return {};
 }
 
-bool FileStore::ensureDir(const QString &path) const
+Outcome FileStore::makeDir(const QString &path) const
 {
     const QString native = nativePath(path);
     if (QFileInfo(native).isDir())
-        return true;
+        return {};
     // Program paths need the drive directory itself under the drive root.
     if (DriveMap::isDrivePath(path))
         QDir().mkpath(nativePath(path.left(2) + QLatin1Char('\\')));
-    return QDir().mkdir(native) || fail(path, QStringLiteral("cannot create the directory"));
+    if (!QDir().mkdir(native))
+        return failure(Problem::DirectoryUncreatable, path);
+    return {};
 }
 
-std::optional<QByteArray> FileStore::read(const QString &path, qint64 maxBytes) const
+Expected<QByteArray> FileStore::read(const QString &path, qint64 maxBytes) const
 {
     QFile file(nativePath(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail(path, file.errorString());
-        return std::nullopt;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(Problem::FileUnreadable, path, file.errorString());
     QByteArray data = maxBytes >= 0 ? file.read(maxBytes) : file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        fail(path, file.errorString());
-        return std::nullopt;
-    }
+    if (file.error() != QFileDevice::NoError)
+        return failure(Problem::FileUnreadable, path, file.errorString());
     return data;
 }
 
-bool FileStore::readInto(const QString &path, char *buffer, qint64 length) const
+Outcome FileStore::readInto(const QString &path, char *buffer, qint64 length) const
 {
     return readRange(path, 0, buffer, length);
 }
 
-bool FileStore::readRange(const QString &path, qint64 offset, char *buffer, qint64 length) const
+Outcome FileStore::readRange(const QString &path, qint64 offset, char *buffer, qint64 length) const
 {
     QFile file(nativePath(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(path, file.errorString());
-    if (offset > 0 && !file.seek(offset))
-        return fail(path, file.errorString());
+    if (!file.open(QIODevice::ReadOnly) || (offset > 0 && !file.seek(offset)))
+        return failure(Problem::FileUnreadable, path, file.errorString());
     qint64 done = 0;
     while (done < length) {
         const qint64 n = file.read(buffer + done, length - done);
-        if (n <= 0)
-            return fail(path, n < 0 ? file.errorString()
-                                    : QStringLiteral("the file is shorter than %1 bytes").arg(offset + length));
+        if (n < 0)
+            return failure(Problem::FileUnreadable, path, file.errorString());
+        if (n == 0)
+            return failure(Problem::FileUnreadable, path,
+                           QStringLiteral("%1 B / %2 B").arg(offset + done).arg(offset + length));
         done += n;
     }
-    return true;
+    return {};
 }
 
-bool FileStore::write(const QString &path, const QByteArray &bytes) const
+Outcome FileStore::replace(const QString &path, const QByteArray &bytes) const
 {
-    return write(path, bytes.constData(), bytes.size());
+    return replace(path, bytes.constData(), bytes.size());
 }
 
-bool FileStore::write(const QString &path, const char *data, qint64 length) const
+Outcome FileStore::replace(const QString &path, const char *data, qint64 length) const
 {
     const QString native = nativePath(path);
     removeStaleTemporaries(native);
     QSaveFile file(native);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(path, file.errorString());
+        return failure(Problem::FileUnwritable, path, file.errorString());
     if (file.write(data, length) != length) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        return fail(path, file.errorString());
+        return failure(Problem::FileUnwritable, path, reason);
     }
-    return file.commit() || fail(path, file.errorString());
+    if (!file.commit())
+        return failure(Problem::FileUnwritable, path, file.errorString());
+    return {};
 }
 
-std::optional<QStringList> FileStore::readLines(const QString &path) const
+Expected<QStringList> FileStore::readLines(const QString &path) const
 {
     const auto bytes = read(path);
     if (!bytes)
-        return std::nullopt;
+        return bytes.error();
     return CodePage::splitLines(CodePage::decode(*bytes));
 }
 
-bool FileStore::writeLines(const QString &path, const QStringList &lines) const
+Outcome FileStore::replaceLines(const QString &path, const QStringList &lines) const
 {
-    return write(path, CodePage::encodeLines(lines));
+    return replace(path, CodePage::encodeLines(lines));
 }
 
 QStringList FileStore::fileNames(const QString &dirPath) const
 {
     return QDir(nativePath(dirPath)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
-
-bool FileStore::fail(const QString &path, const QString &what) const
-{
-    m_lastError = QStringLiteral("%1: %2").arg(path, what);
-    return false;
 }
 
 } // namespace orvex

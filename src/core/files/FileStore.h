@@ -1,17 +1,18 @@
 #pragma once
 
 #include "DriveMap.h"
+#include "core/platform/Error.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QStringList>
-#include <optional>
 
 namespace orvex {
 
 // The file layer: every file the program reads, writes or deletes goes through here, by program path
 // ("C:\DuzIdUzu9\dLangv.dat") or native absolute path. Writes are atomic (a temporary file that is
 // flushed and renamed over the old one), so a crash leaves the old file or the new one, never none.
+// A failure comes back as an Error naming the file, with the system's reason as the detail.
 class FileStore
 {
 public:
@@ -22,37 +23,32 @@ public:
 
     bool exists(const QString &path) const;
     bool isDir(const QString &path) const;
-    qint64 size(const QString &path) const;       // -1 when missing
+    qint64 size(const QString &path) const; // -1 when missing
     QDateTime lastModified(const QString &path) const; // invalid when missing
-    // Deletes a file; a missing file is no error. False when an existing file could not be removed.
-    bool remove(const QString &path) const;
+    // Deletes a file; a missing file is no error.
+    Outcome erase(const QString &path) const;
     // Creates one directory level when it does not exist.
-    bool ensureDir(const QString &path) const;
+    Outcome makeDir(const QString &path) const;
 
-    // Whole content (at most maxBytes when >= 0); nullopt when the file is missing or unreadable.
-    std::optional<QByteArray> read(const QString &path, qint64 maxBytes = -1) const;
-    // Reads exactly into buffer; false when the file is shorter or unreadable.
-    bool readInto(const QString &path, char *buffer, qint64 length) const;
-    // Reads exactly `length` bytes from `offset` on; false when the file is shorter or unreadable.
-    bool readRange(const QString &path, qint64 offset, char *buffer, qint64 length) const;
-    bool write(const QString &path, const QByteArray &bytes) const;
-    bool write(const QString &path, const char *data, qint64 length) const;
+    // Whole content (at most maxBytes when >= 0).
+    Expected<QByteArray> read(const QString &path, qint64 maxBytes = -1) const;
+    // Reads exactly length bytes into buffer; a shorter file is an error.
+    Outcome readInto(const QString &path, char *buffer, qint64 length) const;
+    // Reads exactly length bytes from offset on; a shorter file is an error.
+    Outcome readRange(const QString &path, qint64 offset, char *buffer, qint64 length) const;
+    // Replaces the file with the bytes.
+    Outcome replace(const QString &path, const QByteArray &bytes) const;
+    Outcome replace(const QString &path, const char *data, qint64 length) const;
 
     // Text files in the code page, CR LF on write, CR LF or LF on read.
-    std::optional<QStringList> readLines(const QString &path) const;
-    bool writeLines(const QString &path, const QStringList &lines) const;
+    Expected<QStringList> readLines(const QString &path) const;
+    Outcome replaceLines(const QString &path, const QStringList &lines) const;
 
     // Names of the files in a directory.
     QStringList fileNames(const QString &dirPath) const;
 
-    // Last error of a failed operation, naming the file.
-    QString lastError() const { return m_lastError; }
-
 private:
-    bool fail(const QString &path, const QString &what) const;
-
     DriveMap m_drives;
-    mutable QString m_lastError;
 };
 
 } // namespace orvex

@@ -1,25 +1,27 @@
 #include "HandOverFiles.h"
 
-#include "core/platform/AppContext.h"
+#include "Settings.h"
+#include "core/platform/Waits.h"
 
 namespace orvex::HandOverFiles {
 
-bool waitUntilVisible(const AppContext &context, const QString &path)
+bool waitUntilVisible(const FileStore &files, Waits &waits, const QString &path)
 {
-    for (int poll = 0; poll < MaxPolls && !context.files().exists(path); ++poll)
-        context.waits().shortWait();
-    return context.files().exists(path);
+    for (int poll = 0; poll < MaxPolls && !files.exists(path); ++poll)
+        waits.shortWait();
+    return files.exists(path);
 }
 
-bool publishLine(const AppContext &context, const SettingFile &file, const QString &line)
+Outcome publishLine(Settings &settings, Waits &waits, const SettingFile &file, const QString &line)
 {
     // Replaced atomically: a reader sees the old line or the new one, never a missing file.
-    if (!context.settings().writeLines(file, {line}))
-        return false; // already reported by the settings layer
-    if (waitUntilVisible(context, file.path))
-        return true;
-    context.settings().report(QStringLiteral("The file %1 did not appear after it was written.").arg(file.path));
-    return false;
+    if (auto failed = settings.writeLines(file, {line}))
+        return failed; // already reported by the settings layer
+    if (waitUntilVisible(settings.files(), waits, file.path))
+        return {};
+    const Error missing{Problem::FileNotVisible, file.path, QString()};
+    settings.report(missing);
+    return missing;
 }
 
 } // namespace orvex::HandOverFiles

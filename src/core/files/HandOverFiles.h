@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/platform/Error.h"
+
 #include <QString>
 
 namespace orvex {
 
-class AppContext;
+class FileStore;
+class Settings;
+class Waits;
 struct SettingFile;
 
 // Files that another handler or a companion program reads next: replaced whole, then waited for
@@ -15,11 +19,11 @@ namespace HandOverFiles {
 inline constexpr int MaxPolls = 100;
 
 // True once the file exists; gives up after MaxPolls short waits.
-bool waitUntilVisible(const AppContext &context, const QString &path);
+bool waitUntilVisible(const FileStore &files, Waits &waits, const QString &path);
 
 // Replaces the file by the one line and waits until it is visible. A file that cannot be written
-// or does not appear is reported, naming it; false then.
-bool publishLine(const AppContext &context, const SettingFile &file, const QString &line);
+// or does not appear is reported to the settings observer and returned.
+Outcome publishLine(Settings &settings, Waits &waits, const SettingFile &file, const QString &line);
 
 } // namespace HandOverFiles
 

@@ -4,16 +4,37 @@
 
 namespace orvex {
 
-Settings::Settings(const FileStore &files, Reporter reportProblem)
+namespace {
+
+constexpr int IntegerSize = 4;
+
+} // namespace
+
+Settings::Settings(const FileStore &files)
     : m_files(files)
-    , m_report(std::move(reportProblem))
 {
 }
 
-void Settings::report(const QString &message) const
+void Settings::report(const Error &error) const
 {
-    if (m_report)
-        m_report(message);
+    if (m_observer)
+        m_observer->settingsProblem(error);
+}
+
+Outcome Settings::reported(Outcome outcome) const
+{
+    if (outcome)
+        report(*outcome);
+    return outcome;
+}
+
+// A damaged file is read again and again while the program runs: it is told once.
+void Settings::reportOnce(const Error &error) const
+{
+    if (m_reported.contains(error.path))
+        return;
+    m_reported.insert(error.path);
+    report(error);
 }
 
 bool Settings::flag(const SettingFile &file) const
@@ -21,12 +42,9 @@ bool Settings::flag(const SettingFile &file) const
     return m_files.exists(file.path);
 }
 
-bool Settings::setFlag(const SettingFile &file, bool on) const
+Outcome Settings::setFlag(const SettingFile &file, bool on)
 {
-    const bool ok = on ? m_files.write(file.path, QByteArray()) : m_files.remove(file.path);
-    if (!ok)
-        report(m_files.lastError());
-    return ok;
+    return reported(on ? m_files.replace(file.path, QByteArray()) : m_files.erase(file.path));
 }
 
 std::optional<QByteArray> Settings::readValue(const SettingFile &file, int length) const
@@ -34,19 +52,15 @@ std::optional<QByteArray> Settings::readValue(const SettingFile &file, int lengt
     if (!m_files.exists(file.path))
         return std::nullopt;
     auto bytes = m_files.read(file.path, length);
-    QString problem;
-    if (!bytes)
-        problem = QStringLiteral("The settings file %1 cannot be read.").arg(file.path);
-    else if (bytes->size() < length)
-        problem = QStringLiteral("The settings file %1 is damaged (%2 of %3 bytes).")
-                      .arg(file.path).arg(bytes->size()).arg(length);
-    if (problem.isEmpty())
-        return bytes;
-    if (!m_reported.contains(file.path)) {
-        m_reported.insert(file.path);
-        report(problem + QStringLiteral(" The default value is used."));
+    if (!bytes) {
+        reportOnce({Problem::SettingsUnreadable, file.path, bytes.error().detail});
+        return std::nullopt;
     }
-    return std::nullopt;
+    if (bytes->size() < length) {
+        reportOnce({Problem::SettingsDamaged, file.path, QStringLiteral("%1 B / %2 B").arg(bytes->size()).arg(length)});
+        return std::nullopt;
+    }
+    return std::move(bytes.value());
 }
 
 int Settings::byte(const SettingFile &file) const
@@ -55,29 +69,23 @@ int Settings::byte(const SettingFile &file) const
     return bytes ? quint8(bytes->at(0)) : file.defaultValue;
 }
 
-bool Settings::writeByte(const SettingFile &file, int value) const
+Outcome Settings::writeByte(const SettingFile &file, int value)
 {
     const char b = char(quint8(value));
-    const bool ok = m_files.write(file.path, &b, 1);
-    if (!ok)
-        report(m_files.lastError());
-    return ok;
+    return reported(m_files.replace(file.path, &b, 1));
 }
 
 qint32 Settings::integer(const SettingFile &file) const
 {
-    const auto bytes = readValue(file, 4);
+    const auto bytes = readValue(file, IntegerSize);
     return bytes ? qFromLittleEndian<qint32>(bytes->constData()) : file.defaultValue;
 }
 
-bool Settings::writeInteger(const SettingFile &file, qint32 value) const
+Outcome Settings::writeInteger(const SettingFile &file, qint32 value)
 {
-    char buf[4];
+    char buf[IntegerSize];
     qToLittleEndian(value, buf);
-    const bool ok = m_files.write(file.path, buf, 4);
-    if (!ok)
-        report(m_files.lastError());
-    return ok;
+    return reported(m_files.replace(file.path, buf, IntegerSize));
 }
 
 std::optional<QStringList> Settings::readLines(const SettingFile &file) const
@@ -85,11 +93,11 @@ std::optional<QStringList> Settings::readLines(const SettingFile &file) const
     if (!m_files.exists(file.path))
         return std::nullopt;
     auto lines = m_files.readLines(file.path);
-    if (!lines && !m_reported.contains(file.path)) {
-        m_reported.insert(file.path);
-        report(QStringLiteral("The file %1 cannot be read.").arg(file.path));
+    if (!lines) {
+        reportOnce({Problem::SettingsUnreadable, file.path, lines.error().detail});
+        return std::nullopt;
     }
-    return lines;
+    return std::move(lines.value());
 }
 
 QStringList Settings::lines(const SettingFile &file) const
@@ -105,20 +113,14 @@ QString Settings::line(const SettingFile &file) const
     return all->isEmpty() ? QString() : all->first();
 }
 
-bool Settings::writeLines(const SettingFile &file, const QStringList &lines) const
+Outcome Settings::writeLines(const SettingFile &file, const QStringList &lines)
 {
-    const bool ok = m_files.writeLines(file.path, lines);
-    if (!ok)
-        report(m_files.lastError());
-    return ok;
+    return reported(m_files.replaceLines(file.path, lines));
 }
 
-bool Settings::remove(const SettingFile &file) const
+Outcome Settings::remove(const SettingFile &file)
 {
-    const bool ok = m_files.remove(file.path);
-    if (!ok)
-        report(m_files.lastError());
-    return ok;
+    return reported(m_files.erase(file.path));
 }
 
 } // namespace orvex

@@ -22,6 +22,23 @@ enum class Problem : int {
     RecordUnsafeName = 9009,    // a client record names a file that is not a plain name (detail: the name)
     RecordNoResults = 9010,     // a client record names no results file (line 15)
     NumbersExhausted = 9011,    // all 255 results file numbers of a birth date are taken
+    SettingsUnreadable = 9012,  // a settings file exists but cannot be read; the default is used
+    ResultsUnreadable = 9013,   // a results file cannot be read (detail: the system's reason); left unchanged
+    RegisterUnreadable = 9014,  // a scan register cannot be read; the scan stops
+    ScanSettingUnreadable = 9015, // a scan setting file cannot be read; the scan stops
+    ScanNotStored = 9016,       // a file of the scan cannot be written; the scan stops
+    FileUndeletable = 9017,     // a file cannot be deleted (detail: the system's reason)
+    DirectoryUncreatable = 9018, // a directory cannot be created
+
+    // Client names and files.
+    NameNotFileName = 9100,     // a name would not be a plain file name (detail: the name)
+    NameTaken = 9101,           // another client's record has the name (detail: the name)
+    OldRecordKept = 9102,       // the record was saved, but the one it replaces stays (detail: the reason)
+    DeleteUnsafeNames = 9103,   // a record to delete names its files by more than plain names
+    NameUnfoldable = 9104,      // a name holds no letter a file name can keep (detail: the name)
+    DeleteCurrentResults = 9105, // a record to delete names the current client's results file
+    DeleteStrayCopy = 9106,     // a record to delete names another record file (detail: its line 11)
+    ScanNoClient = 9107,        // a scan without a current client
 };
 
 // One failure of a core step: what failed, the file it concerns and a detail.
@@ -48,7 +65,9 @@ public:
     const T &value() const { return std::get<T>(m_state); }
     T &value() { return std::get<T>(m_state); }
     const T &operator*() const { return value(); }
+    T &operator*() { return value(); }
     const T *operator->() const { return &value(); }
+    T *operator->() { return &value(); }
     const Error &error() const { return std::get<Error>(m_state); }
 
 private:

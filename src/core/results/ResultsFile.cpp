@@ -10,33 +10,25 @@ QString pathFor(const QString &resultsBaseName)
     return Dirs::clientDataFile(resultsBaseName, QStringLiteral(".scp"));
 }
 
-ReadResult read(const FileStore &files, const QString &path, VysledkyklientSc &record)
+Expected<Found> read(const FileStore &files, const QString &path, VysledkyklientSc &record)
 {
     const qint64 size = files.size(path);
     if (size < 0)
-        return {ReadResult::Missing, {}};
-    if (size < VysledkyklientSc::RecordSize) {
-        return {ReadResult::Damaged,
-                QStringLiteral("The results file %1 is damaged (%2 of %3 bytes). It was left unchanged.")
-                    .arg(path)
-                    .arg(size)
-                    .arg(VysledkyklientSc::RecordSize)};
-    }
+        return Found::Missing;
+    if (size < VysledkyklientSc::RecordSize)
+        return Error{Problem::ResultsDamaged, path, QStringLiteral("%1 B / %2 B").arg(size).arg(VysledkyklientSc::RecordSize)};
     // Into a fresh buffer that replaces the record only when complete, so a read that fails part-way
     // (an I/O error, or the file cut meanwhile) leaves the record as it was.
     VysledkyklientSc fresh(VysledkyklientSc::NoInit);
-    if (!files.readInto(path, fresh.bytes(), VysledkyklientSc::RecordSize)) {
-        return {ReadResult::Damaged,
-                QStringLiteral("The results file %1 could not be read (%2). It was left unchanged.")
-                    .arg(path, files.lastError())};
-    }
+    if (const auto failed = files.readInto(path, fresh.bytes(), VysledkyklientSc::RecordSize))
+        return Error{Problem::ResultsUnreadable, path, failed->detail};
     record.swap(fresh);
-    return {ReadResult::Ok, {}};
+    return Found::Read;
 }
 
-bool write(const FileStore &files, const QString &path, const VysledkyklientSc &record)
+Outcome write(const FileStore &files, const QString &path, const VysledkyklientSc &record)
 {
-    return files.write(path, record.bytes(), VysledkyklientSc::RecordSize);
+    return files.replace(path, record.bytes(), VysledkyklientSc::RecordSize);
 }
 
 std::optional<double> newestMeasurement(const FileStore &files, const QString &path)
@@ -45,9 +37,9 @@ std::optional<double> newestMeasurement(const FileStore &files, const QString &p
         return std::nullopt;
     quint8 count = 0; // AKTt[1][1], the record's first byte
     double newest = 0;
-    if (!files.readRange(path, 0, reinterpret_cast<char *>(&count), sizeof count)
-        || !files.readRange(path, VysledkyklientSc::DatesOffset, reinterpret_cast<char *>(&newest), sizeof newest))
-        return std::nullopt;
+    if (files.readRange(path, 0, reinterpret_cast<char *>(&count), sizeof count)
+        || files.readRange(path, VysledkyklientSc::DatesOffset, reinterpret_cast<char *>(&newest), sizeof newest))
+        return std::nullopt; // an error
     return count == 0 ? 0.0 : newest;
 }
 

@@ -32,22 +32,28 @@ HodinovkaRegister::HodinovkaRegister(const FileStore &files, QString path)
 {
 }
 
-std::optional<QList<Hodinovka>> HodinovkaRegister::read() const
+namespace {
+
+// The register's bytes; a size that is not a whole number of records is damage.
+Expected<QByteArray> readWhole(const FileStore &files, const QString &path)
 {
-    m_damage.clear();
+    auto bytes = files.read(path);
+    if (!bytes)
+        return Error{Problem::RegisterUnreadable, path, bytes.error().detail};
+    if (bytes->size() % Hodinovka::Size != 0)
+        return Error{Problem::RegisterDamaged, path, QStringLiteral("%1 B").arg(bytes->size())};
+    return bytes;
+}
+
+} // namespace
+
+Expected<QList<Hodinovka>> HodinovkaRegister::read() const
+{
     if (!m_files.exists(m_path))
         return QList<Hodinovka>();
-    const auto bytes = m_files.read(m_path);
-    if (!bytes) {
-        m_damage = QStringLiteral("The scan register %1 cannot be read.").arg(m_path);
-        return std::nullopt;
-    }
-    if (bytes->size() % Hodinovka::Size != 0) {
-        m_damage = QStringLiteral("The scan register %1 is damaged (%2 bytes is not a whole number of "
-                                  "%3-byte records). It was left unchanged.")
-                       .arg(m_path).arg(bytes->size()).arg(Hodinovka::Size);
-        return std::nullopt;
-    }
+    const auto bytes = readWhole(m_files, m_path);
+    if (!bytes)
+        return bytes.error();
     QList<Hodinovka> records;
     records.reserve(bytes->size() / Hodinovka::Size);
     for (qsizetype at = 0; at < bytes->size(); at += Hodinovka::Size)
@@ -55,17 +61,17 @@ std::optional<QList<Hodinovka>> HodinovkaRegister::read() const
     return records;
 }
 
-bool HodinovkaRegister::append(const Hodinovka &record) const
+Outcome HodinovkaRegister::append(const Hodinovka &record) const
 {
     QByteArray out;
     if (m_files.exists(m_path)) {
-        const auto bytes = m_files.read(m_path);
-        if (!bytes || bytes->size() % Hodinovka::Size != 0)
-            return false;
+        const auto bytes = readWhole(m_files, m_path);
+        if (!bytes)
+            return bytes.error();
         out = *bytes;
     }
     out += record.encode();
-    return m_files.write(m_path, out);
+    return m_files.replace(m_path, out);
 }
 
 } // namespace orvex

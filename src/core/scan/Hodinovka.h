@@ -3,7 +3,6 @@
 #include "core/files/FileStore.h"
 
 #include <QList>
-#include <optional>
 
 namespace orvex {
 
@@ -31,16 +30,14 @@ public:
 
     QString path() const { return m_path; }
 
-    // The records; an empty list for a missing file; nullopt with damage() set when damaged.
-    std::optional<QList<Hodinovka>> read() const;
+    // The records; an empty list for a missing file.
+    Expected<QList<Hodinovka>> read() const;
     // Appends one record: the file is rewritten whole with its bytes as they are plus the record.
-    bool append(const Hodinovka &record) const;
-    QString damage() const { return m_damage; }
+    Outcome append(const Hodinovka &record) const;
 
 private:
     const FileStore &m_files;
     QString m_path;
-    mutable QString m_damage;
 };
 
 } // namespace orvex

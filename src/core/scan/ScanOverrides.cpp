@@ -7,22 +7,18 @@ namespace orvex {
 
 namespace {
 
-// The value of one tuning file: the default when missing, nullopt with a message when unusable.
-std::optional<int> readOverride(const FileStore &files, const SettingFile &file, int defaultValue, QString &problem)
+// The value of one tuning file: the default when missing.
+Expected<int> readOverride(const FileStore &files, const SettingFile &file, int defaultValue)
 {
     if (!files.exists(file.path))
         return defaultValue;
     const auto lines = files.readLines(file.path);
-    if (!lines) {
-        problem = QStringLiteral("The scan setting file %1 cannot be read.").arg(file.path);
-        return std::nullopt;
-    }
+    if (!lines)
+        return Error{Problem::ScanSettingUnreadable, file.path, lines.error().detail};
     const auto value = ScanOverrides::parseFirstLine(lines->value(0));
-    if (!value) {
-        problem = QStringLiteral("The scan setting file %1 does not begin with a whole number.").arg(file.path);
-        return std::nullopt;
-    }
-    return value;
+    if (!value)
+        return Error{Problem::ScanSettingDamaged, file.path, QString()};
+    return *value;
 }
 
 } // namespace
@@ -44,18 +40,18 @@ std::optional<int> ScanOverrides::parseFirstLine(const QString &line)
     return int((negative ? 0x100u - low8 : low8) & 0xFFu);
 }
 
-std::optional<ScanOverrides> ScanOverrides::read(const FileStore &files, QString &problem)
+Expected<ScanOverrides> ScanOverrides::read(const FileStore &files)
 {
     const ScanOverrides defaults;
-    const auto C = readOverride(files, Setting::BaseSensitivity, defaults.citlivostZakl, problem);
+    const auto C = readOverride(files, Setting::BaseSensitivity, defaults.citlivostZakl);
     if (!C)
-        return std::nullopt;
-    const auto K = readOverride(files, Setting::RepeatGapUnits, defaults.KolikHOD, problem);
+        return C.error();
+    const auto K = readOverride(files, Setting::RepeatGapUnits, defaults.KolikHOD);
     if (!K)
-        return std::nullopt;
-    const auto M = readOverride(files, Setting::MaxMeasurements, defaults.PocEntr, problem);
+        return K.error();
+    const auto M = readOverride(files, Setting::MaxMeasurements, defaults.PocEntr);
     if (!M)
-        return std::nullopt;
+        return M.error();
     return ScanOverrides{*C == 0 ? 1 : *C, *K, *M};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/Error.h"
+
 #include <QString>
 #include <optional>
 
@@ -15,9 +17,9 @@ struct ScanOverrides
     int KolikHOD = 1;      // K, "how many hours": repeat gap in units of 0.007 days ("zPocHOD.dll")
     int PocEntr = 30;      // M, "number of entries": measurements kept ("zPocEntrSc.dll")
 
-    // The three files; nullopt with `problem` naming the file when one cannot be read or does not
-    // begin with a whole number.
-    static std::optional<ScanOverrides> read(const FileStore &files, QString &problem);
+    // The three files; an error naming the file when one cannot be read or does not begin with a
+    // whole number.
+    static Expected<ScanOverrides> read(const FileStore &files);
 
     // The low 8 bits of the whole number at the start of the line (blanks before it allowed).
     static std::optional<int> parseFirstLine(const QString &line);

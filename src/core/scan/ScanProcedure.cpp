@@ -7,7 +7,11 @@
 #include "ScanRegisters.h"
 #include "ScanRules.h"
 #include "ScanSlot.h"
-#include "core/platform/AppContext.h"
+#include "core/files/FileStore.h"
+#include "core/files/SettingFiles.h"
+#include "core/platform/Clock.h"
+#include "core/platform/RandomSource.h"
+#include "core/platform/Waits.h"
 #include "core/text/DateTimeValue.h"
 #include "core/text/LocaleFormat.h"
 
@@ -26,65 +30,62 @@ double dayCount(const Clock &clock)
     return DateTimeValue::fromDateTime(clock.now());
 }
 
-QString writeFailure(const FileStore &files)
+// A file the scan changes failed: the scan stops with no measurement stored.
+Error stopped(Error failed)
 {
-    return QStringLiteral("Writing failed: %1.").arg(files.lastError());
+    if (failed.what == Problem::FileUnwritable || failed.what == Problem::FileUndeletable)
+        failed.what = Problem::ScanNotStored;
+    return failed;
 }
 
 } // namespace
 
-ScanProcedure::ScanProcedure(const AppContext &context, ScanObserver &observer)
-    : m_context(context)
+ScanProcedure::ScanProcedure(const ScanServices &services, ScanObserver &observer)
+    : m_services(services)
     , m_observer(observer)
 {
-}
-
-ScanOutcome ScanProcedure::fail(const QString &problem) const
-{
-    m_context.dialogs().information(problem + QStringLiteral(" The scan was stopped; no measurement was stored."));
-    return ScanOutcome::Failed;
 }
 
 void ScanProcedure::trace(bool on, const QString &text) const
 {
     if (on)
-        m_context.dialogs().information(text);
+        m_observer.notice(text);
 }
 
-ScanOutcome ScanProcedure::run(const ScanRequest &request, VysledkyklientSc &KlientdataSc)
+Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, VysledkyklientSc &KlientdataSc)
 {
-    const FileStore &files = m_context.files();
-    Dialogs &dialogs = m_context.dialogs();
-    Waits &waits = m_context.waits();
+    const FileStore &files = m_services.files;
+    Waits &waits = m_services.waits;
     const bool traceOn = files.exists(Setting::Trace.path);
     const QString &identity = request.SoubAdrdatIdent;
-    const double now = dayCount(m_context.clock());
+    const double now = dayCount(m_services.clock);
     const double today = DateTimeValue::dayOnly(now);
 
     // Everything that can stop the scan is read before the first write, so that a damaged file
     // stops it with every file as it was.
-    QString problem;
-    const auto overrides = ScanOverrides::read(files, problem);
+    const auto overrides = ScanOverrides::read(files);
     if (!overrides)
-        return fail(problem);
+        return overrides.error();
     const ScanRegisters registers(files);
-    const auto state = registers.read(today, problem);
+    const auto state = registers.read(today);
     if (!state)
-        return fail(problem);
+        return state.error();
     const auto results = ResultsFile::read(files, request.SoubAdrdat, KlientdataSc);
-    if (results.status == ResultsFile::ReadResult::Damaged)
-        return fail(results.message);
-    const bool resultsRead = results.status == ResultsFile::ReadResult::Ok;
+    if (!results)
+        return results.error();
+    const bool resultsRead = *results == ResultsFile::Found::Read;
 
     // The export of the previous measurement no longer applies; a stale one is rewritten by the
     // export after the scan, so a failed delete is no reason to stop.
-    files.remove(Setting::LastExport.path);
-    m_context.random().seed(quint64(m_context.clock().now().toMSecsSinceEpoch()));
+    files.erase(Setting::LastExport.path);
+    m_services.random.seed(quint64(m_services.clock.now().toMSecsSinceEpoch()));
 
     // Fresh-scan rule.
     const auto fresh = ScanRules::freshScan(state->fresh, identity, now);
-    if (fresh.deleneztri && !registers.freshRegister().append({identity, now}))
-        return fail(writeFailure(files));
+    if (fresh.deleneztri) {
+        if (auto failed = registers.freshRegister().append({identity, now}))
+            return stopped(*failed);
+    }
     m_observer.step(QStringLiteral("Check 3 Day"));
 
     // The scan register belongs to one day.
@@ -92,16 +93,16 @@ ScanOutcome ScanProcedure::run(const ScanRequest &request, VysledkyklientSc &Kli
         trace(traceOn, QStringLiteral("1 Kontrola ")
                            + LocaleFormat::shortDate(DateTimeValue::toDateTime(*state->day).date()));
         if (*state->day != today) {
-            if (!registers.clearDay())
-                return fail(writeFailure(files));
+            if (auto failed = registers.clearDay())
+                return stopped(*failed);
             m_observer.step(QStringLiteral("X DtHod"));
             trace(traceOn, QStringLiteral("2 Smaz X DtHod"));
         }
         waits.shortWait();
     }
     if (!registers.dayExists()) {
-        if (!registers.startDay(today))
-            return fail(writeFailure(files));
+        if (auto failed = registers.startDay(today))
+            return stopped(*failed);
         m_observer.step(QStringLiteral("Nov Dt Hod"));
         trace(traceOn, QStringLiteral("3 Nov Dt Hod"));
     }
@@ -110,8 +111,10 @@ ScanOutcome ScanProcedure::run(const ScanRequest &request, VysledkyklientSc &Kli
     bool delenezhod = true; // "longer than an hour": the scan is accepted
     if (registers.dayExists() && registers.dayRegisterExists())
         delenezhod = ScanRules::repeatGapPassed(state->today, identity, now, overrides->KolikHOD);
-    if (delenezhod && !registers.dayRegister().append({identity, now}))
-        return fail(writeFailure(files));
+    if (delenezhod) {
+        if (auto failed = registers.dayRegister().append({identity, now}))
+            return stopped(*failed);
+    }
     m_observer.step(QStringLiteral("Check Hod"));
     waits.shortWait();
 
@@ -120,7 +123,7 @@ ScanOutcome ScanProcedure::run(const ScanRequest &request, VysledkyklientSc &Kli
         waits.shortWait();
         waits.shortWait();
     } else {
-        dialogs.information(QStringLiteral("Error Read 1")); // goes on with the record in memory
+        m_observer.notice(QStringLiteral("Error Read 1")); // goes on with the record in memory
     }
 
     const auto working = std::make_unique<ScanSlot>();
@@ -140,11 +143,11 @@ ScanOutcome ScanProcedure::run(const ScanRequest &request, VysledkyklientSc &Kli
     m_observer.step(QStringLiteral("Start Scan more than 1"));
     trace(traceOn, QStringLiteral("5 Start Scan more than 3: "));
     const auto constants = ScanConstants::compute(request.citlivost, overrides->citlivostZakl);
-    ScanMeasurement::measure(*working, constants, m_context.random(), fresh.deleneztri);
+    ScanMeasurement::measure(*working, constants, m_services.random, fresh.deleneztri);
 
     if (request.PRSAdresaData.isEmpty()) {
-        dialogs.information(QStringLiteral("No Address DatKlCest 2"));
-        dialogs.information(QStringLiteral("No Address DatKlCest 3"));
+        m_observer.notice(QStringLiteral("No Address DatKlCest 2"));
+        m_observer.notice(QStringLiteral("No Address DatKlCest 3"));
         return ScanOutcome::NotStored;
     }
     // Only a record read from the file is shifted and written: anything else would put a stale or
@@ -154,13 +157,13 @@ ScanOutcome ScanProcedure::run(const ScanRequest &request, VysledkyklientSc &Kli
         m_observer.step(QStringLiteral("SCAN"));
         trace(traceOn, QStringLiteral("7 Move Dt a Save"));
     } else {
-        dialogs.information(QStringLiteral("Error Read 2"));
+        m_observer.notice(QStringLiteral("Error Read 2"));
     }
     const int ticks = files.exists(Setting::SlowPc.path) ? SlowPcPauseTicks : PauseTicks;
     waits.tickWait(ticks);
     waits.tickWait(ticks);
     if (!canStore || !files.exists(request.SoubAdrdat)) {
-        dialogs.information(QStringLiteral("Error Read 3"));
+        m_observer.notice(QStringLiteral("Error Read 3"));
         return ScanOutcome::NotStored;
     }
 
@@ -168,12 +171,11 @@ ScanOutcome ScanProcedure::run(const ScanRequest &request, VysledkyklientSc &Kli
     // The record holds the file as read, so shifting it onto itself is the shift from the copy read.
     KlientdataSc.shiftFrom(KlientdataSc, overrides->PocEntr);
     working->storeInto(KlientdataSc);
-    KlientdataSc.date(1) = dayCount(m_context.clock());
-    if (!ResultsFile::write(files, request.SoubAdrdat, KlientdataSc)) {
-        problem = writeFailure(files);
+    KlientdataSc.date(1) = dayCount(m_services.clock);
+    if (auto failed = ResultsFile::write(files, request.SoubAdrdat, KlientdataSc)) {
         // The write replaces the file whole or not at all: the record in memory follows the file again.
         ResultsFile::read(files, request.SoubAdrdat, KlientdataSc);
-        return fail(problem);
+        return stopped(*failed);
     }
     trace(traceOn, QStringLiteral("9 Dt+ and Save"));
     return ScanOutcome::Stored;

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "core/platform/Error.h"
+
 #include <QString>
 
 namespace orvex {
 
-class AppContext;
+class Clock;
+class FileStore;
+class RandomSource;
 class VysledkyklientSc;
+class Waits;
 
 // What the main window shows while a scan runs.
 class ScanObserver
@@ -17,6 +22,8 @@ public:
     // A measurement is about to be made: clear the lists, their count edits, the measurement caption
     // and the total minutes.
     virtual void clearDisplay() = 0;
+    // A fixed diagnostic ("Error Read 1", the trace lines) to show at once, before the scan goes on.
+    virtual void notice(const QString &text) = 0;
 };
 
 // The current client as the scan needs it.
@@ -30,9 +37,17 @@ struct ScanRequest
 
 enum class ScanOutcome {
     Stored,    // a new measurement is in slot 1 of the record and the file
-    NotStored, // "Error Read 3" or "No Address DatKlCest 3" was shown; the scan ends as usual
+    NotStored, // "Error Read 3" or "No Address DatKlCest 3" was noticed; the scan ends as usual
     Refused,   // the client was scanned moments ago; nothing stored
-    Failed,    // a file was damaged or could not be written; the message naming it was shown
+};
+
+// What the scan needs besides the client: the files, the waits, the clock and the generator.
+struct ScanServices
+{
+    const FileStore &files;
+    Waits &waits;
+    const Clock &clock;
+    RandomSource &random;
 };
 
 // The scan of the Scan button, from deleting the export hand-over to storing the measurement. The
@@ -40,17 +55,17 @@ enum class ScanOutcome {
 class ScanProcedure
 {
 public:
-    ScanProcedure(const AppContext &context, ScanObserver &observer);
+    ScanProcedure(const ScanServices &services, ScanObserver &observer);
 
     // KlientdataSc is the current client's record. Stored: it holds what was written. Otherwise it
-    // holds the file as read when the file could be read, and is unchanged when not.
-    ScanOutcome run(const ScanRequest &request, VysledkyklientSc &KlientdataSc);
+    // holds the file as read when the file could be read, and is unchanged when not. An error: a
+    // file was damaged or could not be written, and the scan stopped.
+    Expected<ScanOutcome> run(const ScanRequest &request, VysledkyklientSc &KlientdataSc);
 
 private:
-    ScanOutcome fail(const QString &problem) const;
     void trace(bool on, const QString &text) const;
 
-    const AppContext &m_context;
+    ScanServices m_services;
     ScanObserver &m_observer;
 };
 

@@ -20,37 +20,30 @@ ScanRegisters::ScanRegisters(const FileStore &files)
 {
 }
 
-std::optional<ScanRegisters::State> ScanRegisters::read(double today, QString &problem) const
+Expected<ScanRegisters::State> ScanRegisters::read(double today) const
 {
     State state;
     auto fresh = m_fresh.read();
-    if (!fresh) {
-        problem = m_fresh.damage();
-        return std::nullopt;
-    }
-    state.fresh = std::move(*fresh);
+    if (!fresh)
+        return fresh.error();
+    state.fresh = std::move(fresh.value());
 
     const QString &dayPath = Setting::RegisterDay.path;
     if (m_files.exists(dayPath)) {
         const auto bytes = m_files.read(dayPath, DaySize);
-        if (!bytes || bytes->size() < DaySize) {
-            problem = QStringLiteral("The scan register day %1 is damaged (%2 of %3 bytes). It was left unchanged.")
-                          .arg(dayPath)
-                          .arg(bytes ? bytes->size() : m_files.size(dayPath))
-                          .arg(DaySize);
-            return std::nullopt;
-        }
+        if (!bytes)
+            return Error{Problem::RegisterUnreadable, dayPath, bytes.error().detail};
+        if (bytes->size() < DaySize)
+            return Error{Problem::RegisterDamaged, dayPath, QStringLiteral("%1 B / %2 B").arg(bytes->size()).arg(DaySize)};
         state.day = qFromLittleEndian<double>(bytes->constData());
     }
 
     // Of another day the register is deleted unread when the scan starts the new day.
     if (state.day == today) {
         auto records = m_day.read();
-        if (!records) {
-            problem = m_day.damage();
-            return std::nullopt;
-        }
-        state.today = std::move(*records);
+        if (!records)
+            return records.error();
+        state.today = std::move(records.value());
     }
     return state;
 }
@@ -65,20 +58,25 @@ bool ScanRegisters::dayRegisterExists() const
     return m_files.exists(Setting::DayScanRegister.path);
 }
 
-bool ScanRegisters::clearDay() const
+Outcome ScanRegisters::clearDay() const
 {
-    return m_files.remove(Setting::RegisterDayText.path) && m_files.remove(Setting::RegisterDay.path)
-        && m_files.remove(Setting::DayScanRegister.path);
+    for (const QString &path : {Setting::RegisterDayText.path, Setting::RegisterDay.path, Setting::DayScanRegister.path}) {
+        if (auto failed = m_files.erase(path))
+            return failed;
+    }
+    return {};
 }
 
-bool ScanRegisters::startDay(double today) const
+Outcome ScanRegisters::startDay(double today) const
 {
     char day[DaySize];
     qToLittleEndian(today, day);
     const QString text = TextHelpers::FAZmenaFormat(LocaleFormat::shortDate(DateTimeValue::toDateTime(today).date()));
-    return m_files.write(Setting::RegisterDay.path, day, DaySize)
-        && m_files.write(Setting::DayScanRegister.path, QByteArray())
-        && m_files.writeLines(Setting::RegisterDayText.path, {text});
+    if (auto failed = m_files.replace(Setting::RegisterDay.path, day, DaySize))
+        return failed;
+    if (auto failed = m_files.replace(Setting::DayScanRegister.path, QByteArray()))
+        return failed;
+    return m_files.replaceLines(Setting::RegisterDayText.path, {text});
 }
 
 } // namespace orvex

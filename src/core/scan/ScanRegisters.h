@@ -21,8 +21,8 @@ public:
         std::optional<double> day; // the day of the scan register; nullopt when there is none
         QList<Hodinovka> today;    // the scan register when it belongs to `today`, else empty
     };
-    // nullopt with `problem` naming the file when one is damaged or unreadable.
-    std::optional<State> read(double today, QString &problem) const;
+    // An error naming the file when one is damaged or unreadable.
+    Expected<State> read(double today) const;
 
     const HodinovkaRegister &freshRegister() const { return m_fresh; }
     const HodinovkaRegister &dayRegister() const { return m_day; }
@@ -30,10 +30,10 @@ public:
     bool dayExists() const;
     bool dayRegisterExists() const;
     // Removes the three files of the day register (a new day begins).
-    bool clearDay() const;
+    Outcome clearDay() const;
     // The day file, an empty scan register and the day text. Each write is complete when it returns,
     // so the files are visible at once.
-    bool startDay(double today) const;
+    Outcome startDay(double today) const;
 
 private:
     const FileStore &m_files;

@@ -1,6 +1,7 @@
 #include "ClientRecordWindow.h"
+#include "core/text/MessageNumbers.h"
 
-#include "core/platform/AppContext.h"
+#include "ui/windows/AppContext.h"
 #include "core/text/Catalogue.h"
 #include "core/clients/CurrentClient.h"
 #include "ui/windows/Look.h"
@@ -58,18 +59,18 @@ void ClientRecordWindow::applyFontSizes()
 
 void ClientRecordWindow::applyCaptions()
 {
-    setWindowTitle(FATisk(2001) + QStringLiteral(" / Edit"));
+    setWindowTitle(FATisk(Msg::RecordWindowTitle) + QStringLiteral(" / Edit"));
     const std::pair<QLabel *, int> labels[] = {
-        {ui.Datum_popis, 150},    {ui.Datum_den_popis, 151}, {ui.Datum_mesic_popis, 152},
-        {ui.Datum_rok_popis, 153}, {ui.Bydliste_popis, 154}, {ui.Poznamka_popis, 155},
-        {ui.Telefon_popis, 2006}, {ui.Email_Popis, 2007},
+        {ui.Datum_popis, Msg::Birth},    {ui.Datum_den_popis, Msg::Day}, {ui.Datum_mesic_popis, Msg::Month},
+        {ui.Datum_rok_popis, Msg::Year}, {ui.Bydliste_popis, Msg::Residence}, {ui.Poznamka_popis, Msg::Note},
+        {ui.Telefon_popis, Msg::Telephone}, {ui.Email_Popis, Msg::Email},
     };
     for (const auto &[label, index] : labels)
         label->setText(FATisk(index));
-    ui.Save->setText(FATisk(2003));
-    ui.Novy->setText(FATisk(201));
+    ui.Save->setText(FATisk(Msg::RecordSave));
+    ui.Novy->setText(FATisk(Msg::NewCommand));
     ui.Edit->setText(QStringLiteral("Edit"));
-    ui.Konec->setText(FATisk(2002));
+    ui.Konec->setText(FATisk(Msg::RecordEnd));
     ui.BtDelete->setText(QStringLiteral("Delete"));
 }
 
@@ -118,7 +119,7 @@ void ClientRecordWindow::NovyClick()
 
 void ClientRecordWindow::ZvireClick()
 {
-    const Settings &settings = m_context.settings();
+    Settings &settings = m_context.settings();
     settings.setFlag(Setting::Animal, !settings.flag(Setting::Animal));
     showMode();
 }
@@ -173,7 +174,7 @@ void ClientRecordWindow::setAnimalMode(bool animal)
 
 void ClientRecordWindow::showMode()
 {
-    ui.PersonL->setText(FATisk(m_context.settings().flag(Setting::Animal) ? 30 : 29));
+    ui.PersonL->setText(FATisk(m_context.settings().flag(Setting::Animal) ? Msg::AnimalName : Msg::PersonName));
 }
 
 } // namespace orvex

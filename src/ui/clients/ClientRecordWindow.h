@@ -52,7 +52,7 @@ private:
     void setAnimalMode(bool animal);
     void showMode();
     void checkLeftField(QLineEdit *field);
-    void deleteClientFiles();
+    void deleteClientFiles(const QString &chosen);
 
     RecordControls ui;
     std::function<void()> m_loadClient;

@@ -3,7 +3,7 @@
 #include "ClientRecordWindow.h"
 
 #include "core/clients/FieldChecks.h"
-#include "core/platform/AppContext.h"
+#include "ui/windows/AppContext.h"
 #include "ui/widgets/GlassButton.h"
 
 #include <QFocusEvent>

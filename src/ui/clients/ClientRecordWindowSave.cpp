@@ -1,9 +1,10 @@
 // The record window's file commands: load, save, choose and delete a client record. The decisions
 // and the file formats are in core; this file shows what they need and report.
 #include "ClientRecordWindow.h"
+#include "core/text/MessageNumbers.h"
 
 #include "core/clients/RecordSave.h"
-#include "core/platform/AppContext.h"
+#include "ui/windows/AppContext.h"
 #include "core/text/LocaleFormat.h"
 #include "core/clients/ClientLoading.h"
 #include "core/clients/CurrentClient.h"
@@ -40,10 +41,9 @@ void ClientRecordWindow::EeditClick()
 
 bool ClientRecordWindow::nactiClick()
 {
-    QString problem;
-    const auto record = ClientLoading::readRecord(m_context, m_AdresaAkt, &problem);
+    const auto record = ClientLoading::readRecord(m_context.files(), m_AdresaAkt);
     if (!record) {
-        m_context.dialogs().information(problem);
+        report(record.error());
         return false;
     }
     m_Editedit = true;
@@ -78,7 +78,7 @@ void ClientRecordWindow::SaveClick()
     const ClientIdentity id = normalizedIdentity(identity());
     showIdentity(id);
 
-    const Settings &settings = m_context.settings();
+    Settings &settings = m_context.settings();
     RecordSave::Request request;
     request.form = {id,
                     ui.Bydliste1->text(),
@@ -96,15 +96,15 @@ void ClientRecordWindow::SaveClick()
 
     const RecordSave::Plan plan = RecordSave::plan(m_context.files(), request);
     m_EditJm = plan.EditJm;
-    if (!plan.refusal.isEmpty()) {
-        m_context.dialogs().information(plan.refusal);
+    if (plan.refusal) {
+        report(*plan.refusal);
         ui.Save->show();
         return;
     }
-    const RecordSave::Outcome outcome = RecordSave::carryOut(m_context, plan);
-    if (!outcome.message.isEmpty())
-        m_context.dialogs().information(outcome.message);
-    if (!outcome.saved) {
+    const Outcome outcome = RecordSave::carryOut(m_context.files(), m_context.waits(), plan);
+    if (outcome)
+        report(*outcome);
+    if (!RecordSave::saved(outcome)) {
         ui.Save->show();
         return;
     }
@@ -125,12 +125,12 @@ void ClientRecordWindow::BtDeleteClick()
     const QString chosen = m_context.dialogs().openFile(m_client.PRSAdresaDBZ(), RecordFilter);
     if (!chosen.isEmpty()) {
         if (samePath(chosen, m_client.PRSAdresaAkt())) {
-            m_context.dialogs().information(FATisk(56));
+            m_context.dialogs().information(FATisk(Msg::CurrentNotDeletable));
         } else {
             m_AdresaAkt = chosen;
             if (nactiClick()) {
                 TimerSouborAllClick();
-                deleteClientFiles();
+                deleteClientFiles(chosen);
             }
         }
     }
@@ -139,34 +139,28 @@ void ClientRecordWindow::BtDeleteClick()
 
 // The files go by the names the record gives (lines 11 and 15), which must stay inside their
 // directories and must not name the current client.
-void ClientRecordWindow::deleteClientFiles()
+void ClientRecordWindow::deleteClientFiles(const QString &chosen)
 {
     const QString recordPath = m_client.PRSAdresaDBZ() + m_AdresaAkt + QStringLiteral(".txt");
     if (!isSafeFileName(m_AdresaAkt) || !isSafeFileName(m_SoubAdrdat)) {
-        m_context.dialogs().information(
-            QStringLiteral("The chosen client record does not name its own record file (line 11) and its results "
-                           "file (line 15) as plain file names. Nothing was deleted."));
+        report({Problem::DeleteUnsafeNames, chosen, QString()});
         return;
     }
     if (samePath(recordPath, m_client.PRSAdresaAkt())) {
-        m_context.dialogs().information(FATisk(56));
+        m_context.dialogs().information(FATisk(Msg::CurrentNotDeletable));
         return;
     }
     const QString question = ui.Prijmeni->text() + QLatin1Char(' ') + ui.Jmeno->text() + QStringLiteral(" - ")
-        + FATisk(440) + QLatin1Char('?');
+        + FATisk(Msg::DeleteCommand) + QLatin1Char('?');
     if (!m_context.dialogs().question(question))
         return;
 
-    const FileStore &files = m_context.files();
-    QStringList failed;
     for (const QString &path : {recordPath, Dirs::clientDataFile(m_SoubAdrdat, QStringLiteral(".dat")),
                                 Dirs::clientDataFile(m_SoubAdrdat, QStringLiteral(".dtt")),
                                 Dirs::clientDataFile(m_SoubAdrdat, QStringLiteral(".scp"))}) {
-        if (!files.remove(path))
-            failed << files.lastError();
+        if (const auto failed = m_context.files().erase(path))
+            report(*failed);
     }
-    if (!failed.isEmpty())
-        m_context.dialogs().information(failed.join(QLatin1Char('\n')));
 }
 
 } // namespace orvex

@@ -1,7 +1,8 @@
 #include "MainWindow.h"
+#include "core/text/MessageNumbers.h"
 
 #include "WaveArt.h"
-#include "core/platform/AppContext.h"
+#include "ui/windows/AppContext.h"
 #include "core/text/Catalogue.h"
 #include "core/files/HandOverFiles.h"
 #include "core/text/Rounding.h"
@@ -65,7 +66,13 @@ MainWindow::MainWindow(AppContext &context, Look &look, CurrentClient &client, Q
     connect(ui.GrafEdit, &GlassButton::clicked, this, &MainWindow::GrafEditClick);
     connectClientCommands();
 
+    m_context.settings().setObserver(this);
     Language(); // FormCreate
+}
+
+MainWindow::~MainWindow()
+{
+    m_context.settings().setObserver(nullptr);
 }
 
 QTimer *MainWindow::makeTimer(const char *name, int interval, void (MainWindow::*handler)())
@@ -81,7 +88,7 @@ QTimer *MainWindow::makeTimer(const char *name, int interval, void (MainWindow::
 // its default, so every step runs.
 void MainWindow::Language()
 {
-    const Settings &settings = m_context.settings();
+    Settings &settings = m_context.settings();
     const FileStore &files = m_context.files();
 
     applyWindowLook();
@@ -100,7 +107,7 @@ void MainWindow::Language()
 
     // Creation errors are not reported: a missing directory only means defaults.
     for (const QString &dir : {Dirs::Data, Dirs::ClientData, Dirs::TextScratch, Dirs::Therapy, Dirs::DefaultRegister})
-        files.ensureDir(dir);
+        files.makeDir(dir);
 
     if (!files.exists(Setting::FreshScanRegister.path)) {
         settings.setFlag(Setting::FreshScanRegister, true); // an empty register of 96-byte records
@@ -125,7 +132,7 @@ void MainWindow::Language()
     }
 
     settings.remove(Setting::Animal); // start in person mode
-    ui.PersonL->setText(FATisk(settings.flag(Setting::Animal) ? 30 : 29));
+    ui.PersonL->setText(FATisk(settings.flag(Setting::Animal) ? Msg::AnimalName : Msg::PersonName));
     settings.remove(Setting::LikeLast);
 
     applyCaptions();
@@ -133,7 +140,7 @@ void MainWindow::Language()
     applyCommandCaptions();
 
     if (settings.flag(Setting::Electrodes))
-        m_context.dialogs().information(FATisk(426));
+        m_context.dialogs().information(FATisk(Msg::HoldElectrodes));
 
     // No client yet.
     m_otevrsoubor = false;
@@ -151,7 +158,7 @@ void MainWindow::Language()
 
 void MainWindow::applyWindowLook()
 {
-    const Settings &settings = m_context.settings();
+    Settings &settings = m_context.settings();
     const bool variant = settings.flag(Setting::Variant);
     setWindowTitle(variant ? ProductTitle : ProductTitle + QString(106, QLatin1Char(' ')) + WebAddress);
     applyVariantLook({DesignColor, DarkColor, VariantColor, DarkColor}, VariantIcon);
@@ -229,33 +236,33 @@ void MainWindow::applyFontSizes()
 void MainWindow::applyCaptions()
 {
     const std::pair<QLabel *, int> labels[] = {
-        {ui.LimitPopis, 427},     {ui.Datum_popis, 150},    {ui.Datum_den_popis, 151}, {ui.Datum_mesic_popis, 152},
-        {ui.Datum_rok_popis, 153}, {ui.Bydliste_popis, 154}, {ui.Poznamka_popis, 155},  {ui.Aktualni_misto, 156},
-        {ui.Telefon_popis, 2006}, {ui.Email_Popis, 2007},
+        {ui.LimitPopis, Msg::Limit},     {ui.Datum_popis, Msg::Birth},    {ui.Datum_den_popis, Msg::Day}, {ui.Datum_mesic_popis, Msg::Month},
+        {ui.Datum_rok_popis, Msg::Year}, {ui.Bydliste_popis, Msg::Residence}, {ui.Poznamka_popis, Msg::Note},  {ui.Aktualni_misto, Msg::CurrentLocation},
+        {ui.Telefon_popis, Msg::Telephone}, {ui.Email_Popis, Msg::Email},
     };
     for (const auto &[label, index] : labels)
         label->setText(FATisk(index));
-    ui.CelkovytimeCapt->setText(FATisk(12));
+    ui.CelkovytimeCapt->setText(FATisk(Msg::TotalTime));
 }
 
 void MainWindow::applyCommandCaptions()
 {
 
-    ui.Otevrit->setText(FATisk(202));
-    ui.Novy->setText(FATisk(201));
-    ui.BtDelete->setText(QStringLiteral("      ") + FATisk(440));
+    ui.Otevrit->setText(FATisk(Msg::OpenCommand));
+    ui.Novy->setText(FATisk(Msg::NewCommand));
+    ui.BtDelete->setText(QStringLiteral("      ") + FATisk(Msg::DeleteCommand));
     ui.EditN->setText(m_look.Languagem == 3 ? QStringLiteral("  Redigera") : QStringLiteral("          Edit"));
-    ui.Konec->setText(FATisk(205));
-    ui.Adresar->setText(FATisk(203));
-    ui.ExportTl->setText(FATisk(207));
-    ui.Citlivos_popis->setText(FATisk(158));
-    ui.GrafEdit->setText(FATisk(160));
-    ui.FrequGENER->setText(FATisk(172));
+    ui.Konec->setText(FATisk(Msg::EndCommand));
+    ui.Adresar->setText(FATisk(Msg::SettingCommand));
+    ui.ExportTl->setText(FATisk(Msg::SaveCommand));
+    ui.Citlivos_popis->setText(FATisk(Msg::Sensitivity));
+    ui.GrafEdit->setText(FATisk(Msg::Graph));
+    ui.FrequGENER->setText(FATisk(Msg::RirGenerator));
 }
 
 void MainWindow::reopenLastClient()
 {
-    const Settings &settings = m_context.settings();
+    Settings &settings = m_context.settings();
     // An empty line names no client either.
     const QString last = settings.flag(Setting::OpenLast) ? settings.line(Setting::CurrentRecord) : QString();
     if (last.isEmpty()) {
@@ -264,7 +271,7 @@ void MainWindow::reopenLastClient()
     }
     m_client.chooseRecord(last);
     // The companion programs learn the client from the hand-over file; without it there is no reopen.
-    if (!HandOverFiles::publishLine(m_context, Setting::CurrentRecordShared, m_client.PRSAdresaAkt())) {
+    if (HandOverFiles::publishLine(settings, m_context.waits(), Setting::CurrentRecordShared, m_client.PRSAdresaAkt())) {
         m_client.chooseRecord(QString());
         return;
     }
@@ -277,7 +284,7 @@ void MainWindow::ExportTlClick()
 
 void MainWindow::PoNastavClick()
 {
-    const Settings &settings = m_context.settings();
+    Settings &settings = m_context.settings();
     m_client.setRegisterDirectory(settings.line(Setting::RegisterDir)); // blanks are kept
     // The controls clamp stored values to their ranges.
     ui.nastav_citlivost->setValue(settings.byte(Setting::Sensitivity));
@@ -299,7 +306,7 @@ void MainWindow::KonecClick()
 {
     if (ui.ExportTl->isEnabled())
         ExportTlClick(); // the shown measurement is exported before the question
-    if (!m_context.dialogs().question(FATisk(101)))
+    if (!m_context.dialogs().question(FATisk(Msg::ReallyQuit)))
         return;
     QCoreApplication::processEvents();
     m_context.settings().remove(Setting::RunMarker);
@@ -330,7 +337,7 @@ void MainWindow::TimerOdlozZapsatTimer()
 void MainWindow::TimerOknaTimer()
 {
     TimerOkna->stop();
-    if (!m_context.dialogs().question(FATisk(100)))
+    if (!m_context.dialogs().question(FATisk(Msg::AlreadyRunning)))
         m_terminate();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainControls.h"
+#include "core/files/Settings.h"
 #include "ui/windows/DesignedWindow.h"
 
 #include <QString>
@@ -18,13 +19,17 @@ class SettingsWindow;
 class AnalysisWindow;
 
 // The main window: the current client, the scan commands and the result lists. Its start-up
-// routine reads the settings, applies the look and the language and checks the run marker.
-class MainWindow : public DesignedWindow
+// routine reads the settings, applies the look and the language and checks the run marker. It
+// tells the user of the settings files that failed, for every window.
+class MainWindow : public DesignedWindow, public SettingsObserver
 {
     Q_OBJECT
 
 public:
     MainWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    void settingsProblem(const Error &error) override { report(error); }
 
     // The windows this one drives; created after it.
     void setRecordWindow(ClientRecordWindow *window) { m_recordWindow = window; }

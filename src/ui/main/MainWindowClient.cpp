@@ -1,9 +1,10 @@
 // The current client of the main window: the client commands of the left column, the client load
 // with its repair step and the creation of an empty results file.
 #include "MainWindow.h"
+#include "core/text/MessageNumbers.h"
 
 #include "core/clients/ClientRecordFile.h"
-#include "core/platform/AppContext.h"
+#include "ui/windows/AppContext.h"
 #include "core/files/HandOverFiles.h"
 #include "core/text/LocaleFormat.h"
 #include "core/text/Rounding.h"
@@ -111,9 +112,8 @@ void MainWindow::AdresarClick()
 void MainWindow::SoubAdrdatErrorClick()
 {
     m_AdrSmer = m_client.PRSAdresaAkt();
-    const ClientLoading::Outcome repair = ClientLoading::repairRecordFile(m_context, m_AdrSmer);
-    if (!repair.ok)
-        m_context.dialogs().information(repair.message);
+    if (const auto failed = ClientLoading::repairRecordFile(m_context.files(), m_context.waits(), m_AdrSmer))
+        report(*failed);
     const QString AdresaAkt = m_client.PRSAdresaAkt();
     m_AdrSmer.clear();
     if (AdresaAkt.isEmpty()) {
@@ -123,15 +123,15 @@ void MainWindow::SoubAdrdatErrorClick()
         m_context.settings().remove(Setting::LastExport);
         return;
     }
-    HandOverFiles::publishLine(m_context, Setting::CurrentRecord, AdresaAkt);
+    HandOverFiles::publishLine(m_context.settings(), m_context.waits(), Setting::CurrentRecord, AdresaAkt);
     m_client.setResultsPath(QString());
-    HandOverFiles::publishLine(m_context, Setting::CurrentRecordShared, AdresaAkt);
+    HandOverFiles::publishLine(m_context.settings(), m_context.waits(), Setting::CurrentRecordShared, AdresaAkt);
     m_context.settings().remove(Setting::LastExport);
 }
 
 void MainWindow::NactiklientClick()
 {
-    const Settings &settings = m_context.settings();
+    Settings &settings = m_context.settings();
     SoubAdrdatErrorClick();
     if (m_client.PRSAdresaAkt().isEmpty()) {
         m_context.dialogs().information(QStringLiteral("NO Data Address to Read"));
@@ -145,22 +145,17 @@ void MainWindow::NactiklientClick()
     if (!m_context.files().exists(AdresaAkt)) {
         forgetCurrentRecord();
         if (!m_startuji)
-            m_context.dialogs().information(FATisk(54));
+            m_context.dialogs().information(FATisk(Msg::RecordMissing));
         finishLoad(true);
         return;
     }
-    QString problem;
-    auto record = ClientLoading::readRecord(m_context, AdresaAkt, &problem);
-    if (record && record->resultsBaseName.isEmpty()) {
-        // Without it every such client would share one results file.
-        problem = QStringLiteral("The client record %1 names no results file (line 15). Open it with Edit and "
-                                 "save it to give it one.")
-                      .arg(AdresaAkt);
-        record.reset();
-    }
+    auto record = ClientLoading::readRecord(m_context.files(), AdresaAkt);
+    // Without a results file (line 15) every such client would share one.
+    if (record && record->resultsBaseName.isEmpty())
+        record = Error{Problem::RecordNoResults, AdresaAkt, QString()};
     if (!record) {
         hideStep();
-        m_context.dialogs().information(problem);
+        report(record.error());
         forgetCurrentRecord();
         finishLoad(false);
         return;
@@ -176,13 +171,13 @@ void MainWindow::NactiklientClick()
 
     showStep(QStringLiteral("Read SoubAdrdat"));
     m_client.adopt(loaded); // PRSAdresaData becomes SoubAdrdat
-    ClientLoading::publishResultsPath(m_context, m_client.SoubAdrdat());
+    ClientLoading::publishResultsPath(settings, m_context.waits(), m_client.SoubAdrdat());
     hideStep();
 
     ui.nastav_citlivost->setValue(settings.byte(Setting::Sensitivity)); // the bar clamps to its range
     settings.setFlag(Setting::Animal, !m_client.AnmimalNE());
     const bool animal = settings.flag(Setting::Animal);
-    ui.PersonL->setText(FATisk(animal ? 30 : 29));
+    ui.PersonL->setText(FATisk(animal ? Msg::AnimalName : Msg::PersonName));
     if (animal) {
         const int lowered = int(roundHalfEven(ui.nastav_citlivost->value() * 4 / 5.0));
         ui.nastav_citlivost->setValue(qMax(LowestAnimalSensitivity, lowered));
@@ -230,22 +225,22 @@ bool MainWindow::loadResults()
 {
     VysledkyklientSc &record = m_client.recordForUpdate();
     const QString &path = m_client.SoubAdrdat();
-    const ResultsFile::ReadResult read = ResultsFile::read(m_context.files(), path, record);
-    if (read.status == ResultsFile::ReadResult::Missing)
-        return SetSoubAdrdatClick();
-    if (read.status == ResultsFile::ReadResult::Damaged) {
-        m_context.dialogs().information(read.message);
+    const auto read = ResultsFile::read(m_context.files(), path, record);
+    if (!read) {
+        report(read.error());
         return false;
     }
+    if (*read == ResultsFile::Found::Missing)
+        return SetSoubAdrdatClick();
     m_context.waits().tickWait(1);
     if (record.measurementCount() == 0)
         return true; // the lists stay empty
     record.aktt(1, 2) = 1;
-    if (!ResultsFile::write(m_context.files(), path, record)) {
-        m_context.dialogs().information(m_context.files().lastError());
+    if (const auto failed = ResultsFile::write(m_context.files(), path, record)) {
+        report(*failed);
         return false;
     }
-    HandOverFiles::waitUntilVisible(m_context, path);
+    HandOverFiles::waitUntilVisible(m_context.files(), m_context.waits(), path);
     m_context.waits().tickWait(1);
     ZapsatFrClick();
     return true;
@@ -253,7 +248,7 @@ bool MainWindow::loadResults()
 
 void MainWindow::finishLoad(bool scanUsable)
 {
-    const Settings &settings = m_context.settings();
+    Settings &settings = m_context.settings();
     settings.remove(Setting::FrequencyEdit);
     m_context.waits().tickWait(10);
     ui.Tlacitko->setEnabled(scanUsable);
@@ -269,10 +264,9 @@ bool MainWindow::SetSoubAdrdatClick()
     m_client.setSoubAdrdat(m_client.PRSAdresaData());
     if (m_context.files().exists(m_client.SoubAdrdat()))
         return true; // left untouched
-    const ClientLoading::Outcome created =
-        ClientLoading::createResultsFile(m_context, m_client.SoubAdrdat(), m_client.recordForUpdate());
-    if (!created.ok) {
-        m_context.dialogs().information(created.message);
+    if (const auto failed = ClientLoading::createResultsFile(m_context.files(), m_context.waits(), m_context.clock(),
+                                                             m_client.SoubAdrdat(), m_client.recordForUpdate())) {
+        report(*failed);
         return false;
     }
     ui.PocitdlSCAN->setText(QStringLiteral("BuildSc Dt =0"));

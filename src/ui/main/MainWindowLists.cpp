@@ -1,8 +1,9 @@
 // The result lists of the main window: the findings of the selected measurement per band, and its
 // output list with minutes.
 #include "MainWindow.h"
+#include "core/text/MessageNumbers.h"
 
-#include "core/platform/AppContext.h"
+#include "ui/windows/AppContext.h"
 #include "core/results/ResultLists.h"
 #include "core/clients/CurrentClient.h"
 #include "ui/windows/Look.h"
@@ -18,9 +19,6 @@
 namespace orvex {
 
 namespace {
-
-// Header message of every list ("Frequency:").
-constexpr int FrequencyCaption = 164;
 
 // A list of a thousand lines in one go: one layout pass and one repaint.
 void fill(QListWidget *list, const QStringList &lines)
@@ -68,7 +66,7 @@ void MainWindow::ZapsatFrClick()
     const VysledkyklientSc &record = m_client.KlientdataSc();
     const int Aktz = record.selectedSlot();
     m_client.chooseMeasurement(Aktz, ResultLists::measurementDate(record, Aktz));
-    const QString caption = FATisk(FrequencyCaption);
+    const QString caption = FATisk(Msg::Frequency);
 
     const std::pair<QListWidget *, QLineEdit *> bands[] = {
         {ui.Frequency3, ui.Cas_celk3}, {ui.Frequency1, ui.Cas_celk1}, {ui.Frequency2, ui.Cas_celk2},
@@ -93,7 +91,7 @@ void MainWindow::ZapsatFrClick()
     m_CekTimeOut = quint16(qBound<qint64>(0, output.totalMinutes, std::numeric_limits<quint16>::max()));
     ui.Celkovytime->setText(QString::number(output.totalMinutes));
 
-    ui.Edit3->setText(QStringLiteral("   ") + FATisk(31) + QLatin1Char(' ') + FATisk(32));
+    ui.Edit3->setText(QStringLiteral("   ") + FATisk(Msg::LastMeasurement) + QLatin1Char(' ') + FATisk(Msg::FromDate));
     ui.Edit4->setText(QStringLiteral("   ") + m_client.DatumKleint());
 
     ui.UlozenoOK->setChecked(false);

@@ -1,8 +1,9 @@
 // The Scan command of the main window: locks the commands, lets the scan run, reports and refreshes.
 #include "MainWindow.h"
 
-#include "core/platform/AppContext.h"
+#include "ui/windows/AppContext.h"
 #include "core/scan/ScanProcedure.h"
+#include "core/text/MessageNumbers.h"
 #include "core/clients/CurrentClient.h"
 #include "ui/windows/Look.h"
 #include "ui/widgets/GlassButton.h"
@@ -15,11 +16,6 @@
 namespace orvex {
 
 namespace {
-
-// Catalogue messages of the end of a scan.
-constexpr int ScanDone = 51;
-constexpr int ScanTooSoon = 107;
-constexpr int UseOpenNextTime = 121;
 
 // Between the two texts of a refusal when the client was not chosen with Open.
 const QString RefusalGap(37, QLatin1Char(' '));
@@ -36,6 +32,7 @@ public:
     }
 
     void step(const QString &name) override { m_form.showStep(name); }
+    void notice(const QString &text) override { m_form.m_context.dialogs().information(text); }
 
     void clearDisplay() override
     {
@@ -72,25 +69,22 @@ void MainWindow::TlacitkoClick()
     ScanDisplay display(*this);
     const ScanRequest request{m_client.SoubAdrdatIdent(), m_client.SoubAdrdat(), m_client.PRSAdresaData(),
                               ui.nastav_citlivost->value()};
-    const ScanOutcome outcome = ScanProcedure(m_context, display).run(request, m_client.recordForUpdate());
+    const ScanServices services{m_context.files(), m_context.waits(), m_context.clock(), m_context.random()};
+    const auto outcome = ScanProcedure(services, display).run(request, m_client.recordForUpdate());
     hideStep();
 
-    switch (outcome) {
-    case ScanOutcome::Stored:
-    case ScanOutcome::NotStored:
-        m_context.dialogs().information(FATisk(ScanDone));
+    if (!outcome) {
+        report(outcome.error());
+        ZapsatFrClick(); // the lists and their commands return to the stored measurement
+    } else if (*outcome == ScanOutcome::Refused) {
+        m_context.dialogs().information(m_otevrsoubor ? FATisk(Msg::ScanTooSoon)
+                                                      : FATisk(Msg::ScanTooSoon) + RefusalGap + FATisk(Msg::UseOpenNextTime));
+        ZapsatFrClick();
+    } else {
+        m_context.dialogs().information(FATisk(Msg::ScanDone));
         ZapsatFrClick();
         QCoreApplication::processEvents();
         GrafEditClick();
-        break;
-    case ScanOutcome::Refused:
-        m_context.dialogs().information(m_otevrsoubor ? FATisk(ScanTooSoon)
-                                                      : FATisk(ScanTooSoon) + RefusalGap + FATisk(UseOpenNextTime));
-        [[fallthrough]];
-    case ScanOutcome::Failed: // the scan has named the file
-        // The lists and their commands return to the stored measurement.
-        ZapsatFrClick();
-        break;
     }
 
     // One scan per load.

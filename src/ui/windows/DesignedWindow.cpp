@@ -3,7 +3,7 @@
 #include "ErrorText.h"
 #include "Look.h"
 #include "core/files/SettingFiles.h"
-#include "core/platform/AppContext.h"
+#include "ui/windows/AppContext.h"
 #include "ui/windows/DesignFont.h"
 #include "ui/windows/WindowScaling.h"
 
@@ -53,7 +53,7 @@ void DesignedWindow::setWindowColor(const QColor &color)
 
 void DesignedWindow::applyVariantLook(const VariantColors &colors, const QString &variantIcon)
 {
-    const Settings &settings = m_context.settings();
+    Settings &settings = m_context.settings();
     const bool variant = settings.flag(Setting::Variant);
     const bool dark = settings.flag(Setting::DarkColor);
     setWindowColor(variant ? (dark ? colors.variantDark : colors.variant) : (dark ? colors.dark : colors.normal));

@@ -57,7 +57,7 @@ void TestClientLoading::repairNumbersMarkedResultsName()
     if (!existing.isEmpty())
         env.putFlag(Dirs::ClientData + "\\" + existing);
 
-    QVERIFY(ClientLoading::repairRecordFile(env.context(), Record).ok);
+    QVERIFY(!ClientLoading::repairRecordFile(env.files(), env.waits, Record));
     const QStringList lines = *env.files().readLines(Record);
     QCOMPARE(lines.size(), 25);
     QCOMPARE(lines[14], expected);
@@ -67,10 +67,10 @@ void TestClientLoading::repairNumbersMarkedResultsName()
 void TestClientLoading::repairLeavesOtherRecordsAlone()
 {
     test::TestEnvironment env;
-    QVERIFY(ClientLoading::repairRecordFile(env.context(), Record).ok); // missing: left to the load
+    QVERIFY(!ClientLoading::repairRecordFile(env.files(), env.waits, Record)); // missing: left to the load
     env.putLines(Record, QStringList{"Short", "Record"});
     const QByteArray before = env.get(Record);
-    QVERIFY(ClientLoading::repairRecordFile(env.context(), Record).ok);
+    QVERIFY(!ClientLoading::repairRecordFile(env.files(), env.waits, Record));
     QCOMPARE(env.get(Record), before);
 }
 
@@ -93,42 +93,46 @@ void TestClientLoading::refusesNamesThatLeaveTheirDirectory()
     QFETCH(bool, accepted);
     test::TestEnvironment env;
     env.putLines(Record, recordLines(line15, line11));
-    QString problem;
-    const auto record = ClientLoading::readRecord(env.context(), Record, &problem);
+    const auto record = ClientLoading::readRecord(env.files(), Record);
     QCOMPARE(bool(record), accepted);
-    QCOMPARE(problem.contains(Record), !accepted);
+    if (!accepted) {
+        QCOMPARE(record.error().what, Problem::RecordUnsafeName);
+        QCOMPARE(record.error().path, Record);
+    }
 }
 
 void TestClientLoading::handOverFilesAreOneLineInTheCodePage()
 {
     test::TestEnvironment env;
-    env.files().ensureDir(Dirs::Data);
-    QVERIFY(HandOverFiles::publishLine(env.context(), Setting::CurrentRecord, Record));
+    env.files().makeDir(Dirs::Data);
+    QVERIFY(!HandOverFiles::publishLine(env.settings(), env.waits, Setting::CurrentRecord, Record));
     QCOMPARE(env.get(Setting::CurrentRecord.path),
              QByteArray("C:\\OrvexTherapy\\ODBZ5\\Nov\xe1kov\xe1 Jana 05031975.txt\r\n"));
-    QVERIFY(ClientLoading::publishResultsPath(env.context(), "C:\\DuzIdUzu9\\ClientDatFull\\197503051.scp"));
+    QVERIFY(ClientLoading::publishResultsPath(env.settings(), env.waits, "C:\\DuzIdUzu9\\ClientDatFull\\197503051.scp"));
     QCOMPARE(env.get(Setting::CurrentResults.path), QByteArray("C:\\DuzIdUzu9\\ClientDatFull\\197503051.scp\r\n"));
 
     // A hand-over that cannot be written says so.
     test::TestEnvironment bare;
-    QVERIFY(!HandOverFiles::publishLine(bare.context(), Setting::CurrentRecord, Record));
-    QCOMPARE(bare.dialogs.infos.size(), 1);
-    QVERIFY(bare.dialogs.infos.first().contains(Setting::CurrentRecord.path));
+    const Outcome failed = HandOverFiles::publishLine(bare.settings(), bare.waits, Setting::CurrentRecord, Record);
+    QVERIFY(failed);
+    QCOMPARE(bare.problems.errors.size(), 1);
+    QCOMPARE(bare.problems.errors.first().what, Problem::FileUnwritable);
+    QCOMPARE(bare.problems.errors.first().path, Setting::CurrentRecord.path);
 }
 
 void TestClientLoading::createsResultsFileOnlyWhenMissing()
 {
     test::TestEnvironment env;
-    env.files().ensureDir(Dirs::Data);
-    env.files().ensureDir(Dirs::ClientData);
+    env.files().makeDir(Dirs::Data);
+    env.files().makeDir(Dirs::ClientData);
     const QString path = ResultsFile::pathFor("197503051");
     VysledkyklientSc record;
-    QVERIFY(ClientLoading::createResultsFile(env.context(), path, record).ok);
+    QVERIFY(!ClientLoading::createResultsFile(env.files(), env.waits, env.clock, path, record));
     QCOMPARE(env.files().size(path), VysledkyklientSc::RecordSize);
     QCOMPARE(record.measurementCount(), 0);
 
     env.put(path, "short");
-    QVERIFY(ClientLoading::createResultsFile(env.context(), path, record).ok);
+    QVERIFY(!ClientLoading::createResultsFile(env.files(), env.waits, env.clock, path, record));
     QCOMPARE(env.get(path), QByteArray("short"));
 }
 

@@ -83,7 +83,7 @@ void TestRecordSave::newClientRecord()
     request.animal = true;
 
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
-    QVERIFY(plan.refusal.isEmpty());
+    QVERIFY(!plan.refusal);
     QCOMPARE(plan.AdresaAkt, name);
     QCOMPARE(plan.recordPath, Register + name + ".txt");
     QVERIFY(plan.obsoletePath.isEmpty());
@@ -100,11 +100,11 @@ void TestRecordSave::sameNewClientBecomesCurrentUnchanged()
     test::TestEnvironment env;
     env.putLines(JanaPath, {u"Nováková"_qs, "Jana"});
     const RecordSave::Plan plan = RecordSave::plan(env.files(), newClient());
-    QVERIFY(plan.refusal.isEmpty());
+    QVERIFY(!plan.refusal);
     QCOMPARE(plan.recordPath, JanaPath);
     QVERIFY(!plan.record); // what was typed is dropped
     const QByteArray before = env.get(JanaPath);
-    QVERIFY(RecordSave::carryOut(env.context(), plan).saved);
+    QVERIFY(!RecordSave::carryOut(env.files(), env.waits, plan));
     QCOMPARE(env.get(JanaPath), before);
 }
 
@@ -139,7 +139,7 @@ void TestRecordSave::edit()
     request.form.identity.surname = surname;
 
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
-    QVERIFY(plan.refusal.isEmpty());
+    QVERIFY(!plan.refusal);
     QCOMPARE(plan.EditJm, editJm);
     QCOMPARE(plan.AdresaAkt, name);
     QVERIFY(plan.record);
@@ -189,9 +189,10 @@ void TestRecordSave::refusals()
     const QByteArray evaBefore = env.get(eva);
 
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
-    QVERIFY(plan.refusal.contains(named));
+    QVERIFY(plan.refusal);
+    QVERIFY(plan.refusal->detail.contains(named));
     QVERIFY(!plan.record);
-    QVERIFY(RecordSave::carryOut(env.context(), plan).saved);
+    QVERIFY(!RecordSave::carryOut(env.files(), env.waits, plan));
     QCOMPARE(registerFiles(env), before);
     QCOMPARE(env.get(JanaPath), janaBefore);
     QCOMPARE(env.get(eva), evaBefore);
@@ -204,7 +205,7 @@ void TestRecordSave::recordWithoutNamesGetsThem()
     request.loaded->AdresaAktPom.clear();
     request.loaded->SoubAdrdat.clear();
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
-    QVERIFY(plan.refusal.isEmpty());
+    QVERIFY(!plan.refusal);
     QCOMPARE(plan.recordPath, JanaPath);
     QCOMPARE(plan.record->resultsBaseName, QString("197503051"));
     QVERIFY(plan.obsoletePath.isEmpty());
@@ -223,13 +224,13 @@ void TestRecordSave::renameWritesFirstAndRemovesOldOnlyThen()
 
     // Something in the way of the new file: the old record must survive.
     QDir().mkpath(env.files().nativePath(renamed));
-    const RecordSave::Outcome failed = RecordSave::carryOut(env.context(), plan);
-    QVERIFY(!failed.saved);
-    QVERIFY(failed.message.contains(renamed));
+    const Outcome failed = RecordSave::carryOut(env.files(), env.waits, plan);
+    QVERIFY(!RecordSave::saved(failed));
+    QCOMPARE(failed->path, renamed);
     QVERIFY(env.files().exists(JanaPath));
 
     QDir().rmdir(env.files().nativePath(renamed));
-    QVERIFY(RecordSave::carryOut(env.context(), plan).saved);
+    QVERIFY(!RecordSave::carryOut(env.files(), env.waits, plan));
     QVERIFY(!env.files().exists(JanaPath));
     QCOMPARE(env.files().readLines(renamed)->at(14), QString("197503051"));
 }

@@ -18,7 +18,7 @@ private slots:
     void freshMachineDefaults();
     void damagedValueReportedOnceAndDefaultUsed_data();
     void damagedValueReportedOnceAndDefaultUsed();
-    void ensureDirCreatesOneLevel();
+    void makeDirCreatesOneLevel();
 };
 
 void TestFileLayer::codePageRoundTrip_data()
@@ -47,8 +47,8 @@ void TestFileLayer::linesEndCrLfAndReadEitherWay()
 {
     test::TestEnvironment env;
     const QString path = "C:\\DuzIdUzu9\\x.txt";
-    env.files().ensureDir("C:\\DuzIdUzu9");
-    QVERIFY(env.files().writeLines(path, {"a", "", "č"}));
+    env.files().makeDir("C:\\DuzIdUzu9");
+    QVERIFY(!env.files().replaceLines(path, {"a", "", "č"}));
     QCOMPARE(env.get(path), QByteArray("a\r\n\r\n\xe8\r\n"));
     QCOMPARE(*env.files().readLines(path), QStringList({"a", "", "č"}));
 
@@ -62,51 +62,54 @@ void TestFileLayer::writeReplacesAtomically()
     test::TestEnvironment env;
     const QString path = "C:\\DuzIdUzu9\\data.bin";
     env.put(path, "old content");
-    QVERIFY(env.files().write(path, QByteArray("new")));
+    QVERIFY(!env.files().replace(path, QByteArray("new")));
     QCOMPARE(env.get(path), QByteArray("new"));
     // No temporary file is left beside it.
     QCOMPARE(env.files().fileNames("C:\\DuzIdUzu9"), QStringList({"data.bin"}));
     // A write into a directory that does not exist fails and says which file.
-    QVERIFY(!env.files().write("C:\\Nowhere\\x.bin", QByteArray("x")));
-    QVERIFY(env.files().lastError().contains("C:\\Nowhere\\x.bin"));
+    const Outcome failed = env.files().replace("C:\\Nowhere\\x.bin", QByteArray("x"));
+    QVERIFY(failed);
+    QCOMPARE(failed->what, Problem::FileUnwritable);
+    QCOMPARE(failed->path, QString("C:\\Nowhere\\x.bin"));
+    QVERIFY(!failed->detail.isEmpty());
 }
 
 void TestFileLayer::settingKindsAndDefaults()
 {
     test::TestEnvironment env;
-    const Settings &s = env.context().settings();
-    env.files().ensureDir(Dirs::Data);
+    Settings &s = env.settings();
+    env.files().makeDir(Dirs::Data);
 
     QVERIFY(!s.flag(Setting::OpenLast));
-    QVERIFY(s.setFlag(Setting::OpenLast, true));
+    QVERIFY(!s.setFlag(Setting::OpenLast, true));
     QVERIFY(s.flag(Setting::OpenLast));
     QCOMPARE(env.get(Setting::OpenLast.path), QByteArray());
-    QVERIFY(s.setFlag(Setting::OpenLast, false));
+    QVERIFY(!s.setFlag(Setting::OpenLast, false));
     QVERIFY(!s.flag(Setting::OpenLast));
-    QVERIFY(s.setFlag(Setting::OpenLast, false)); // clearing a missing flag is no error
+    QVERIFY(!s.setFlag(Setting::OpenLast, false)); // clearing a missing flag is no error
     env.put(Setting::DarkColor.path, "content");  // a flag with content still counts
     QVERIFY(s.flag(Setting::DarkColor));
 
-    QVERIFY(s.writeByte(Setting::DefaultMinutes, 6));
+    QVERIFY(!s.writeByte(Setting::DefaultMinutes, 6));
     QCOMPARE(env.get(Setting::DefaultMinutes.path), QByteArray("\x06"));
     QCOMPARE(s.byte(Setting::DefaultMinutes), 6);
     env.put(Setting::Limit.path, QByteArray("\xc8\x01\x02")); // longer file: first byte
     QCOMPARE(s.byte(Setting::Limit), 200);
 
-    QVERIFY(s.writeInteger(Setting::Language, -2));
+    QVERIFY(!s.writeInteger(Setting::Language, -2));
     QCOMPARE(env.get(Setting::Language.path), QByteArray("\xfe\xff\xff\xff"));
     QCOMPARE(s.integer(Setting::Language), -2);
 
-    QVERIFY(s.writeLines(Setting::RegisterDir, {"D:\\Reg\\ ", "second"}));
+    QVERIFY(!s.writeLines(Setting::RegisterDir, {"D:\\Reg\\ ", "second"}));
     QCOMPARE(s.line(Setting::RegisterDir), QString("D:\\Reg\\ "));
     QCOMPARE(s.lines(Setting::RegisterDir).size(), 2);
-    QVERIFY(env.dialogs.infos.isEmpty());
+    QVERIFY(env.problems.errors.isEmpty());
 }
 
 void TestFileLayer::freshMachineDefaults()
 {
     test::TestEnvironment env;
-    const Settings &s = env.context().settings();
+    Settings &s = env.settings();
     QCOMPARE(s.integer(Setting::Language), 0);
     QCOMPARE(s.byte(Setting::Limit), 80);
     QCOMPARE(s.byte(Setting::Sensitivity), 50);
@@ -118,7 +121,7 @@ void TestFileLayer::freshMachineDefaults()
     QCOMPARE(s.line(Setting::RegisterDir), QString("C:\\OrvexTherapy\\ODBZ5\\"));
     QCOMPARE(s.line(Setting::ExportDir), QString());
     QVERIFY(!s.flag(Setting::Electrodes));
-    QVERIFY(env.dialogs.infos.isEmpty());
+    QVERIFY(env.problems.errors.isEmpty());
 }
 
 void TestFileLayer::damagedValueReportedOnceAndDefaultUsed_data()
@@ -134,23 +137,24 @@ void TestFileLayer::damagedValueReportedOnceAndDefaultUsed()
     QFETCH(bool, integer);
     QFETCH(QByteArray, content);
     test::TestEnvironment env;
-    const Settings &s = env.context().settings();
+    Settings &s = env.settings();
     const SettingFile &file = integer ? Setting::Language : Setting::FontScale;
     env.put(file.path, content);
 
     for (int i = 0; i < 2; ++i)
         QCOMPARE(integer ? s.integer(file) : s.byte(file), file.defaultValue);
-    QCOMPARE(env.dialogs.infos.size(), 1);
-    QVERIFY(env.dialogs.infos.first().contains(file.path));
+    QCOMPARE(env.problems.errors.size(), 1);
+    QCOMPARE(env.problems.errors.first().what, Problem::SettingsDamaged);
+    QCOMPARE(env.problems.errors.first().path, file.path);
 }
 
-void TestFileLayer::ensureDirCreatesOneLevel()
+void TestFileLayer::makeDirCreatesOneLevel()
 {
     test::TestEnvironment env;
-    QVERIFY(env.files().ensureDir("C:\\DuzIdUzu9"));
+    QVERIFY(!env.files().makeDir("C:\\DuzIdUzu9"));
     QVERIFY(env.files().isDir("c:\\duziduzu9"));
-    QVERIFY(env.files().ensureDir("C:\\DUZIDUZU9")); // exists, whatever the case
-    QVERIFY(!env.files().ensureDir("C:\\A\\B"));     // one level only
+    QVERIFY(!env.files().makeDir("C:\\DUZIDUZU9")); // exists, whatever the case
+    QVERIFY(env.files().makeDir("C:\\A\\B"));     // one level only
 }
 
 QTEST_GUILESS_MAIN(TestFileLayer)

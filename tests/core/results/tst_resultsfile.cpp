@@ -5,7 +5,7 @@
 
 using orvex::VysledkyklientSc;
 namespace ResultsFile = orvex::ResultsFile;
-using Status = orvex::ResultsFile::ReadResult::Status;
+using Found = orvex::ResultsFile::Found;
 
 namespace {
 
@@ -53,13 +53,13 @@ void TestResultsFile::roundTrip()
     env.put(ResultsPath, QByteArray("old")); // the directory exists; the old content is replaced
     VysledkyklientSc written;
     fillSample(written);
-    QVERIFY(ResultsFile::write(env.files(), ResultsPath, written));
+    QVERIFY(!ResultsFile::write(env.files(), ResultsPath, written));
     QCOMPARE(env.get(ResultsPath), recordBytes(written));
 
     VysledkyklientSc read;
     const auto result = ResultsFile::read(env.files(), ResultsPath, read);
-    QCOMPARE(result.status, Status::Ok);
-    QVERIFY(result.message.isEmpty());
+    QVERIFY(result);
+    QCOMPARE(*result, Found::Read);
     QCOMPARE(recordBytes(read), recordBytes(written));
 }
 
@@ -71,10 +71,10 @@ void TestResultsFile::longerFileReadsTheFirstRecordAndIsCutByTheNextWrite()
     env.put(ResultsPath, recordBytes(sample) + QByteArray(1000, '\x7F'));
 
     VysledkyklientSc record;
-    QCOMPARE(ResultsFile::read(env.files(), ResultsPath, record).status, Status::Ok);
+    QCOMPARE(*ResultsFile::read(env.files(), ResultsPath, record), Found::Read);
     QCOMPARE(recordBytes(record), recordBytes(sample));
 
-    QVERIFY(ResultsFile::write(env.files(), ResultsPath, record));
+    QVERIFY(!ResultsFile::write(env.files(), ResultsPath, record));
     QCOMPARE(env.get(ResultsPath), recordBytes(sample));
 }
 
@@ -102,10 +102,10 @@ void TestResultsFile::shortFileIsDamagedAndKept()
     const QByteArray before = recordBytes(record);
     const auto result = ResultsFile::read(env.files(), ResultsPath, record);
 
-    QCOMPARE(result.status, Status::Damaged);
-    QCOMPARE(result.message, QStringLiteral("The results file C:\\DuzIdUzu9\\ClientDatFull\\197503051.scp is "
-                                            "damaged (%1 of 2444128 bytes). It was left unchanged.")
-                                 .arg(size));
+    QVERIFY(!result);
+    QCOMPARE(result.error().what, orvex::Problem::ResultsDamaged);
+    QCOMPARE(result.error().path, ResultsPath);
+    QCOMPARE(result.error().detail, QStringLiteral("%1 B / 2444128 B").arg(size));
     QCOMPARE(recordBytes(record), before);
     QCOMPARE(env.get(ResultsPath), damaged);
 }
@@ -117,7 +117,7 @@ void TestResultsFile::missingFile()
     fillSample(record);
     const QByteArray before = recordBytes(record);
 
-    QCOMPARE(ResultsFile::read(env.files(), ResultsPath, record).status, Status::Missing);
+    QCOMPARE(*ResultsFile::read(env.files(), ResultsPath, record), Found::Missing);
     QCOMPARE(recordBytes(record), before);
     QVERIFY(!env.files().exists(ResultsPath));
 }

@@ -248,15 +248,15 @@ void TestScanEngine::overrides()
     test::TestEnvironment env;
     if (!file.isEmpty())
         env.put(file, content);
-    QString problem;
-    const auto overrides = ScanOverrides::read(env.files(), problem);
-    QCOMPARE(overrides.has_value(), usable);
+    const auto overrides = ScanOverrides::read(env.files());
+    QCOMPARE(overrides.ok(), usable);
     if (usable) {
         QCOMPARE(overrides->citlivostZakl, C);
         QCOMPARE(overrides->KolikHOD, K);
         QCOMPARE(overrides->PocEntr, M);
     } else {
-        QCOMPARE(problem, QStringLiteral("The scan setting file %1 does not begin with a whole number.").arg(file));
+        QCOMPARE(overrides.error().what, Problem::ScanSettingDamaged);
+        QCOMPARE(overrides.error().path, file);
     }
 }
 

@@ -30,8 +30,10 @@ class RecordingObserver final : public ScanObserver
 public:
     void step(const QString &name) override { steps << name; }
     void clearDisplay() override { ++clears; }
+    void notice(const QString &text) override { notices << text; }
 
     QStringList steps;
+    QStringList notices;
     int clears = 0;
 };
 
@@ -62,14 +64,24 @@ public:
     }
 
     double now() const { return DateTimeValue::fromDateTime(env.clock.now()); }
-    void load() { QCOMPARE(ResultsFile::read(env.files(), request.SoubAdrdat, KlientdataSc).status, ResultsFile::ReadResult::Ok); }
+    void load() { QCOMPARE(*ResultsFile::read(env.files(), request.SoubAdrdat, KlientdataSc), ResultsFile::Found::Read); }
 
-    ScanOutcome scan()
+    Expected<ScanOutcome> run()
     {
         observer.steps.clear();
-        env.dialogs.infos.clear();
+        observer.notices.clear();
         env.waits.ticks_ = 0;
-        return ScanProcedure(env.context(), observer).run(request, KlientdataSc);
+        const ScanServices services{env.files(), env.waits, env.clock, env.random};
+        return ScanProcedure(services, observer).run(request, KlientdataSc);
+    }
+
+    // A scan that must not fail.
+    ScanOutcome scan()
+    {
+        const auto outcome = run();
+        if (!outcome)
+            qFatal("The scan failed on %s", qPrintable(outcome.error().path));
+        return *outcome;
     }
 
     std::unique_ptr<Record> stored() const
@@ -144,7 +156,7 @@ void TestScanProcedure::firstScan()
     QCOMPARE(stored->band(5, 1, 1001, 1), quint16(1000));
     QCOMPARE(client.observer.steps, FirstScanSteps);
     QCOMPARE(client.observer.clears, 1);
-    QVERIFY(client.env.dialogs.infos.isEmpty());
+    QVERIFY(client.observer.notices.isEmpty());
     QVERIFY(!client.env.files().exists(Setting::LastExport.path));
 
     const QByteArray fresh = client.env.get(Setting::FreshScanRegister.path);
@@ -322,18 +334,22 @@ void TestScanProcedure::damagedFileStopsTheScan_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<Problem>("problem");
 
-    QTest::newRow("fresh-scan register") << Setting::FreshScanRegister.path << QByteArray(100, '\1');
-    QTest::newRow("scan register of the day") << Setting::DayScanRegister.path << QByteArray(100, '\1');
-    QTest::newRow("day of the scan register") << Setting::RegisterDay.path << QByteArray(5, '\1');
-    QTest::newRow("results file") << ResultsPath << QByteArray(1000, '\1');
-    QTest::newRow("base sensitivity") << Setting::BaseSensitivity.path << QByteArray("abc\r\n");
+    QTest::newRow("fresh-scan register") << Setting::FreshScanRegister.path << QByteArray(100, '\1') << Problem::RegisterDamaged;
+    QTest::newRow("scan register of the day") << Setting::DayScanRegister.path << QByteArray(100, '\1')
+                                              << Problem::RegisterDamaged;
+    QTest::newRow("day of the scan register") << Setting::RegisterDay.path << QByteArray(5, '\1') << Problem::RegisterDamaged;
+    QTest::newRow("results file") << ResultsPath << QByteArray(1000, '\1') << Problem::ResultsDamaged;
+    QTest::newRow("base sensitivity") << Setting::BaseSensitivity.path << QByteArray("abc\r\n")
+                                      << Problem::ScanSettingDamaged;
 }
 
 void TestScanProcedure::damagedFileStopsTheScan()
 {
     QFETCH(QString, path);
     QFETCH(QByteArray, content);
+    QFETCH(Problem, problem);
 
     Client client;
     client.env.put(Setting::RegisterDay.path, dayFile(Today)); // so the day's register is read
@@ -342,9 +358,11 @@ void TestScanProcedure::damagedFileStopsTheScan()
     const auto files = client.snapshot();
     const QByteArray memory = bytesOf(client.KlientdataSc);
 
-    QCOMPARE(client.scan(), ScanOutcome::Failed);
-    QCOMPARE(client.env.dialogs.infos.size(), 1);
-    QVERIFY2(client.env.dialogs.infos.first().contains(path), qPrintable(client.env.dialogs.infos.first()));
+    const auto outcome = client.run();
+    QVERIFY(!outcome);
+    QCOMPARE(outcome.error().what, problem);
+    QCOMPARE(outcome.error().path, path);
+    QVERIFY(client.observer.notices.isEmpty());
     QVERIFY(client.observer.steps.isEmpty());
     QCOMPARE(client.snapshot(), files);
     QCOMPARE(bytesOf(client.KlientdataSc), memory);
@@ -368,14 +386,14 @@ void TestScanProcedure::notStored()
 
     Client client;
     if (fileMissing)
-        client.env.files().remove(ResultsPath);
+        client.env.files().erase(ResultsPath);
     else
         client.request.PRSAdresaData.clear();
     const QByteArray file = client.env.get(ResultsPath);
     const QByteArray memory = bytesOf(client.KlientdataSc);
 
     QCOMPARE(client.scan(), ScanOutcome::NotStored);
-    QCOMPARE(client.env.dialogs.infos, messages);
+    QCOMPARE(client.observer.notices, messages);
     QCOMPARE(client.env.waits.ticks_, ticks);
     QCOMPARE(client.env.files().exists(ResultsPath), !fileMissing);
     QCOMPARE(client.env.get(ResultsPath), file);
@@ -408,7 +426,7 @@ void TestScanProcedure::trace()
     client.env.putFlag(Setting::Trace.path);
 
     QCOMPARE(client.scan(), ScanOutcome::Stored);
-    QCOMPARE(client.env.dialogs.infos, messages);
+    QCOMPARE(client.observer.notices, messages);
 }
 
 void TestScanProcedure::pauses_data()

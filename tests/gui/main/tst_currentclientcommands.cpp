@@ -120,7 +120,7 @@ void TestCurrentClient::openWithoutResultsFile()
     // The empty results file of a new client.
     QCOMPARE(f.env.files().size(JanaResults), VysledkyklientSc::RecordSize);
     VysledkyklientSc record;
-    QCOMPARE(ResultsFile::read(f.env.files(), JanaResults, record).status, ResultsFile::ReadResult::Ok);
+    QCOMPARE(ResultsFile::read(f.env.files(), JanaResults, record).value(), ResultsFile::Found::Read);
     QCOMPARE(record.measurementCount(), 0);
     QCOMPARE(record.aktt(1, 2), quint8(1));
     const double created = DateTimeValue::fromDateTime(f.env.clock.now());
@@ -155,11 +155,11 @@ void TestCurrentClient::openWithResultsFile()
     stored.aktt(1, 1) = 2;
     stored.aktt(1, 2) = 2;
     stored.band(3, 2, 5, 2) = 77;
-    QVERIFY(ResultsFile::write(f.env.files(), JanaResults, stored));
+    QVERIFY(!ResultsFile::write(f.env.files(), JanaResults, stored));
     openJana(f);
 
     VysledkyklientSc read;
-    QCOMPARE(ResultsFile::read(f.env.files(), JanaResults, read).status, ResultsFile::ReadResult::Ok);
+    QCOMPARE(ResultsFile::read(f.env.files(), JanaResults, read).value(), ResultsFile::Found::Read);
     QCOMPARE(read.aktt(1, 2), quint8(1)); // the newest measurement is shown
     QCOMPARE(read.measurementCount(), 2);
     QCOMPARE(read.band(3, 2, 5, 2), quint16(77));
@@ -302,7 +302,7 @@ void TestCurrentClient::missingRecordEndsCurrentClient()
     WindowsFixture f;
     startWithJana(f);
     openJana(f);
-    f.env.files().remove(JanaPath);
+    f.env.files().erase(JanaPath);
     openJana(f);
 
     QCOMPARE(f.env.dialogs.infos, QStringList{czech(54)});

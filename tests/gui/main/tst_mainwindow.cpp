@@ -56,6 +56,8 @@ private slots:
     void fontSizes();
     void smallerWindowsScaleTheDesign();
     void damagedLanguageFileIsReportedOnce();
+    void damagedSettingsFileIsReportedInTheLanguage_data();
+    void damagedSettingsFileIsReportedInTheLanguage();
     void electrodeMethodShowsReminder();
     void startupClearsStaleMarkersAndKeepsRegister();
     void runMarkerQuestion_data();
@@ -177,7 +179,7 @@ void TestMainWindow::appearanceColours()
 {
     WindowsFixture f;
     const QString logo = QStringLiteral("C:\\Logo\\own.png");
-    QVERIFY(f.env.files().ensureDir(QStringLiteral("C:\\Logo")));
+    QVERIFY(!f.env.files().makeDir(QStringLiteral("C:\\Logo")));
     QVERIFY(QImage(7, 5, QImage::Format_RGB32).save(f.env.files().nativePath(logo)));
     // Window colour "0" keeps the design colour; then green-grey lists, green output, red glow.
     f.env.putLines(Setting::Appearance.path, {QStringLiteral("Name"), QStringLiteral("Heading"), logo,
@@ -310,6 +312,33 @@ void TestMainWindow::damagedLanguageFileIsReportedOnce()
     QCOMPARE(f.control<GlassButton>("Otevrit")->text(), QStringLiteral("          Otevřít"));
     QVERIFY(f.env.files().exists(Setting::RunMarker.path)); // start-up went on to the end
     QVERIFY(!f.main().startuji());
+}
+
+void TestMainWindow::damagedSettingsFileIsReportedInTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("message");
+    const QString file = Setting::DefaultMinutes.path;
+    QTest::newRow("cs") << 0 << u"Soubor nastavení %1 je poškozen (0 B / 1 B). Použije se výchozí hodnota."_qs.arg(file);
+    QTest::newRow("en") << 1 << u"The settings file %1 is damaged (0 B / 1 B). The default is used."_qs.arg(file);
+    QTest::newRow("de") << 2
+                        << u"Die Einstellungsdatei %1 ist beschädigt (0 B / 1 B). Der Standardwert wird verwendet."_qs.arg(file);
+}
+
+void TestMainWindow::damagedSettingsFileIsReportedInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, message);
+    WindowsFixture f;
+    QByteArray languageFile(4, '\0');
+    languageFile[0] = char(language);
+    f.env.put(Setting::Language.path, languageFile);
+    f.env.put(Setting::DefaultMinutes.path, QByteArray()); // read after the language
+    f.start();
+
+    QCOMPARE(f.env.dialogs.infos, QStringList{message});
+    QCOMPARE(f.look.VychoziCasT, Setting::DefaultMinutes.defaultValue);
+    QVERIFY(f.env.problems.errors.isEmpty()); // the main window told it, nobody else
 }
 
 void TestMainWindow::electrodeMethodShowsReminder()
@@ -470,7 +499,7 @@ void TestMainWindow::settingsRefreshAppliesStoredValues()
     QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("55 %"));
     QCOMPARE(f.client.PRSAdresaDBZ(), QStringLiteral("D:\\Klienti\\ ")); // the blank is kept
 
-    QVERIFY(f.env.files().remove(Setting::Limit.path));
+    QVERIFY(!f.env.files().erase(Setting::Limit.path));
     const int waitsBefore = f.env.waits.shortWaits;
     f.main().PoNastavClick();
     QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("80 %"));

@@ -44,7 +44,7 @@ void registerClient(WindowsFixture &f)
     client.exportSubdir = QStringLiteral("Nováková Jana 1975");
     client.exportPrefix = QStringLiteral("FNovJ");
     client.resultsBaseName = QStringLiteral("197503051");
-    QVERIFY(writeClientRecord(f.env.files(), RecordPath, client));
+    QVERIFY(!writeClientRecord(f.env.files(), RecordPath, client));
 }
 
 // Loads the client as the user would: with Open, or as the record window's save does.
@@ -69,7 +69,7 @@ void pressScan(WindowsFixture &f)
 std::unique_ptr<VysledkyklientSc> stored(const WindowsFixture &f)
 {
     auto record = std::make_unique<VysledkyklientSc>();
-    if (ResultsFile::read(f.env.files(), ResultsPath, *record).status != ResultsFile::ReadResult::Ok)
+    if (!ResultsFile::read(f.env.files(), ResultsPath, *record).ok())
         qFatal("the results file cannot be read");
     return record;
 }

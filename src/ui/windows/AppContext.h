@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Clock.h"
-#include "Dialogs.h"
 #include "core/files/FileStore.h"
-#include "RandomSource.h"
 #include "core/files/Settings.h"
-#include "Waits.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/RandomSource.h"
+#include "core/platform/Waits.h"
 
 namespace orvex {
 
@@ -16,7 +16,7 @@ class AppContext
 public:
     AppContext(const DriveMap &drives, Clock &clock, RandomSource &random, Waits &waits, Dialogs &dialogs)
         : m_files(drives)
-        , m_settings(m_files, [&dialogs](const QString &message) { dialogs.information(message); })
+        , m_settings(m_files)
         , m_clock(clock)
         , m_random(random)
         , m_waits(waits)
@@ -29,6 +29,7 @@ public:
 
     const FileStore &files() const { return m_files; }
     const Settings &settings() const { return m_settings; }
+    Settings &settings() { return m_settings; }
     Clock &clock() const { return m_clock; }
     RandomSource &random() const { return m_random; }
     Waits &waits() const { return m_waits; }

@@ -1,0 +1,53 @@
+#pragma once
+
+// The catalogue numbers of the texts the windows and the field checks show.
+namespace orvex::Msg {
+
+// Captions.
+inline constexpr int TotalTime = 12;            // "Oweral time: "
+inline constexpr int PersonName = 29;           // "Name and surname:"
+inline constexpr int AnimalName = 30;           // "Name and type or animal character:"
+inline constexpr int LastMeasurement = 31;
+inline constexpr int FromDate = 32;
+inline constexpr int MeasurementCount = 34;
+inline constexpr int Birth = 150;
+inline constexpr int Day = 151;
+inline constexpr int Month = 152;
+inline constexpr int Year = 153;
+inline constexpr int Residence = 154;
+inline constexpr int Note = 155;
+inline constexpr int CurrentLocation = 156;
+inline constexpr int Sensitivity = 158;
+inline constexpr int Graph = 160;
+inline constexpr int Frequency = 164;
+inline constexpr int RirGenerator = 172;
+inline constexpr int NewCommand = 201;
+inline constexpr int OpenCommand = 202;
+inline constexpr int SettingCommand = 203;
+inline constexpr int EndCommand = 205;
+inline constexpr int SaveCommand = 207;
+inline constexpr int SettingTitle = 400;
+inline constexpr int Limit = 427;
+inline constexpr int DeleteCommand = 440;
+inline constexpr int RecordWindowTitle = 2001; // "New"
+inline constexpr int RecordEnd = 2002;
+inline constexpr int RecordSave = 2003;
+inline constexpr int Telephone = 2006;
+inline constexpr int Email = 2007;
+
+// Messages and questions.
+inline constexpr int ScanDone = 51;
+inline constexpr int RecordMissing = 54;         // the record of the current client does not exist
+inline constexpr int CurrentNotDeletable = 56;
+inline constexpr int AlreadyRunning = 100;       // question at start-up
+inline constexpr int ReallyQuit = 101;           // question
+inline constexpr int ScanTooSoon = 107;
+inline constexpr int BadDay = 118;
+inline constexpr int BadMonth = 119;
+inline constexpr int BadYear = 120;
+inline constexpr int UseOpenNextTime = 121;
+inline constexpr int BadPhone = 123;
+inline constexpr int BadEmail = 124;
+inline constexpr int HoldElectrodes = 426;
+
+} // namespace orvex::Msg
