@@ -55,6 +55,7 @@ Parsed parse(const QString &text)
 {
     Parsed parsed;
     const QStringView all(text);
+    parsed.pathogens.reserve(size_t(all.count(QLatin1Char('\n')) + 1));
     int number = 0;
     for (qsizetype from = 0; from < all.size();) {
         qsizetype end = all.indexOf(QLatin1Char('\n'), from);
