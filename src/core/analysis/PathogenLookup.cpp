@@ -40,7 +40,7 @@ QString concat(std::initializer_list<QStringView> parts)
     return text;
 }
 
-// " 7.83   Hz        85 %", "     1   kHz      85 %"
+// " 7.83   Hz        85 %", "      1   kHz      85 %"
 QString heading(const Entry &entry)
 {
     const QString strength = QString::number(wholePart(entry.percent)) + QStringLiteral(" %");
