@@ -39,6 +39,9 @@ enum class Problem : int {
     DeleteCurrentResults = 9105, // a record to delete names the current client's results file
     DeleteStrayCopy = 9106,     // a record to delete names another record file (detail: its line 11)
     ScanNoClient = 9107,        // a scan without a current client
+
+    // The analysis window.
+    PathogenLineMalformed = 9250, // a pathogen list line is no pathogen; skipped (detail: its number)
 };
 
 // One failure of a core step: what failed, the file it concerns and a detail.
