@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace orvex {
+
+class VysledkyklientSc;
+
+// The printable report of one measurement, as texts in the chosen language: who, when, the
+// findings of each band at the limit, the therapy programme with its total and the pathogens it
+// meets. The ui lays it out on A4 with a graph per band; tests read it here.
+struct MeasurementReport
+{
+    struct Band
+    {
+        int band = 1;
+        QString heading;     // "Band 1: 0.01 - 9.99 Hz"
+        QStringList findings; // the finding lines, or the "no findings" text
+    };
+
+    QString title;
+    QString client;      // "Client: Nováková Jana"
+    QString birthDate;   // "Birth date: 05.03.1975"
+    QString measurement; // "Measurement of: 10.03.2026 10:00:00"
+    QString findingsHeading; // "Findings from the limit of 80 %"
+    int slot = 1;
+    int limit = 80;
+    QList<Band> bands; // 1 to 4
+    QString programmeHeading;
+    QStringList programme; // the output entries, or the "no entries" text
+    QString total;         // "Total: 23 min"
+    QString pathogensHeading;
+    QStringList pathogens; // the lookup's lines by pathogen; empty when none is met
+};
+
+struct ReportRequest
+{
+    QString surname;
+    QString firstName;
+    QString birthDate;
+    const VysledkyklientSc *record = nullptr;
+    int slot = 1;
+    int limit = 80;
+    QString measurementDate; // DatumKleint
+    QStringList pathogens;   // lines of the pathogen lookup by pathogen
+    int language = 0;
+};
+
+MeasurementReport buildReport(const ReportRequest &request);
+
+} // namespace orvex
