@@ -65,7 +65,7 @@ public:
     {
         const auto expected = SavePaths::expectedFiles(generation);
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-            if (m_files.read(it.key()) != std::optional<QByteArray>(it.value())) {
+            if (contents(it.key()) != it.value()) {
                 *problem = QStringLiteral("%1 does not hold generation %2").arg(it.key()).arg(generation);
                 return false;
             }
@@ -79,7 +79,7 @@ public:
         QMap<QString, std::optional<QByteArray>> before;
         const auto expected = SavePaths::expectedFiles(generation);
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-            before.insert(it.key(), m_files.read(it.key()));
+            before.insert(it.key(), contents(it.key()));
 
         if (!start(generation)) {
             *problem = QStringLiteral("the save process did not start");
@@ -96,7 +96,7 @@ public:
         }
 
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-            const std::optional<QByteArray> now = m_files.read(it.key());
+            const std::optional<QByteArray> now = contents(it.key());
             if (now && *now == it.value())
                 ++round->filesNew;
             else if (now == before.value(it.key()))
@@ -111,6 +111,13 @@ public:
     }
 
 private:
+    // The file's bytes; nullopt when it is missing or unreadable.
+    std::optional<QByteArray> contents(const QString &path) const
+    {
+        const Expected<QByteArray> bytes = m_files.read(path);
+        return bytes ? std::optional<QByteArray>(*bytes) : std::nullopt;
+    }
+
     // Returns once the child is about to save.
     bool start(int generation)
     {

@@ -134,10 +134,11 @@ Result run(const FileStore &files, const QList<Entry> &entries, Grouping groupin
     const QString &path = Setting::PathogenList.path;
     QString text;
     if (files.exists(path)) {
-        if (const auto bytes = files.read(path))
+        const Expected<QByteArray> bytes = files.read(path);
+        if (bytes)
             text = CodePage::decodeMarked(*bytes);
         else
-            result.problem = Error{Problem::FileUnreadable, path, files.lastError()};
+            result.problem = bytes.error();
     }
     const PathogenFile::Parsed parsed = PathogenFile::parse(text);
     if (parsed.firstMalformedLine > 0)
