@@ -1,0 +1,126 @@
+#include "SettingsValues.h"
+
+#include "core/files/Settings.h"
+
+namespace orvex::SettingsStore {
+
+namespace {
+
+constexpr int LongestComPort = 2;
+
+// A byte setting that has no file at its neutral value.
+bool writeOrRemove(const Settings &settings, const SettingFile &file, int value, int neutral)
+{
+    return value == neutral ? settings.remove(file) : settings.writeByte(file, value);
+}
+
+// A line setting: the text as its only line, or no file when it is empty.
+bool writeLineOrRemove(const Settings &settings, const SettingFile &file, const QString &text)
+{
+    return text.isEmpty() ? settings.remove(file) : settings.writeLines(file, {text});
+}
+
+// A line setting that was never stored reads as empty, whatever the file's default.
+QString storedLine(const Settings &settings, const SettingFile &file)
+{
+    return settings.files().exists(file.path) ? settings.line(file) : QString();
+}
+
+} // namespace
+
+SettingsValues read(const Settings &settings)
+{
+    SettingsValues v;
+    v.language = settings.integer(Setting::Language);
+    v.exportDir = storedLine(settings, Setting::ExportDir);
+    v.registerDir = storedLine(settings, Setting::RegisterDir);
+
+    v.sAfterDate = settings.flag(Setting::SAfterDate);
+    v.sAtEnd = settings.flag(Setting::SAtEnd);
+    v.exportSubdirs = settings.flag(Setting::ExportSubdirs);
+    v.openLast = settings.flag(Setting::OpenLast);
+    v.sortOutputs = settings.flag(Setting::SortOutputs);
+    v.newFirmware = settings.flag(Setting::NewFirmware);
+    v.yearFirst = settings.flag(Setting::YearFirst);
+    v.asciiNames = settings.flag(Setting::AsciiNames);
+    v.smallerWindows = settings.flag(Setting::SmallerWindows);
+    v.darkColor = settings.flag(Setting::DarkColor);
+    v.protocolSummary = settings.flag(Setting::ProtocolSummary);
+    v.slowPc = settings.flag(Setting::SlowPc);
+    v.exportDrellix = settings.flag(Setting::ExportDrellix);
+    v.exportZentar = settings.flag(Setting::ExportZentar);
+    v.animal = settings.flag(Setting::Animal);
+    v.methodVisible = !settings.flag(Setting::MethodHidden);
+    v.electrodes = settings.flag(Setting::Electrodes);
+
+    v.batchLayout = settings.byte(Setting::BatchLayout);
+    v.defaultMinutes = settings.byte(Setting::DefaultMinutes);
+    v.plusMinutes = settings.byte(Setting::PlusMinutes);
+    v.exportMinutes = settings.byte(Setting::ExportMinutes);
+    v.fontSize = settings.byte(Setting::FontScale);
+    v.limit = settings.byte(Setting::Limit);
+    v.comPort = storedLine(settings, Setting::ComPort);
+    if (settings.flag(Setting::Sensitivity))
+        v.sensitivity = settings.byte(Setting::Sensitivity);
+    return v;
+}
+
+bool writeNumbers(const Settings &settings, const SettingsValues &v)
+{
+    const bool comStored = !v.comPort.isEmpty() && v.comPort.size() <= LongestComPort;
+    return settings.writeByte(Setting::FontScale, v.fontSize) && settings.writeByte(Setting::Limit, v.limit)
+        && settings.writeByte(Setting::BatchLayout, v.batchLayout)
+        && writeOrRemove(settings, Setting::DefaultMinutes, v.defaultMinutes, Setting::DefaultMinutes.defaultValue)
+        && writeOrRemove(settings, Setting::PlusMinutes, v.plusMinutes, Setting::PlusMinutes.defaultValue)
+        && writeOrRemove(settings, Setting::ExportMinutes, v.exportMinutes, Setting::ExportMinutes.defaultValue)
+        && (comStored ? settings.writeLines(Setting::ComPort, {v.comPort}) : settings.remove(Setting::ComPort));
+}
+
+bool writeExportDirectory(const Settings &settings, const QString &directory, bool subdirs)
+{
+    return writeLineOrRemove(settings, Setting::ExportDir, directory)
+        && settings.setFlag(Setting::ExportSubdirs, subdirs && !directory.isEmpty());
+}
+
+bool needsFirmwareConfirmation(const Settings &settings, const SettingsValues &values)
+{
+    return values.newFirmware && !settings.flag(Setting::NewFirmware);
+}
+
+bool writeOptions(const Settings &settings, const SettingsValues &v)
+{
+    const std::pair<const SettingFile &, bool> options[] = {
+        {Setting::NewFirmware, v.newFirmware},
+        {Setting::YearFirst, v.yearFirst},
+        {Setting::ProtocolSummary, v.protocolSummary},
+        {Setting::DarkColor, v.darkColor},
+        {Setting::SmallerWindows, v.smallerWindows},
+        {Setting::SlowPc, v.slowPc},
+        {Setting::AsciiNames, v.asciiNames},
+        {Setting::OpenLast, v.openLast},
+        {Setting::SortOutputs, v.sortOutputs},
+        {Setting::MethodHidden, !v.methodVisible},
+        {Setting::SAfterDate, v.sAfterDate},
+        {Setting::SAtEnd, v.sAtEnd},
+        {Setting::ExportDrellix, v.exportDrellix},
+        {Setting::ExportZentar, v.exportZentar},
+        {Setting::Electrodes, v.electrodes},
+    };
+    for (const auto &[file, on] : options) {
+        if (!settings.setFlag(file, on))
+            return false;
+    }
+    return !v.sensitivity || settings.writeByte(Setting::Sensitivity, *v.sensitivity);
+}
+
+bool writeRegisterDirectory(const Settings &settings, const QString &directory)
+{
+    return writeLineOrRemove(settings, Setting::RegisterDir, directory);
+}
+
+QString storedRegisterDirectory(const Settings &settings)
+{
+    return storedLine(settings, Setting::RegisterDir);
+}
+
+} // namespace orvex::SettingsStore
