@@ -8,6 +8,7 @@
 #include "core/settings/SettingsChecks.h"
 #include "core/text/Catalogue.h"
 #include "core/text/LocaleFormat.h"
+#include "ui/windows/Look.h"
 #include "ui/widgets/GlassButton.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/windows/DesignFont.h"
@@ -44,6 +45,7 @@ constexpr int ElectrodesItem = 1;
 SettingsWindow::SettingsWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent)
     : DesignedWindow({"TForm8", QSize(669, 441), CatalogueWindow::Settings}, context, look, client, parent)
 {
+    m_language = m_look.Languagem; // until the first fill reads it for itself
     ui = buildSettingsControls(this);
     ui.Image1->setPixmap(languageArt(ui.Image1->size()));
     for (const auto &[bar, value] : ui.valueLabels()) {
