@@ -5,6 +5,7 @@
 #include "ui/widgets/GlassButton.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/widgets/WindowsColor.h"
+#include "ui/windows/DesignFont.h"
 #include "ui/windows/Look.h"
 #include "ui/windows/WindowScaling.h"
 
@@ -16,11 +17,14 @@ namespace {
 
 const QString VariantIcon = Dirs::Companion + QStringLiteral("\\Orvex TherapyVV.ico");
 const QColor Silver(192, 192, 192);
+constexpr int ListPointSize = 12; // the five names read at a glance
 
+// The names stay readable whatever colour the dialog itself has.
 void setListColor(QWidget *list, const QColor &color)
 {
     QPalette pal = list->palette();
     pal.setColor(QPalette::Window, color);
+    pal.setColor(QPalette::WindowText, color.lightness() < 100 ? Qt::white : Qt::black);
     list->setPalette(pal);
     list->setAutoFillBackground(true);
 }
@@ -37,6 +41,7 @@ LanguageWindow::LanguageWindow(AppContext &context, Look &look, CurrentClient &c
                               1, this);
     Language->setObjectName(QStringLiteral("Language"));
     Language->setGeometry(24, 24, 248, 300);
+    setPointSize(Language, ListPointSize);
     OK = new GlassButton(this);
     OK->setObjectName(QStringLiteral("OK"));
     OK->setGeometry(24, 348, 160, 48);

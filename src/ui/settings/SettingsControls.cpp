@@ -117,17 +117,17 @@ SettingsControls buildSettingsControls(QWidget *w)
     c.Panel3 = make<ColorPanel>(w, "Panel3", Left, 208, 412, 112);
     QWidget *p = c.Panel3;
     c.VychoziCasL = label(p, "VychoziCasL", 6, 8, 100);
-    c.VychoziCas = bar(p, "VychoziCas", 108, 8, 170, 0, 15, 5);
-    c.VychoziCasC = label(p, "VychoziCasC", 286, 8, 30);
+    c.VychoziCas = bar(p, "VychoziCas", 108, 8, 150, 0, 15, 5);
+    c.VychoziCasC = label(p, "VychoziCasC", 266, 8, 30);
     c.detail_samost3 = place(new RadioGroup({QStringLiteral("X"), QStringLiteral("["), QStringLiteral("Σ")}, 3, p),
-                             "detail_samost3", 318, 4, 88, 26);
+                             "detail_samost3", 296, 2, 110, 28);
     c.detail_samost3->setItemIndex(0);
     c.pops3 = label(p, "pops3", 6, 40, 100, QStringLiteral("Plus / min."));
-    c.pricist = bar(p, "pricist", 108, 40, 170, 0, 10, 0);
-    c.Kolikmin = label(p, "Kolikmin", 286, 40, 30);
+    c.pricist = bar(p, "pricist", 108, 40, 150, 0, 10, 0);
+    c.Kolikmin = label(p, "Kolikmin", 266, 40, 30);
     c.PlusRifePop = label(p, "PlusRifePop", 6, 72, 100, QStringLiteral("Export/min."));
-    c.PlusRife = bar(p, "PlusRife", 108, 72, 170, 0, 10, 0);
-    c.PlusRifeStav = label(p, "PlusRifeStav", 286, 72, 30);
+    c.PlusRife = bar(p, "PlusRife", 108, 72, 150, 0, 10, 0);
+    c.PlusRifeStav = label(p, "PlusRifeStav", 266, 72, 30);
 
     c.Zpusob_mereni = place(new RadioGroup({QString(), QString()}, 2, w), "Zpusob_mereni", Left, 328, 412, 44);
     c.Zpusob_mereni->setItemIndex(0);

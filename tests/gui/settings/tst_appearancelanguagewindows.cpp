@@ -164,6 +164,10 @@ void TestAppearanceLanguageWindows::appearanceSaveEndsProgramAndAppliesAtNextSta
     const QColor teal(0, 128, 128);
     QCOMPARE(f.main().palette().color(QPalette::Window), teal);
     QCOMPARE(f.language().palette().color(QPalette::Window), teal);
+    // The list keeps its white, and dark names on it.
+    const RadioGroup *list = f.in<RadioGroup>(f.language(), "Language");
+    QCOMPARE(list->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(list->button(0)->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 void TestAppearanceLanguageWindows::appearanceSaveWithEmptyFields()
