@@ -1,12 +1,11 @@
 #include "SettingsValues.h"
 
+#include "SettingsChecks.h"
 #include "core/files/Settings.h"
 
 namespace orvex::SettingsStore {
 
 namespace {
-
-constexpr int LongestComPort = 2;
 
 // A byte setting that has no file at its neutral value.
 bool writeOrRemove(const Settings &settings, const SettingFile &file, int value, int neutral)
@@ -67,7 +66,7 @@ SettingsValues read(const Settings &settings)
 
 bool writeNumbers(const Settings &settings, const SettingsValues &v)
 {
-    const bool comStored = !v.comPort.isEmpty() && v.comPort.size() <= LongestComPort;
+    const bool comStored = SettingsChecks::isComPort(v.comPort);
     return settings.writeByte(Setting::FontScale, v.fontSize) && settings.writeByte(Setting::Limit, v.limit)
         && settings.writeByte(Setting::BatchLayout, v.batchLayout)
         && writeOrRemove(settings, Setting::DefaultMinutes, v.defaultMinutes, Setting::DefaultMinutes.defaultValue)

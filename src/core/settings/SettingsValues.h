@@ -54,7 +54,7 @@ namespace SettingsStore {
 SettingsValues read(const Settings &settings);
 
 // Font size, limit, block layout; the minutes, deleted at their neutral values; the COM port,
-// deleted unless it has one or two characters.
+// deleted unless it is a valid number.
 bool writeNumbers(const Settings &settings, const SettingsValues &values);
 
 // The export base directory (normalised, checked) with its sub-directory switch; both deleted

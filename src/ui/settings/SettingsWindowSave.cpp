@@ -16,6 +16,11 @@ namespace orvex {
 void SettingsWindow::UlozClick()
 {
     const Settings &settings = m_context.settings();
+    // A wrong COM number is refused before anything is written, even when the field was not left.
+    if (!ui.COM_Nr->text().isEmpty() && !SettingsChecks::isComPort(ui.COM_Nr->text())) {
+        COM_NrExit();
+        return;
+    }
     ui.Uloz->setVisible(false); // no second save while this one waits
     SettingsValues values = shownValues();
     // A write that fails is reported by the settings layer; the save stops there.

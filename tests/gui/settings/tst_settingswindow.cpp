@@ -1,4 +1,6 @@
 #include "support/WindowsFixture.h"
+#include "core/clients/ClientRecordFile.h"
+#include "core/results/ResultsFile.h"
 #include "core/text/Catalogue.h"
 #include "core/text/LocaleFormat.h"
 #include "ui/settings/SettingsWindow.h"
@@ -8,6 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -76,6 +79,27 @@ struct SettingsFixture : WindowsFixture
 
     bool has(const SettingFile &file) const { return env.files().exists(file.path); }
 
+    // A client in the register, loaded as the record window's save does, then scanned an hour later.
+    QByteArray scanNewClient()
+    {
+        const QString recordPath = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Nováková Jana 05031975.txt");
+        ClientRecord record;
+        record.surname = QStringLiteral("Nováková");
+        record.firstName = QStringLiteral("Jana");
+        record.birthDate = QStringLiteral("05.03.1975");
+        record.recordBaseName = QStringLiteral("Nováková Jana 05031975");
+        record.exportSubdir = QStringLiteral("Nováková Jana 1975");
+        record.exportPrefix = QStringLiteral("FNovJ");
+        record.resultsBaseName = QStringLiteral("197503051");
+        if (!writeClientRecord(env.files(), recordPath, record))
+            qFatal("the client record cannot be written");
+        client.chooseRecord(recordPath);
+        main().NactiklientClick();
+        env.clock.advanceSeconds(3600);
+        QTest::mouseClick(control<GlassButton>("Tlacitko"), Qt::LeftButton);
+        return env.get(ResultsFile::pathFor(record.resultsBaseName));
+    }
+
     // A new start of the program over the same drive root.
     void restart()
     {
@@ -112,7 +136,7 @@ private slots:
     void helpDocumentPerLanguage();
     void smallerWindowsScaleOnce();
     // What the saved settings change.
-    void limitAppliesToTheListsAtOnce();
+    void limitReachesTheShownLists();
     void scanAndExportValuesApplyAtOnce();
     void exportSwitchesAreWritten();
     void fontSizeAndSmallerWindowsAtNextStart();
@@ -317,6 +341,14 @@ void TestSettingsWindow::comPort()
     f.window().COM_NrExit();
     QCOMPARE(com->text(), accepted ? typed : QString());
     QCOMPARE(f.env.dialogs.infos.size(), accepted ? 0 : 1);
+
+    // Saved straight away: a wrong number stops the save before anything is written.
+    f.env.dialogs.infos.clear();
+    com->setText(typed);
+    f.save();
+    QCOMPARE(f.env.dialogs.infos.size(), accepted ? 0 : 1);
+    QCOMPARE(f.has(Setting::Limit), accepted);
+    QCOMPARE(f.env.get(Setting::ComPort.path), accepted ? typed.toLatin1() + "\r\n" : QByteArray());
 }
 
 void TestSettingsWindow::electrodes()
@@ -497,15 +529,20 @@ void TestSettingsWindow::smallerWindowsScaleOnce()
     QCOMPARE(f.window().size(), scaled);
 }
 
-void TestSettingsWindow::limitAppliesToTheListsAtOnce()
+void TestSettingsWindow::limitReachesTheShownLists()
 {
     SettingsFixture f;
     f.start();
+    f.scanNewClient();
+    const int atDefault = f.control<QListWidget>("Frequency")->count();
     f.open();
-    f.field<QScrollBar>("nastav_limit")->setValue(65);
+    f.field<QScrollBar>("nastav_limit")->setValue(20);
     f.save();
-    QCOMPARE(f.main().LimitCate(), 65);
-    QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("65 %"));
+    QCOMPARE(f.main().LimitCate(), 20);
+    QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("20 %"));
+    f.main().ZapsatFrClick(); // the lists are refilled with the new limit
+    QVERIFY2(f.control<QListWidget>("Frequency")->count() > atDefault,
+             qPrintable(QString::number(atDefault)));
 }
 
 void TestSettingsWindow::scanAndExportValuesApplyAtOnce()
@@ -518,7 +555,8 @@ void TestSettingsWindow::scanAndExportValuesApplyAtOnce()
     f.field<QScrollBar>("PlusRife")->setValue(6);
     f.field<RadioGroup>("detail_samost3")->setItemIndex(1);
     f.save();
-    // The scan and the export read these controls of the main window.
+    // The scan and the export read these controls of the main window. (Every sensitivity from 10
+    // up prepares the same scan constants, so the bar is where the saved value shows.)
     QCOMPARE(f.control<QScrollBar>("nastav_citlivost")->value(), 20);
     QCOMPARE(f.control<QScrollBar>("pricist")->value(), 4);
     QCOMPARE(f.control<QScrollBar>("PlusRife")->value(), 6);
