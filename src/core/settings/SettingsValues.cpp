@@ -19,12 +19,6 @@ bool writeLineOrRemove(const Settings &settings, const SettingFile &file, const 
     return text.isEmpty() ? settings.remove(file) : settings.writeLines(file, {text});
 }
 
-// A line setting that was never stored reads as empty, whatever the file's default.
-QString storedLine(const Settings &settings, const SettingFile &file)
-{
-    return settings.files().exists(file.path) ? settings.line(file) : QString();
-}
-
 } // namespace
 
 SettingsValues read(const Settings &settings)
@@ -117,9 +111,9 @@ bool writeRegisterDirectory(const Settings &settings, const QString &directory)
     return writeLineOrRemove(settings, Setting::RegisterDir, directory);
 }
 
-QString storedRegisterDirectory(const Settings &settings)
+QString storedLine(const Settings &settings, const SettingFile &file)
 {
-    return storedLine(settings, Setting::RegisterDir);
+    return settings.files().exists(file.path) ? settings.line(file) : QString();
 }
 
 } // namespace orvex::SettingsStore

@@ -7,6 +7,7 @@
 namespace orvex {
 
 class Settings;
+struct SettingFile;
 
 // Every setting the settings window edits, as its controls hold it.
 struct SettingsValues
@@ -69,8 +70,9 @@ bool writeOptions(const Settings &settings, const SettingsValues &values);
 
 // The register directory (normalised, checked; empty deletes it).
 bool writeRegisterDirectory(const Settings &settings, const QString &directory);
-// The stored register directory, empty when none is stored.
-QString storedRegisterDirectory(const Settings &settings);
+
+// The first line of a line setting as stored: empty when there is no file, whatever its default.
+QString storedLine(const Settings &settings, const SettingFile &file);
 
 } // namespace SettingsStore
 

@@ -224,7 +224,7 @@ void SettingsWindow::Image1Click()
 
 void SettingsWindow::ResetAllClick()
 {
-    ui.COM_Nr->setText(SettingsStore::read(m_context.settings()).comPort);
+    ui.COM_Nr->setText(SettingsStore::storedLine(m_context.settings(), Setting::ComPort));
     m_appearanceWindow->show();
     m_appearanceWindow->activateWindow();
     m_appearanceWindow->StartClick();

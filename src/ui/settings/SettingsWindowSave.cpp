@@ -54,7 +54,7 @@ bool SettingsWindow::saveExportDirectory()
     ui.Cesta->setText(directory);
     if (!directory.isEmpty() && !SettingsChecks::directoryExists(m_context.files(), directory)) {
         refuseDirectory(QLatin1String(SettingsText::ExportDirPrefix), ui.Cesta,
-                        SettingsStore::read(settings).exportDir);
+                        SettingsStore::storedLine(settings, Setting::ExportDir));
         return false;
     }
     return SettingsStore::writeExportDirectory(settings, directory, ui.Podadresar->isChecked());
@@ -84,7 +84,7 @@ SettingsWindow::RegisterStep SettingsWindow::saveRegisterDirectory()
     bool refused = false;
     if (!directory.isEmpty() && !SettingsChecks::directoryExists(m_context.files(), directory)) {
         refuseDirectory(QLatin1String(SettingsText::RegisterDirPrefix), ui.CestaDBZ,
-                        SettingsStore::storedRegisterDirectory(settings));
+                        SettingsStore::storedLine(settings, Setting::RegisterDir));
         refused = true;
     } else if (!SettingsStore::writeRegisterDirectory(settings, directory)) {
         refused = true;
