@@ -117,6 +117,8 @@ class TestSettingsWindow : public QObject
 private slots:
     void fillShowsStoredValuesInTheStoredLanguage();
     void fillAgainDiscardsUnsavedChanges();
+    void windowColour_data();
+    void windowColour();
     void saveAsItStandsAsksToQuit_data();
     void saveAsItStandsAsksToQuit();
     void neutralValuesDeleteTheirFiles();
@@ -205,6 +207,32 @@ void TestSettingsWindow::fillAgainDiscardsUnsavedChanges()
     QCOMPARE(f.field<QScrollBar>("nastav_limit")->value(), 80);
     QVERIFY(!f.field<QCheckBox>("DarkColor")->isChecked());
     QVERIFY(f.field<QLineEdit>("CestaDBZ")->isHidden());
+}
+
+void TestSettingsWindow::windowColour_data()
+{
+    QTest::addColumn<bool>("variant");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("standard") << false << false << QColor(160, 160, 164);
+    QTest::newRow("dark") << false << true << QColor(128, 128, 128);
+    QTest::newRow("variant") << true << false << QColor(192, 192, 192);
+    QTest::newRow("variant dark") << true << true << QColor(128, 128, 128);
+}
+
+void TestSettingsWindow::windowColour()
+{
+    QFETCH(bool, variant);
+    QFETCH(bool, dark);
+    QFETCH(QColor, colour);
+    SettingsFixture f;
+    if (variant)
+        f.env.putFlag(Setting::Variant.path);
+    if (dark)
+        f.env.putFlag(Setting::DarkColor.path);
+    f.start();
+    f.open();
+    QCOMPARE(f.window().palette().color(QPalette::Window), colour);
 }
 
 void TestSettingsWindow::saveAsItStandsAsksToQuit_data()
