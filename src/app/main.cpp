@@ -3,6 +3,7 @@
 #include "core/clients/CurrentClient.h"
 #include "ui/windows/Look.h"
 #include "ui/windows/QtDialogs.h"
+#include "ui/windows/QtTranslations.h"
 #include "ui/main/ProgramWindows.h"
 #include "ui/main/MainWindow.h"
 
@@ -35,6 +36,8 @@ int main(int argc, char *argv[])
                                  windows->main().showNormal();
                          });
     AppContext context(drives, clock, random, waits, dialogs);
+    // Before any window: the dialogs of the start-up already speak the chosen language.
+    installQtTranslations(app, context.settings().integer(Setting::Language));
     CurrentClient client;
 
     windows = std::make_unique<ProgramWindows>(context, look, client);

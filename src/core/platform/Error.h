@@ -42,6 +42,7 @@ enum class Problem : int {
 
     // The analysis window.
     PathogenLineMalformed = 9250, // a pathogen list line is no pathogen; skipped (detail: its number)
+    DesktopMissing = 9401,      // the desktop directory does not exist (path: the directory)
 };
 
 // One failure of a core step: what failed, the file it concerns and a detail.

@@ -309,6 +309,11 @@ void MainWindow::KonecClick()
     if (!m_context.dialogs().question(FATisk(Msg::ReallyQuit)))
         return;
     QCoreApplication::processEvents();
+    endProgram();
+}
+
+void MainWindow::endProgram()
+{
     m_context.settings().remove(Setting::RunMarker);
     m_terminate();
 }
@@ -375,10 +380,9 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    m_context.settings().remove(Setting::RunMarker);
     QWidget::closeEvent(event);
     // The main window ends the program even while other windows are open.
-    m_terminate();
+    endProgram();
 }
 
 } // namespace orvex

@@ -49,6 +49,8 @@ public:
     void TimerSouborAll();       // the short wait
 
     void KonecClick(); // quit, after the question
+    // A planned end without a question: the run marker goes, so the next start does not ask.
+    void endProgram();
 
     void TlacitkoClick(); // the scan of the current client
     void GrafEditClick(); // the analysis window

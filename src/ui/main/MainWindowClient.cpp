@@ -107,6 +107,7 @@ void MainWindow::AdresarClick()
 {
     m_settingsWindow->show();
     m_settingsWindow->activateWindow();
+    m_settingsWindow->vyplnsetClick();
 }
 
 void MainWindow::SoubAdrdatErrorClick()

@@ -20,6 +20,13 @@ ProgramWindows::ProgramWindows(AppContext &context, Look &look, CurrentClient &c
     m_main->setRecordWindow(m_record.get());
     m_record->setClientLoader([main = m_main.get()] { main->NactiklientClick(); });
     m_main->setSettingsWindow(m_settings.get());
+    MainWindow *main = m_main.get();
+    const auto endProgram = [main] { main->endProgram(); };
+    m_settings->setMainCommands({[main] { main->PoNastavClick(); }, [main] { main->KonecClick(); }, endProgram});
+    m_settings->setAppearanceWindow(m_appearance.get());
+    m_settings->setLanguageWindow(m_language.get());
+    m_appearance->setProgramEnd(endProgram);
+    m_language->setProgramEnd(endProgram);
     m_main->setAnalysisWindow(m_analysis.get());
     m_main->show();
 }

@@ -1,17 +1,78 @@
 #pragma once
 
+#include "SettingsControls.h"
+#include "core/settings/SettingsValues.h"
 #include "ui/windows/DesignedWindow.h"
+
+#include <functional>
 
 namespace orvex {
 
-// The settings window: edits the settings files.
-// Created hidden at program start, after the main window.
+class AppearanceWindow;
+class LanguageWindow;
+
+// The settings window: edits the settings files. Created hidden at program start, after the main
+// window; each opening fills it afresh from the files, a save writes them and asks to restart.
 class SettingsWindow : public DesignedWindow
 {
     Q_OBJECT
 
 public:
+    // What a save asks of the main window.
+    struct MainCommands
+    {
+        std::function<void()> applySettings; // the after-settings refresh
+        std::function<void()> quit;          // the quit command, with its question
+        std::function<void()> endProgram;    // a planned end, without a question
+    };
+
     SettingsWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent = nullptr);
+
+    void setMainCommands(MainCommands commands) { m_main = std::move(commands); }
+    void setAppearanceWindow(AppearanceWindow *window) { m_appearanceWindow = window; }
+    void setLanguageWindow(LanguageWindow *window) { m_languageWindow = window; }
+
+    // Commands, in the order the main window and the controls invoke them.
+    void vyplnsetClick(); // fill from the settings files
+    void UlozClick();     // save
+    void KonecClick();    // close without saving
+    void COM_NrExit();    // check the COM port number
+    void Zpusob_mereniClick();
+    void BtDBZClick();
+    void Image1Click();
+    void ResetAllClick();
+    void SettingInfoClick();
+    void InfoClick();
+    void Info_pouzClick();
+    void InfoPCClick();
+    void Upgrade4Click();
+
+    int language() const { return m_language; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QString text(int index) const; // the catalogue in this window's own copy of the language
+    void applyLook();
+    void applyCaptions();
+    void showValues(const SettingsValues &values);
+    SettingsValues shownValues() const;
+    void openDocument(const QString &target);
+    // Save steps (SettingsWindowSave.cpp).
+    bool saveExportDirectory();
+    void confirmFirmware(SettingsValues &values);
+    enum class RegisterStep { Saved, Refused, EndRequested };
+    RegisterStep saveRegisterDirectory();
+    void refuseDirectory(const QString &prefix, QLineEdit *field, const QString &stored);
+
+    SettingsControls ui;
+    MainCommands m_main;
+    AppearanceWindow *m_appearanceWindow = nullptr;
+    LanguageWindow *m_languageWindow = nullptr;
+    int m_language = 0;     // read at every fill
+    bool m_scaled = false;  // "Smaller windows" is applied once
+    bool m_checkingCom = false;
 };
 
 } // namespace orvex

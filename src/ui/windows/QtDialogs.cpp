@@ -2,12 +2,14 @@
 
 #include "Look.h"
 #include "ui/clients/ClientFinderDialog.h"
+#include "core/text/AnswerNames.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 namespace orvex {
@@ -28,9 +30,14 @@ void QtDialogs::information(const QString &text)
 
 bool QtDialogs::question(const QString &text)
 {
-    return QMessageBox::question(QApplication::activeWindow(), QApplication::applicationDisplayName(), text,
-                                 QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    // A text that names its answers gets buttons that read the same.
+    if (const auto names = answerNames(text)) {
+        box.button(QMessageBox::Yes)->setText(names->yes);
+        box.button(QMessageBox::No)->setText(names->no);
+    }
+    return box.exec() == QMessageBox::Yes;
 }
 
 QString QtDialogs::openFile(const QString &directory, const QString &filter)

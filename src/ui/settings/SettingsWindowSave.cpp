@@ -1,0 +1,102 @@
+// The save of the settings window: the numbers, the export directory, the options, the
+// after-settings refresh, the register directory, then the restart question.
+#include "SettingsWindow.h"
+
+#include "SettingsMessages.h"
+#include "ui/windows/AppContext.h"
+#include "core/settings/SettingsChecks.h"
+#include "ui/widgets/GlassButton.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+
+namespace orvex {
+
+void SettingsWindow::UlozClick()
+{
+    Settings &settings = m_context.settings();
+    // A wrong COM number is refused before anything is written, even when the field was not left.
+    if (!ui.COM_Nr->text().isEmpty() && !SettingsChecks::isComPort(ui.COM_Nr->text())) {
+        COM_NrExit();
+        return;
+    }
+    ui.Uloz->setVisible(false); // no second save while this one waits
+    SettingsValues values = shownValues();
+    // A write that fails is reported by the settings layer; the save stops there.
+    bool written = !SettingsStore::writeNumbers(settings, values) && saveExportDirectory();
+    if (written) {
+        confirmFirmware(values);
+        written = !SettingsStore::writeOptions(settings, values);
+    }
+    if (!written) {
+        ui.Uloz->setVisible(true);
+        return;
+    }
+    m_context.waits().shortWait();
+    m_main.applySettings();
+
+    const RegisterStep registerStep = !ui.CestaDBZ->isHidden() ? saveRegisterDirectory() : RegisterStep::Saved;
+    ui.Uloz->setVisible(true);
+    if (registerStep == RegisterStep::Refused)
+        return;
+    close();
+    if (registerStep == RegisterStep::EndRequested)
+        m_main.endProgram(); // the user restarts the computer: no second question
+    else
+        m_main.quit();
+}
+
+bool SettingsWindow::saveExportDirectory()
+{
+    Settings &settings = m_context.settings();
+    const QString directory = SettingsChecks::normaliseDirectory(ui.Cesta->text());
+    ui.Cesta->setText(directory);
+    if (!directory.isEmpty() && !SettingsChecks::directoryExists(m_context.files(), directory)) {
+        refuseDirectory(QLatin1String(SettingsText::ExportDirPrefix), ui.Cesta,
+                        SettingsStore::storedLine(settings, Setting::ExportDir));
+        return false;
+    }
+    return !SettingsStore::writeExportDirectory(settings, directory, ui.Podadresar->isChecked());
+}
+
+void SettingsWindow::refuseDirectory(const QString &prefix, QLineEdit *field, const QString &stored)
+{
+    m_context.dialogs().information(prefix + text(SettingsText::PathMissing));
+    field->setText(stored);
+    field->setFocus();
+}
+
+void SettingsWindow::confirmFirmware(SettingsValues &values)
+{
+    if (SettingsStore::needsFirmwareConfirmation(m_context.settings(), values)
+        && !m_context.dialogs().question(text(SettingsText::NewFirmwareQuestion))) {
+        values.newFirmware = false;
+        ui.NewVesion->setChecked(false);
+    }
+}
+
+SettingsWindow::RegisterStep SettingsWindow::saveRegisterDirectory()
+{
+    Settings &settings = m_context.settings();
+    const QString directory = SettingsChecks::normaliseDirectory(ui.CestaDBZ->text());
+    ui.CestaDBZ->setText(directory);
+    bool refused = false;
+    if (!directory.isEmpty() && !SettingsChecks::directoryExists(m_context.files(), directory)) {
+        refuseDirectory(QLatin1String(SettingsText::RegisterDirPrefix), ui.CestaDBZ,
+                        SettingsStore::storedLine(settings, Setting::RegisterDir));
+        refused = true;
+    } else if (SettingsStore::writeRegisterDirectory(settings, directory)) {
+        refused = true;
+    }
+    // The current client may not be in the register any more: the next start opens none.
+    settings.remove(Setting::CurrentRecord);
+    if (refused)
+        return RegisterStep::Refused;
+    if (!m_context.dialogs().question(text(SettingsText::RegisterMovedQuestion)))
+        return RegisterStep::Saved;
+    QCoreApplication::processEvents();
+    return RegisterStep::EndRequested;
+}
+
+} // namespace orvex

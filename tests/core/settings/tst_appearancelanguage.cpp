@@ -1,0 +1,130 @@
+#include "support/TestEnvironment.h"
+#include "core/settings/AppearanceFile.h"
+#include "core/settings/LanguageChoice.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace orvex;
+using namespace orvex::test;
+
+namespace {
+
+// A drive root with the data directory, as the start-up leaves it.
+struct DataDirectory : TestEnvironment
+{
+    DataDirectory() { files().makeDir(Dirs::Data); }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(orvex::AppearanceChoice)
+
+class TestAppearanceLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void appearanceFileHasNineLines_data();
+    void appearanceFileHasNineLines();
+    void appearanceResetWithoutFileIsNoError();
+    void languageIsStoredAsInteger();
+    void manualOnDesktop_data();
+    void manualOnDesktop();
+    void missingManualLeavesDesktopWithout();
+    void missingDesktopIsAnError();
+};
+
+void TestAppearanceLanguage::appearanceFileHasNineLines_data()
+{
+    QTest::addColumn<AppearanceChoice>("choice");
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("empty") << AppearanceChoice{} << QByteArray("\r\n\r\n\r\n0\r\n0\r\n0\r\n0\r\n\r\n\r\n");
+    QTest::newRow("texts as typed")
+        << AppearanceChoice{QStringLiteral(" Praxe Nováková "), QStringLiteral("Frekvence"),
+                            QStringLiteral("C:\\Logo\\logo.png"), 5, 15, 1, 10}
+        << QByteArray(" Praxe Nov\xE1kov\xE1 \r\nFrekvence\r\nC:\\Logo\\logo.png\r\n5\r\n15\r\n1\r\n10\r\n\r\n\r\n");
+}
+
+void TestAppearanceLanguage::appearanceFileHasNineLines()
+{
+    QFETCH(AppearanceChoice, choice);
+    QFETCH(QByteArray, file);
+    DataDirectory env;
+    QVERIFY(!AppearanceFile::write(env.context().settings(), choice));
+    QCOMPARE(env.get(Setting::Appearance.path), file);
+}
+
+void TestAppearanceLanguage::appearanceResetWithoutFileIsNoError()
+{
+    DataDirectory env;
+    QVERIFY(!AppearanceFile::reset(env.context().settings()));
+    env.putLines(Setting::Appearance.path, {QStringLiteral("x")});
+    QVERIFY(!AppearanceFile::reset(env.context().settings()));
+    QVERIFY(!env.files().exists(Setting::Appearance.path));
+    QVERIFY(env.dialogs.infos.isEmpty());
+}
+
+void TestAppearanceLanguage::languageIsStoredAsInteger()
+{
+    DataDirectory env;
+    QVERIFY(!LanguageChoice::write(env.context().settings(), 3));
+    QCOMPARE(env.get(Setting::Language.path), QByteArray("\x03\0\0\0", 4));
+}
+
+void TestAppearanceLanguage::manualOnDesktop_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("manual");
+    QTest::newRow("cs") << 0 << QStringLiteral("Orvex Scan.pdf");
+    QTest::newRow("en") << 1 << QStringLiteral("Orvex ScanEN.pdf");
+    QTest::newRow("de") << 2 << QStringLiteral("Orvex ScanDE.pdf");
+    QTest::newRow("sv") << 3 << QStringLiteral("Orvex ScanEN.pdf");
+    QTest::newRow("ru") << 4 << QStringLiteral("Orvex ScanEN.pdf");
+}
+
+void TestAppearanceLanguage::manualOnDesktop()
+{
+    QFETCH(int, language);
+    QFETCH(QString, manual);
+    DataDirectory env;
+    const QStringList manuals{QStringLiteral("Orvex Scan.pdf"), QStringLiteral("Orvex ScanEN.pdf"),
+                              QStringLiteral("Orvex ScanDE.pdf")};
+    for (const QString &name : manuals)
+        env.put(Dirs::Data + QLatin1Char('\\') + name, name.toLatin1());
+    const QString desktop = env.root() + QStringLiteral("/Desktop");
+    QDir().mkpath(desktop);
+    // The manual of an earlier choice and an older copy of this one give way.
+    for (const QString &name : manuals)
+        env.put(desktop + QLatin1Char('/') + name, "old");
+    env.put(desktop + QStringLiteral("/notes.txt"), "mine");
+
+    QVERIFY(!LanguageChoice::placeManual(env.files(), desktop, language));
+    QDir dir(desktop);
+    QCOMPARE(dir.entryList(QDir::Files, QDir::Name), QStringList({manual, QStringLiteral("notes.txt")}));
+    QCOMPARE(env.get(desktop + QLatin1Char('/') + manual), manual.toLatin1());
+}
+
+void TestAppearanceLanguage::missingManualLeavesDesktopWithout()
+{
+    DataDirectory env;
+    const QString desktop = env.root() + QStringLiteral("/Desktop");
+    QDir().mkpath(desktop);
+    env.put(desktop + QStringLiteral("/Orvex ScanDE.pdf"), "old");
+    QVERIFY(!LanguageChoice::placeManual(env.files(), desktop, 0));
+    QVERIFY(QDir(desktop).entryList(QDir::Files).isEmpty());
+}
+
+void TestAppearanceLanguage::missingDesktopIsAnError()
+{
+    DataDirectory env;
+    const QString desktop = env.root() + QStringLiteral("/NoDesktop");
+    const Outcome placed = LanguageChoice::placeManual(env.files(), desktop, 1);
+    QVERIFY(placed);
+    QCOMPARE(placed->what, Problem::DesktopMissing);
+    QCOMPARE(placed->path, desktop);
+    QVERIFY(LanguageChoice::placeManual(env.files(), QString(), 1));
+}
+
+QTEST_GUILESS_MAIN(TestAppearanceLanguage)
+#include "tst_appearancelanguage.moc"

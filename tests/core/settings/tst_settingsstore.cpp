@@ -1,0 +1,219 @@
+#include "support/TestEnvironment.h"
+#include "core/settings/SettingsChecks.h"
+#include "core/settings/SettingsValues.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace orvex;
+using namespace orvex::test;
+
+namespace {
+
+// A drive root with the data directory, as the start-up leaves it.
+struct DataDirectory : TestEnvironment
+{
+    DataDirectory() { files().makeDir(Dirs::Data); }
+};
+
+} // namespace
+
+class TestSettingsStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsDefaultsFromEmptyDataDirectory();
+    void readsStoredValues();
+    void neutralValuesDeleteTheirFiles();
+    void writesNumbersAndOptions();
+    void comPort_data();
+    void comPort();
+    void normaliseDirectory_data();
+    void normaliseDirectory();
+    void directoryExists();
+    void exportDirectoryAndSubdirectories();
+    void firmwareNeedsConfirmationOnlyWhenSwitchedOn();
+};
+
+void TestSettingsStore::readsDefaultsFromEmptyDataDirectory()
+{
+    DataDirectory env;
+    const SettingsValues v = SettingsStore::read(env.context().settings());
+    QCOMPARE(v.fontSize, 8);
+    QCOMPARE(v.limit, 80);
+    QCOMPARE(v.defaultMinutes, 5);
+    QCOMPARE(v.plusMinutes, 0);
+    QVERIFY(!v.sensitivity);
+    QVERIFY(v.methodVisible); // checked while its file is absent
+    QVERIFY(v.comPort.isEmpty());
+    QVERIFY(v.exportDir.isEmpty());
+    QVERIFY(v.registerDir.isEmpty()); // the default register is not shown as typed
+    QVERIFY(env.dialogs.infos.isEmpty());
+}
+
+void TestSettingsStore::readsStoredValues()
+{
+    DataDirectory env;
+    env.put(Setting::Limit.path, QByteArray(1, char(65)));
+    env.put(Setting::Sensitivity.path, QByteArray(1, char(70)));
+    env.put(Setting::Language.path, QByteArray("\x02\0\0\0", 4));
+    env.putLines(Setting::ComPort.path, {QStringLiteral("7")});
+    env.putLines(Setting::ExportDir.path, {QStringLiteral("C:\\Export\\"), QStringLiteral("ignored")});
+    env.putFlag(Setting::MethodHidden.path);
+    env.putFlag(Setting::Electrodes.path);
+    env.putFlag(Setting::ExportZentar.path);
+    const SettingsValues v = SettingsStore::read(env.context().settings());
+    QCOMPARE(v.limit, 65);
+    QCOMPARE(v.sensitivity, std::optional<int>(70));
+    QCOMPARE(v.language, 2);
+    QCOMPARE(v.comPort, QStringLiteral("7"));
+    QCOMPARE(v.exportDir, QStringLiteral("C:\\Export\\"));
+    QVERIFY(!v.methodVisible);
+    QVERIFY(v.electrodes);
+    QVERIFY(v.exportZentar);
+    QVERIFY(!v.exportDrellix);
+}
+
+void TestSettingsStore::neutralValuesDeleteTheirFiles()
+{
+    DataDirectory env;
+    for (const SettingFile *file : {&Setting::DefaultMinutes, &Setting::PlusMinutes, &Setting::ExportMinutes})
+        env.put(file->path, QByteArray(1, char(3)));
+    env.putLines(Setting::ComPort.path, {QStringLiteral("4")});
+    SettingsValues v; // 5, 0 and 0 minutes; no COM port
+    QVERIFY(!SettingsStore::writeNumbers(env.context().settings(), v));
+    for (const SettingFile *file : {&Setting::DefaultMinutes, &Setting::PlusMinutes, &Setting::ExportMinutes,
+                                    &Setting::ComPort})
+        QVERIFY2(!env.files().exists(file->path), qPrintable(file->path));
+    QCOMPARE(env.get(Setting::FontScale.path), QByteArray(1, char(8)));
+    QCOMPARE(env.get(Setting::Limit.path), QByteArray(1, char(80)));
+    QCOMPARE(env.get(Setting::BatchLayout.path), QByteArray(1, char(0)));
+}
+
+void TestSettingsStore::writesNumbersAndOptions()
+{
+    DataDirectory env;
+    Settings &settings = env.context().settings();
+    SettingsValues v;
+    v.fontSize = 12;
+    v.limit = 65;
+    v.batchLayout = 2;
+    v.defaultMinutes = 0;
+    v.plusMinutes = 4;
+    v.exportMinutes = 10;
+    v.comPort = QStringLiteral("12");
+    v.sensitivity = 33;
+    v.methodVisible = false;
+    v.electrodes = true;
+    v.exportDrellix = true;
+    v.smallerWindows = true;
+    QVERIFY(!SettingsStore::writeNumbers(settings, v));
+    QVERIFY(!SettingsStore::writeOptions(settings, v));
+
+    const SettingsValues back = SettingsStore::read(settings);
+    QCOMPARE(back.fontSize, 12);
+    QCOMPARE(back.limit, 65);
+    QCOMPARE(back.batchLayout, 2);
+    QCOMPARE(back.defaultMinutes, 0);
+    QCOMPARE(back.plusMinutes, 4);
+    QCOMPARE(back.exportMinutes, 10);
+    QCOMPARE(back.sensitivity, std::optional<int>(33));
+    QCOMPARE(env.get(Setting::ComPort.path), QByteArray("12\r\n"));
+    QVERIFY(env.files().exists(Setting::MethodHidden.path));
+    QCOMPARE(env.get(Setting::Electrodes.path), QByteArray()); // an empty flag file
+    QVERIFY(back.electrodes && back.exportDrellix && back.smallerWindows);
+    QVERIFY(!back.exportZentar && !back.darkColor && !back.openLast);
+
+    v.electrodes = false;
+    v.methodVisible = true;
+    QVERIFY(!SettingsStore::writeOptions(settings, v));
+    QVERIFY(!env.files().exists(Setting::Electrodes.path));
+    QVERIFY(!env.files().exists(Setting::MethodHidden.path));
+}
+
+void TestSettingsStore::comPort_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("7") << QStringLiteral("7") << true;
+    QTest::newRow("12") << QStringLiteral("12") << true;
+    QTest::newRow("99") << QStringLiteral("99") << true;
+    QTest::newRow("0") << QStringLiteral("0") << false;
+    QTest::newRow("05") << QStringLiteral("05") << false;
+    QTest::newRow("123") << QStringLiteral("123") << false;
+    QTest::newRow("A1") << QStringLiteral("A1") << false;
+    QTest::newRow("1A") << QStringLiteral("1A") << false;
+    QTest::newRow("Arabic-Indic digit") << QStringLiteral("\u0663") << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestSettingsStore::comPort()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QCOMPARE(SettingsChecks::isComPort(text), valid);
+}
+
+void TestSettingsStore::normaliseDirectory_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("trailing blanks") << QStringLiteral("C:\\Export   ") << QStringLiteral("C:\\Export\\");
+    QTest::newRow("complete") << QStringLiteral("C:\\Export\\") << QStringLiteral("C:\\Export\\");
+    QTest::newRow("leading blank kept") << QStringLiteral(" C:\\Export") << QStringLiteral(" C:\\Export\\");
+    QTest::newRow("first character stays") << QStringLiteral("   ") << QStringLiteral(" \\");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestSettingsStore::normaliseDirectory()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QCOMPARE(SettingsChecks::normaliseDirectory(typed), stored);
+}
+
+void TestSettingsStore::directoryExists()
+{
+    DataDirectory env;
+    env.files().makeDir(QStringLiteral("C:\\Export"));
+    const FileStore &files = env.files();
+    QVERIFY(SettingsChecks::directoryExists(files, QStringLiteral("C:\\Export\\")));
+    QVERIFY(SettingsChecks::directoryExists(files, QStringLiteral("c:\\EXPORT\\"))); // case as on Windows
+    QVERIFY(!SettingsChecks::directoryExists(files, QStringLiteral("C:\\Missing\\")));
+    env.putFlag(QStringLiteral("C:\\File.txt"));
+    QVERIFY(!SettingsChecks::directoryExists(files, QStringLiteral("C:\\File.txt\\")));
+    // Paths the companion programs could not read as Windows paths.
+    QVERIFY(!SettingsChecks::directoryExists(files, QStringLiteral("Export\\")));
+    QVERIFY(!SettingsChecks::directoryExists(files, QDir::tempPath() + QLatin1Char('\\')));
+    QVERIFY(!SettingsChecks::directoryExists(files, QStringLiteral(" \\")));
+}
+
+void TestSettingsStore::exportDirectoryAndSubdirectories()
+{
+    DataDirectory env;
+    Settings &settings = env.context().settings();
+    QVERIFY(!SettingsStore::writeExportDirectory(settings, QStringLiteral("C:\\Export\\"), true));
+    QCOMPARE(env.get(Setting::ExportDir.path), QByteArray("C:\\Export\\\r\n"));
+    QVERIFY(env.files().exists(Setting::ExportSubdirs.path));
+    QVERIFY(!SettingsStore::writeExportDirectory(settings, QStringLiteral("C:\\Export\\"), false));
+    QVERIFY(!env.files().exists(Setting::ExportSubdirs.path));
+    QVERIFY(!SettingsStore::writeExportDirectory(settings, QString(), true));
+    QVERIFY(!env.files().exists(Setting::ExportDir.path));
+    QVERIFY(!env.files().exists(Setting::ExportSubdirs.path));
+}
+
+void TestSettingsStore::firmwareNeedsConfirmationOnlyWhenSwitchedOn()
+{
+    DataDirectory env;
+    Settings &settings = env.context().settings();
+    SettingsValues v;
+    QVERIFY(!SettingsStore::needsFirmwareConfirmation(settings, v));
+    v.newFirmware = true;
+    QVERIFY(SettingsStore::needsFirmwareConfirmation(settings, v));
+    env.putFlag(Setting::NewFirmware.path);
+    QVERIFY(!SettingsStore::needsFirmwareConfirmation(settings, v));
+}
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "tst_settingsstore.moc"

@@ -1,0 +1,81 @@
+#include "core/text/Catalogue.h"
+
+#include <QtTest>
+
+using orvex::Catalogue;
+
+namespace {
+
+enum Language { Czech = 0, English = 1, German = 2, Swedish = 3, Russian = 4 };
+
+QString text(int index, int language)
+{
+    return Catalogue::instance().text(index, language);
+}
+
+} // namespace
+
+// Wordings a native reader relies on: names that must match across entries, and words that must
+// say what the program does.
+class TestCatalogueWording : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void errorNamesTheOptionToSwitchOn_data();
+    void errorNamesTheOptionToSwitchOn();
+    void phrases_data();
+    void phrases();
+};
+
+void TestCatalogueWording::errorNamesTheOptionToSwitchOn_data()
+{
+    QTest::addColumn<int>("language");
+    for (const int language : {Czech, German, Swedish, Russian})
+        QTest::newRow(qPrintable(QString::number(language))) << language;
+}
+
+// Message 54 sends the user to the settings window's option 430: it must quote it.
+void TestCatalogueWording::errorNamesTheOptionToSwitchOn()
+{
+    QFETCH(int, language);
+    QVERIFY2(text(54, language).contains(QLatin1Char('"') + text(430, language) + QLatin1Char('"')),
+             qPrintable(text(54, language)));
+}
+
+void TestCatalogueWording::phrases_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("phrase");
+    // The path ends with a backslash, not a slash.
+    QTest::newRow("403 de") << 403 << int(German) << QStringLiteral("umgekehrten Schrägstrich \"\\\"");
+    QTest::newRow("403 sv") << 403 << int(Swedish) << QStringLiteral("omvänt snedstreck \"\\\"");
+    QTest::newRow("403 ru") << 403 << int(Russian) << QStringLiteral("обратной косой чертой \"\\\"");
+    // The record window's End closes the window; it does not quit the program.
+    QTest::newRow("2002 de") << 2002 << int(German) << QStringLiteral("Schließen");
+    QTest::newRow("2002 sv") << 2002 << int(Swedish) << QStringLiteral("Stäng");
+    QTest::newRow("2002 ru") << 2002 << int(Russian) << QStringLiteral("Закрыть");
+    // The firmware question asks to do something.
+    QTest::newRow("807 cs") << 807 << int(Czech) << QStringLiteral("Opravdu zapnout novou verzi firmwaru?");
+    QTest::newRow("807 de") << 807 << int(German) << QStringLiteral("wirklich einschalten?");
+    QTest::newRow("807 sv") << 807 << int(Swedish) << QStringLiteral("Vill du verkligen slå på");
+    QTest::newRow("807 ru") << 807 << int(Russian) << QStringLiteral("Действительно включить");
+    // Labels that fit their fields.
+    QTest::newRow("150 de") << 150 << int(German) << QStringLiteral("Geburtsdatum:");
+    QTest::newRow("150 ru") << 150 << int(Russian) << QStringLiteral("Дата рождения:");
+    QTest::newRow("154 ru") << 154 << int(Russian) << QStringLiteral("Адрес:");
+    QTest::newRow("427 ru") << 427 << int(Russian) << QStringLiteral("Порог:");
+    QTest::newRow("602 ru") << 602 << int(Russian) << QStringLiteral("Результаты");
+}
+
+void TestCatalogueWording::phrases()
+{
+    QFETCH(int, index);
+    QFETCH(int, language);
+    QFETCH(QString, phrase);
+    QVERIFY2(text(index, language).contains(phrase), qPrintable(text(index, language)));
+}
+
+QTEST_GUILESS_MAIN(TestCatalogueWording)
+#include "tst_cataloguewording.moc"
