@@ -22,6 +22,7 @@ enum class Problem : int {
     RecordUnsafeName = 9009,    // a client record names a file that is not a plain name (detail: the name)
     RecordNoResults = 9010,     // a client record names no results file (line 15)
     NumbersExhausted = 9011,    // all 255 results file numbers of a birth date are taken
+    OutputListUnsaved = 9200,   // the analysis window could not save the record (detail: the system's reason)
 };
 
 // One failure of a core step: what failed, the file it concerns and a detail.

@@ -8,10 +8,12 @@ namespace orvex {
 
 void MainWindow::GrafEditClick()
 {
-    WindowScaling::centreOnScreen(m_analysisWindow);
+    if (!m_analysisWindow->isVisible())
+        WindowScaling::centreOnScreen(m_analysisWindow);
     m_analysisWindow->show();
     m_analysisWindow->raise();
     m_analysisWindow->activateWindow();
+    m_analysisWindow->StartClick();
 }
 
 } // namespace orvex

@@ -21,6 +21,9 @@ ProgramWindows::ProgramWindows(AppContext &context, Look &look, CurrentClient &c
     m_record->setClientLoader([main = m_main.get()] { main->NactiklientClick(); });
     m_main->setSettingsWindow(m_settings.get());
     m_main->setAnalysisWindow(m_analysis.get());
+    m_analysis->setLimitAccess([main = m_main.get()] { return main->LimitCate(); },
+                               [main = m_main.get()](int percent) { main->setLimitCate(percent); });
+    m_analysis->setListRefresher([main = m_main.get()] { main->ZapsatFrClick(); });
     m_main->show();
 }
 
