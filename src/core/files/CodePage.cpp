@@ -49,6 +49,14 @@ QString decode(const QByteArray &bytes)
     return decoder.decode(bytes);
 }
 
+QString decodeMarked(const QByteArray &bytes)
+{
+    // Without a hint of the first character only a byte-order mark decides.
+    if (const auto marked = QStringConverter::encodingForData(bytes))
+        return QStringDecoder(*marked).decode(bytes);
+    return decode(bytes);
+}
+
 QStringList splitLines(const QString &text)
 {
     QStringList lines = text.split(QLatin1Char('\n'));

@@ -13,6 +13,9 @@ namespace CodePage {
 QString name();
 QByteArray encode(const QString &text);
 QString decode(const QByteArray &bytes);
+// A text file that may start with a byte-order mark (UTF-8, UTF-16 or UTF-32): decoded by its mark,
+// the mark left out; without one, in the code page.
+QString decodeMarked(const QByteArray &bytes);
 
 // Lines of a text file; accepts CR LF and LF. A final line end does not start another line.
 QStringList splitLines(const QString &text);

@@ -94,6 +94,9 @@ inline const SettingFile DayScanRegister{data("DataHodAlSc.dat"), SettingKind::F
 inline const SettingFile RegisterDay{data("DataHodNSc.dat"), SettingKind::Flag};
 inline const SettingFile RegisterDayText{data("DataHodinovSc.dat"), SettingKind::Line};
 
+// Installed with the program, only ever read.
+inline const SettingFile PathogenList{data("DBZ_Ptg.txt"), SettingKind::Line};
+
 // Switch of the step trace of scan and export.
 inline const SettingFile Trace{QStringLiteral("C:\\OrvexTherapy\\CKontrol.txt"), SettingKind::Flag};
 } // namespace Setting

@@ -23,6 +23,7 @@ enum class Problem : int {
     RecordNoResults = 9010,     // a client record names no results file (line 15)
     NumbersExhausted = 9011,    // all 255 results file numbers of a birth date are taken
     OutputListUnsaved = 9200,   // the analysis window could not save the record (detail: the system's reason)
+    PathogenLineMalformed = 9250, // a pathogen list line is no pathogen; skipped (detail: its number)
 };
 
 // One failure of a core step: what failed, the file it concerns and a detail.

@@ -30,6 +30,12 @@ long double roundHalfEven(long double value)
     return halfEven(value);
 }
 
+qint64 wholePart(double value)
+{
+    constexpr double limit = 9.0e18;
+    return std::isfinite(value) && std::fabs(value) < limit ? qint64(std::trunc(value)) : 0;
+}
+
 QString formatFixed(double value, int decimals)
 {
     decimals = std::max(decimals, 0);

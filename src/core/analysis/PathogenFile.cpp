@@ -1,0 +1,78 @@
+#include "PathogenFile.h"
+
+#include <optional>
+
+namespace orvex::PathogenFile {
+
+namespace {
+
+// Per cent of a single frequency that bound its window.
+constexpr qint64 SingleLowPercent = 97;
+constexpr qint64 SingleHighPercent = 103;
+
+// A whole number of hertz, blanks around it allowed.
+std::optional<qint64> hertz(QStringView text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+// The pathogen of one line that is not blank; nullopt when the line is no pathogen.
+std::optional<Pathogen> pathogenOf(QStringView line)
+{
+    const qsizetype semicolon = line.indexOf(QLatin1Char(';'));
+    if (semicolon < 0)
+        return std::nullopt;
+    const QStringView frequency = line.left(semicolon);
+    const QStringView name = line.sliced(semicolon + 1);
+
+    const qsizetype marker = frequency.indexOf(RangeMarker);
+    if (marker < 0) {
+        const auto v = hertz(frequency);
+        if (!v)
+            return std::nullopt;
+        return Pathogen{singleWindow(*v), false, frequency, {}, name};
+    }
+    const QStringView lowText = frequency.left(marker);
+    const QStringView highText = frequency.sliced(marker + RangeMarker.size());
+    const auto low = hertz(lowText);
+    const auto high = hertz(highText);
+    if (!low || !high)
+        return std::nullopt;
+    return Pathogen{{*low, *high}, true, lowText, highText, name};
+}
+
+} // namespace
+
+Window singleWindow(qint64 v)
+{
+    // In whole numbers the cut is exact, whatever the binary form of 0.97 and 1.03.
+    return {v * SingleLowPercent / 100, v * SingleHighPercent / 100};
+}
+
+Parsed parse(const QString &text)
+{
+    Parsed parsed;
+    const QStringView all(text);
+    int number = 0;
+    for (qsizetype from = 0; from < all.size();) {
+        qsizetype end = all.indexOf(QLatin1Char('\n'), from);
+        if (end < 0)
+            end = all.size();
+        QStringView line = all.sliced(from, end - from);
+        from = end + 1;
+        ++number;
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.trimmed().isEmpty())
+            continue;
+        if (auto pathogen = pathogenOf(line))
+            parsed.pathogens.push_back(*pathogen);
+        else if (parsed.firstMalformedLine == 0)
+            parsed.firstMalformedLine = number;
+    }
+    return parsed;
+}
+
+} // namespace orvex::PathogenFile
