@@ -146,8 +146,9 @@ void TestScan::firstScanStoresListsAndOpensTheAnalysis()
 
     QVERIFY(f.windows().analysisWindow().isVisible());
     // It opens on the new measurement.
-    const QString summary = f.windows().analysisWindow().findChild<QLabel *>("Souhrn")->text();
-    QVERIFY2(summary.contains(LocaleFormat::dateTime(f.env.clock.now()).left(40)), qPrintable(summary));
+    QCOMPARE(f.windows().analysisWindow().Aktz(), 1);
+    const QString heading = f.windows().analysisWindow().findChild<QLineEdit *>("Edit4")->text();
+    QVERIFY2(heading.contains(LocaleFormat::dateTime(f.env.clock.now()).left(40)), qPrintable(heading));
     verifyUnlocked(f);
     for (const char *name : {"GrafEdit", "FQToolopen", "FrequGENER"})
         QVERIFY2(f.control<GlassButton>(name)->isEnabled(), name);
