@@ -7,6 +7,7 @@
 #include "ui/windows/ControlPlacement.h"
 
 #include <QListWidget>
+#include <QSlider>
 
 namespace orvex {
 
@@ -144,6 +145,20 @@ void buildOutputPanel(QWidget *window, AnalysisControls &c)
     c.Panel5->setVisible(false);
 }
 
+void buildPathogenView(QWidget *window, AnalysisControls &c)
+{
+    c.FrequencyOUTPatog = list(window, "FrequencyOUTPatog", 0, 0, 936, 633);
+    c.Panel6 = make<ColorPanel>(window, "Panel6", 881, 203, 38, 150);
+    c.ClosePatogeny = button(c.Panel6, "ClosePatogeny", 4, 4, 30, 30, QStringLiteral("X"));
+    c.SeradPatogeny = place(new QSlider(Qt::Vertical, c.Panel6), "SeradPatogeny", 9, 42, 20, 100);
+    c.SeradPatogeny->setRange(1, 2);
+    c.SeradPatogeny->setPageStep(1);
+    c.SeradPatogeny->setInvertedAppearance(true); // 1 at the top
+    c.SeradPatogeny->setTickPosition(QSlider::TicksBothSides);
+    for (QWidget *part : {static_cast<QWidget *>(c.FrequencyOUTPatog), static_cast<QWidget *>(c.Panel6)})
+        part->setVisible(false);
+}
+
 } // namespace
 
 AnalysisControls buildAnalysisControls(QWidget *window)
@@ -154,6 +169,7 @@ AnalysisControls buildAnalysisControls(QWidget *window)
     buildFindingsPanel(window, c);
     buildOutputPanel(window, c);
     buildHistoryPanel(window, c); // over the graph
+    buildPathogenView(window, c); // over everything at its left
     return c;
 }
 

@@ -6,6 +6,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QScrollBar;
+class QSlider;
 class QWidget;
 
 namespace orvex {
@@ -92,6 +93,12 @@ struct AnalysisControls
     QLabel *VychoziCasC1;
     QScrollBar *VychoziCas1;
     GlassButton *VychoziCasOK;
+
+    // Pathogen view over the graph and the left part, hidden until "Pathogens".
+    QListWidget *FrequencyOUTPatog;
+    ColorPanel *Panel6;
+    QSlider *SeradPatogeny;      // 1 by output entry, 2 by pathogen ("seřadit": sort)
+    GlassButton *ClosePatogeny;  // "X"
 };
 
 // Creates the controls on the window at their design geometry.

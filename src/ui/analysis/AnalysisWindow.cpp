@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QSlider>
 
 #include <cmath>
 
@@ -116,6 +117,10 @@ void AnalysisWindow::connectControls()
     connect(ui.Samazat1, &GlassButton::clicked, this, &AnalysisWindow::Samazat1Click);
     connect(ui.SmazatAll, &GlassButton::clicked, this, &AnalysisWindow::SmazatAllClick);
     connect(ui.Zavrit, &GlassButton::clicked, this, &AnalysisWindow::ZavritClick);
+    connect(ui.PatogenyTl, &GlassButton::clicked, this, &AnalysisWindow::PatogenyTlClick);
+    connect(ui.SeradPatogeny, &QSlider::valueChanged, this, &AnalysisWindow::SeradPatogenyChange);
+    connect(ui.ClosePatogeny, &GlassButton::clicked, this, &AnalysisWindow::ClosePatogenyClick);
+    connect(ui.FrequencyOUTPatog, &QListWidget::itemClicked, this, &AnalysisWindow::FrequencyOUTClick);
 }
 
 // A new client, a new scan or a reload elsewhere: the open window starts again on it. Without a
@@ -155,6 +160,7 @@ void AnalysisWindow::StartClick()
     ui.VychoziCas->setValue(m_look.VychoziCasT);
     setPrepinac(2);
     setPrepinacOUT(2);
+    ui.SeradPatogeny->setValue(1);
     ui.nastav_limit->setValue(limit());
     for (GlassButton *command : {ui.Samazat1, ui.PatogenyTl, ui.vlozit})
         command->setEnabled(false);
@@ -165,6 +171,8 @@ void AnalysisWindow::StartClick()
     applyCaptions();
     ui.RozsahFrekvenci->setItemIndex(BandRangeItem);
     VyplnDetailClick();
+    placePathogenView();
+    hidePathogenView();
     placeWideParts();
     applyFonts();
 
@@ -395,6 +403,7 @@ void AnalysisWindow::FormResize()
 {
     placeWideParts();
     VypocitatGrafClick();
+    placePathogenView();
     const int w = width();
     const int h = height();
 

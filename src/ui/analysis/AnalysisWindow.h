@@ -25,6 +25,8 @@ public:
     void setLimitAccess(std::function<int()> read, std::function<void(int)> write);
     // The main window's result lists, refreshed when the window closes with "Transfer".
     void setListRefresher(std::function<void()> refresh) { m_refreshLists = std::move(refresh); }
+    // The main window's export command, which the pathogen lookup enables while there are entries.
+    void setExportSwitch(std::function<void(bool)> enable) { m_enableExport = std::move(enable); }
 
     // Commands, in the orders the handlers run them.
     void StartClick();            // opening: set up, load, build lists and graph, reset the history
@@ -42,6 +44,7 @@ public:
     void TlUlozClick();           // write the record to the client's results file
     void ZapsatCelkovytimeC();    // total minutes of the output list
     void ZobrazFr();              // apply a new limit
+    void FrequencyOUTPatogeny();  // pathogen lookup of the output list
     void TimerSouborGraf();       // the 100 ms pause
 
     // Handlers of the visible controls.
@@ -67,6 +70,9 @@ public:
     void Samazat1Click();
     void SmazatAllClick();
     void ZavritClick();
+    void PatogenyTlClick();
+    void SeradPatogenyChange();
+    void ClosePatogenyClick();
     void FormResize();
 
     bool startujihotovo() const { return m_startujihotovo; }
@@ -84,6 +90,8 @@ private:
     void applyCaptions();
     void applyFonts();
     void placeWideParts();
+    void placePathogenView();
+    void hidePathogenView();
     void followClient();
     // The shown measurement becomes the current client's (Aktz and DatumKleint).
     void publishMeasurement();
@@ -103,6 +111,7 @@ private:
     std::function<int()> m_readLimit;
     std::function<void(int)> m_writeLimit;
     std::function<void()> m_refreshLists;
+    std::function<void(bool)> m_enableExport;
 
     bool m_startujihotovo = false; // false while Start sets the controls up
     bool m_smaller = false;        // "Smaller windows" applied (once: scaling again would shrink it further)

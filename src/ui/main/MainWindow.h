@@ -47,6 +47,7 @@ public:
 
     void TlacitkoClick(); // the scan of the current client
     void GrafEditClick(); // the analysis window
+    void enableExport(bool enabled); // the export command, switched by the analysis window
 
     // Client commands of the left column.
     void OtevritClick(); // open: choose a record file and load it

@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "ui/analysis/AnalysisWindow.h"
+#include "ui/widgets/GlassButton.h"
 #include "ui/windows/WindowScaling.h"
 
 namespace orvex {
@@ -14,6 +15,11 @@ void MainWindow::GrafEditClick()
     m_analysisWindow->raise();
     m_analysisWindow->activateWindow();
     m_analysisWindow->StartClick();
+}
+
+void MainWindow::enableExport(bool enabled)
+{
+    ui.ExportTl->setEnabled(enabled);
 }
 
 } // namespace orvex

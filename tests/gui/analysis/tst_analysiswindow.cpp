@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTest>
 
 using namespace orvex;
@@ -132,6 +133,7 @@ private slots:
     void saveFailureKeepsTheChange();
     void transferSortsAndRefreshesTheMainWindow();
     void layoutFollowsTheWidth();
+    void pathogenView();
 };
 
 // Whatever measurement was chosen when the window closed, it opens on measurement 1 with the graph,
@@ -484,6 +486,45 @@ void TestAnalysisWindow::layoutFollowsTheWidth()
     QCOMPARE(f.at<QWidget>("PanelAntropie")->width(), 1600);
     QCOMPARE(f.at<QWidget>("Panel3")->height(), f.at<QWidget>("FrequencyOUT")->height());
     QCOMPARE(f.at<GraphView>("PaintBox1")->curve().back().x(), 30 + 1600 - 35);
+}
+
+void TestAnalysisWindow::pathogenView()
+{
+    AnalysisFixture f(1);
+    f.env.putLines(Setting::PathogenList.path,
+                   {QStringLiteral("700jjjmezerajjj800;Example"), QStringLiteral("900jjjmezerajjj950;Other")});
+    f.strength(3, 1, 651, 90); // 750 Hz
+    f.open();
+    f.choose(2, 0);
+    f.press("vlozitAll");
+    auto *exportCommand = f.control<GlassButton>("ExportTl");
+    exportCommand->setEnabled(false);
+
+    f.press("PatogenyTl");
+    QVERIFY(f.at<QWidget>("FrequencyOUTPatog")->isVisibleTo(&f.window()));
+    QVERIFY(f.at<QWidget>("Panel6")->isVisibleTo(&f.window()));
+    QCOMPARE(f.at<QWidget>("Panel6")->x(), 936 - 30 - 25);
+    QCOMPARE(f.lines("FrequencyOUTPatog"),
+             (QStringList{QStringLiteral(" 750.00   Hz        90 %"), QStringLiteral("Example; ")}));
+    QVERIFY(exportCommand->isEnabled());
+
+    f.at<QSlider>("SeradPatogeny")->setValue(2);
+    QCOMPARE(f.lines("FrequencyOUTPatog"), QStringList{QStringLiteral("700     -     800 Hz   Example")});
+
+    // A malformed line is reported; the lines before it stay.
+    f.env.putLines(Setting::PathogenList.path, {QStringLiteral("700jjjmezerajjj800;Example"), QStringLiteral("x")});
+    f.at<QSlider>("SeradPatogeny")->setValue(1);
+    QCOMPARE(f.env.dialogs.infos.size(), 1);
+    QVERIFY(f.lines("FrequencyOUTPatog").contains(QStringLiteral("Example; ")));
+
+    f.press("ClosePatogeny");
+    QVERIFY(!f.at<QWidget>("FrequencyOUTPatog")->isVisibleTo(&f.window()));
+
+    // Without entries the lookup only switches the export off.
+    f.env.dialogs.answers.enqueue(true);
+    f.press("SmazatAll");
+    f.window().FrequencyOUTPatogeny();
+    QVERIFY(!exportCommand->isEnabled());
 }
 
 QTEST_MAIN(TestAnalysisWindow)

@@ -129,8 +129,12 @@ void TestScan::firstScanStoresListsAndOpensTheAnalysis()
     QCOMPARE(record->measurementCount(), 1);
     QCOMPARE(record->selectedSlot(), 1);
     QCOMPARE(record->date(1), DateTimeValue::fromDateTime(f.env.clock.now()));
-    QCOMPARE(QByteArray(record->bytes(), VysledkyklientSc::RecordSize),
-             QByteArray(f.client.KlientdataSc().bytes(), VysledkyklientSc::RecordSize));
+    // The file holds the record in memory; only the analysis window's first-of-page byte (AKTt[1][3]),
+    // set when it opened, waits for its next save.
+    constexpr int SelectionBytes = 6;
+    QCOMPARE(record->aktt(1, 2), f.client.KlientdataSc().aktt(1, 2));
+    QCOMPARE(QByteArray(record->bytes() + SelectionBytes, VysledkyklientSc::RecordSize - SelectionBytes),
+             QByteArray(f.client.KlientdataSc().bytes() + SelectionBytes, VysledkyklientSc::RecordSize - SelectionBytes));
 
     for (const auto &[list, count] : Lists) {
         if (QByteArrayView(list) == "FrequencyOUT")
