@@ -301,17 +301,28 @@ void AnalysisWindow::ZvolenemereniClick(int item)
 void AnalysisWindow::ZavritClick()
 {
     ui.Zavrit->setEnabled(false);
+    transfer();
+    ui.Zavrit->setEnabled(true);
+    const QScopedValueRollback<bool> transferred(m_transferred, true);
+    close();
+}
+
+void AnalysisWindow::transfer()
+{
     if (m_context.settings().flag(Setting::SortOutputs))
         setPrepinacOUT(1);
     TlUlozClick();
-    {
-        // The main window's refresh announces the measurement this window shows: nothing to follow.
-        const QScopedValueRollback<bool> own(m_ownChange, true);
-        if (m_refreshLists)
-            m_refreshLists();
-    }
-    ui.Zavrit->setEnabled(true);
-    close();
+    // The main window's refresh announces the measurement this window shows: nothing to follow.
+    const QScopedValueRollback<bool> own(m_ownChange, true);
+    if (m_refreshLists)
+        m_refreshLists();
+}
+
+void AnalysisWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_transferred && isVisible())
+        transfer();
+    DesignedWindow::closeEvent(event);
 }
 
 void AnalysisWindow::applyColors()

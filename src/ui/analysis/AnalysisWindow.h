@@ -83,9 +83,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Closing the window by its frame hands the output list over as "Transfer" does.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void connectControls();
+    void transfer();
     void applyColors();
     void applyCaptions();
     void applyFonts();
@@ -116,6 +119,7 @@ private:
     bool m_startujihotovo = false; // false while Start sets the controls up
     bool m_smaller = false;        // "Smaller windows" applied (once: scaling again would shrink it further)
     bool m_ownChange = false;      // the window itself is changing the current client's measurement
+    bool m_transferred = false;    // "Transfer" has handed the list over: the close only hides
     int m_Aktz = 1;
     int m_Dolindx = 1;
     int m_Horindx = 0;

@@ -472,6 +472,13 @@ void TestAnalysisWindow::transferSortsAndRefreshesTheMainWindow()
     const QListWidget *mainList = f.control<QListWidget>("FrequencyOUT");
     QCOMPARE(mainList->count(), 6 + 2);
     QCOMPARE(f.control<QLineEdit>("PocetNalezuOut")->text(), QStringLiteral("2"));
+
+    // Closed by its frame, the window hands the list over all the same.
+    f.open();
+    f.window().ZvolenemereniClick(1);
+    f.press("Samazat1");
+    f.window().close();
+    QCOMPARE(f.control<QLineEdit>("PocetNalezuOut")->text(), QStringLiteral("1"));
 }
 
 void TestAnalysisWindow::layoutFollowsTheWidth()
