@@ -89,8 +89,8 @@ void buildFindingsPanel(QWidget *window, AnalysisControls &c)
     c.RozsahFrekvenci = place(new RadioGroup({QStringLiteral("    0 Hz - 10 Hz"), QStringLiteral("  10 Hz - 100 Hz"),
                                               QStringLiteral("100 Hz - 1000 Hz"), QStringLiteral("  1 kHz - 1000 kHz")},
                                              1, window),
-                              "RozsahFrekvenci", 224, 310, 130, 314);
-    c.RozsahFrekvenciDetail = place(new RadioGroup({}, 1, window), "RozsahFrekvenciDetail", 357, 310, 110, 314);
+                              "RozsahFrekvenci", 224, 310, 140, 314);
+    c.RozsahFrekvenciDetail = place(new RadioGroup({}, 1, window), "RozsahFrekvenciDetail", 367, 310, 103, 314);
     c.RozsahFrekvenciDetail->setTitle(QStringLiteral("ZOOM"));
 
     c.Panel3 = make<ColorPanel>(window, "Panel3", 473, 310, 480, 314);

@@ -381,6 +381,8 @@ void AnalysisWindow::applyCaptions()
     ui.Dattxt->setText(FATisk(Text::MeasurementData));
     ui.CelkovytimeCapt->setText(FATisk(Text::OverallTime));
     ui.PopisMin->setText(FATisk(Text::OverallTime));
+    for (QLineEdit *caption : {ui.PocetNalezuCapt, ui.CelkovytimeCapt, ui.Dattxt})
+        caption->home(false); // a caption longer than the field shows its beginning
 }
 
 void AnalysisWindow::applyFonts()

@@ -41,6 +41,8 @@ void AnalysisWindow::FrequencyVyplClick()
     }
     ui.Edit3->setText(Indent + FATisk(LastMeasurement) + QLatin1Char(' ') + FATisk(FromDate));
     ui.Edit4->setText((Indent + m_client.DatumKleint()).left(HeadingDateLength));
+    for (QLineEdit *heading : {ui.Edit3, ui.Edit4})
+        heading->home(false); // a text longer than the field shows its beginning
     TiskFrekvencyClick();
     PocetNalezuTlClick();
     QCoreApplication::processEvents();

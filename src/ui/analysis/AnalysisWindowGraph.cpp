@@ -37,6 +37,7 @@ void AnalysisWindow::VypocitatGrafClick()
     TimerSouborGraf();
     const GraphGeometry::Curve curve =
         GraphGeometry::curve(m_client.KlientdataSc(), {m_Aktz, band(), zoom()}, ui.PaintBox1->size());
+    ui.PaintBox1->setLimit(ui.nastav_limit->value());
     ui.PaintBox1->showCurve(curve, band(), zoom());
     QCoreApplication::processEvents();
     TimerSouborGraf();

@@ -154,6 +154,7 @@ void TestAnalysisWindow::opensOnTheFirstMeasurement()
     QCOMPARE(f.lines("Frequency"), QStringList{QStringLiteral("    10 k          90 % ")});
     const GraphView *graph = f.at<GraphView>("PaintBox1");
     QCOMPARE(graph->curve()[9].y(), 277 - 245); // row 10 at 90 % of 272
+    QCOMPARE(graph->limit(), 80);
     QCOMPARE(f.text("Celkovytime"), QStringLiteral("80 %"));
     QCOMPARE(f.at<GlassButton>("Zavrit")->text(), QStringLiteral("Transfer"));
     QCOMPARE(f.at<GlassButton>("PrenosBt")->text(), QStringLiteral("Close Overview"));
