@@ -41,11 +41,11 @@ void buildHistoryPanel(QWidget *window, AnalysisControls &c)
     c.PanelAntropie = make<ColorPanel>(window, "PanelAntropie", 0, 0, 1245, 62);
     QWidget *p = c.PanelAntropie;
     c.Pocetmereni = readOnly(p, "Pocetmereni", 4, 1, 196);
-    c.Volbamereni = readOnly(p, "Volbamereni", 4, 21, 196);
-    c.Dattxt = readOnly(p, "Dattxt", 204, 1, 110);
-    c.Zedne = readOnly(p, "Zedne", 204, 21, 110);
-    c.DesiScr = scrollBar(p, "DesiScr", 4, 43, 120, 1, 1, 1);
-    c.DesiTxtx = readOnly(p, "DesiTxtx", 128, 41, 60);
+    c.Dattxt = readOnly(p, "Dattxt", 204, 1, 106);
+    c.Volbamereni = readOnly(p, "Volbamereni", 4, 21, 306);
+    c.DesiScr = scrollBar(p, "DesiScr", 4, 43, 100, 1, 1, 1);
+    c.DesiTxtx = readOnly(p, "DesiTxtx", 108, 41, 56);
+    c.Zedne = readOnly(p, "Zedne", 168, 41, 142);
     c.DesiTxtx->setAlignment(Qt::AlignCenter);
     c.Zvolenemereni = place(new RadioGroup(QStringList(HistoryItems, QString()), HistoryItems, p), "Zvolenemereni",
                             314, 0, 917, 22);
@@ -170,6 +170,10 @@ AnalysisControls buildAnalysisControls(QWidget *window)
     buildOutputPanel(window, c);
     buildHistoryPanel(window, c); // over the graph
     buildPathogenView(window, c); // over everything at its left
+    // The texts the program writes take the focus only when clicked, so that opening the window
+    // selects none of them.
+    for (QLineEdit *text : window->findChildren<QLineEdit *>())
+        text->setFocusPolicy(Qt::ClickFocus);
     return c;
 }
 

@@ -158,6 +158,7 @@ void AnalysisWindow::StartClick()
     ui.PrenosBt->hide();
 
     ui.VychoziCas->setValue(m_look.VychoziCasT);
+    ui.VychoziCasC->setText(QString::number(ui.VychoziCas->value()));
     setPrepinac(2);
     setPrepinacOUT(2);
     ui.SeradPatogeny->setValue(1);
@@ -240,6 +241,8 @@ void AnalysisWindow::VyplVRCHClick()
     ui.Volbamereni->setText(FATisk(Text::SelectedMeasurement) + QString::number(record.aktt(1, 2)));
     ui.Zedne->setText(m_client.DatumKleint());
     ui.Dattxt->setText(FATisk(Text::MeasurementData));
+    for (QLineEdit *text : {ui.Pocetmereni, ui.Volbamereni, ui.Zedne, ui.Dattxt})
+        text->home(false); // a text longer than the field shows its beginning
 }
 
 void AnalysisWindow::VynulVSEClick()
