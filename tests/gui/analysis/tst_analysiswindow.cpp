@@ -4,10 +4,15 @@
 #include "core/text/DateTimeValue.h"
 #include "ui/analysis/AnalysisWindow.h"
 #include "ui/analysis/GraphView.h"
+#include "core/text/TextHelpers.h"
+#include "ui/widgets/ColorPanel.h"
 #include "ui/widgets/GlassButton.h"
+#include "ui/widgets/WindowsColor.h"
 #include "ui/widgets/RadioGroup.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
@@ -28,10 +33,12 @@ const QDateTime FirstScan(QDate(2026, 1, 1), QTime(9, 30, 0));
 // before the newest, every strength 0; the limit 80 and 5 minutes per frequency.
 struct AnalysisFixture : WindowsFixture
 {
-    explicit AnalysisFixture(int measurements)
+    explicit AnalysisFixture(int measurements, const QStringList &appearance = {})
     {
         const qint32 english = 1;
         env.put(Setting::Language.path, QByteArray(reinterpret_cast<const char *>(&english), 4));
+        if (!appearance.isEmpty())
+            env.putLines(Setting::Appearance.path, appearance);
         start();
         Record &record = client.recordForUpdate();
         record.makeEmpty(DateTimeValue::fromDateTime(FirstScan));
@@ -134,6 +141,8 @@ private slots:
     void transferSortsAndRefreshesTheMainWindow();
     void layoutFollowsTheWidth();
     void pathogenView();
+    void colours();
+    void graphAtPixelRatioTwo();
 };
 
 // Whatever measurement was chosen when the window closed, it opens on measurement 1 with the graph,
@@ -533,6 +542,50 @@ void TestAnalysisWindow::pathogenView()
     f.press("SmazatAll");
     f.window().FrequencyOUTPatogeny();
     QVERIFY(!exportCommand->isEnabled());
+}
+
+void TestAnalysisWindow::colours()
+{
+    {
+        AnalysisFixture f(1);
+        f.open();
+        QCOMPARE(f.at<ColorPanel>("Panel1")->color(), QColor(192, 192, 192));
+        QCOMPARE(f.window().palette().color(QPalette::Window), QColor(192, 192, 192));
+        QCOMPARE(f.at<QListWidget>("Frequency")->palette().color(QPalette::Base), QColor(233, 233, 233));
+        QCOMPARE(f.at<QLineEdit>("PocetNalezu")->palette().color(QPalette::Base), QColor(233, 233, 233));
+    }
+    // The appearance file: window colour 4, no list colour, field colour 2.
+    AnalysisFixture f(1, {QStringLiteral("Name"), QString(), QString(), QStringLiteral("4"), QStringLiteral("0"),
+                          QStringLiteral("2"), QString()});
+    f.open();
+    const QColor window = fromWindowsColor(TextHelpers::FABarvaPrevod(QStringLiteral("4")));
+    const QColor fields = fromWindowsColor(TextHelpers::FABarvaPrevod(QStringLiteral("2")));
+    QCOMPARE(f.at<ColorPanel>("PanelAntropie")->color(), window);
+    QVERIFY(f.at<QListWidget>("FrequencyOUT")->palette().color(QPalette::Base) != QColor(233, 233, 233));
+    QCOMPARE(f.at<QLineEdit>("CelkovytimeC")->palette().color(QPalette::Base), fields);
+    QCOMPARE(f.at<ColorPanel>("Panel4")->color(), fields);
+}
+
+// The graph paints in logical pixels: on a surface of twice the pixels the lines lie at twice the
+// coordinates, drawn with twice the pixels, not scaled up from a small picture.
+void TestAnalysisWindow::graphAtPixelRatioTwo()
+{
+    AnalysisFixture f(1);
+    f.strength(4, 1, 500, 100);
+    f.open();
+    const GraphView *graph = f.at<GraphView>("PaintBox1");
+    QImage image(graph->size() * 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    {
+        QPainter painter(&image);
+        graph->paint(painter);
+    }
+    const int limitY = 277 - 217; // 80 % of 272, truncated
+    QCOMPARE(image.pixelColor(2 * 300, 2 * limitY), QColor(255, 0, 0));
+    QCOMPARE(image.pixelColor(2 * 300, 2 * limitY + 3), QColor(Qt::white)); // a line of 2 logical pixels
+    const QPoint peak = graph->curve()[499];
+    QCOMPARE(peak.y(), 5);
+    QCOMPARE(image.pixelColor(2 * peak.x(), 2 * 20).blue(), 255); // the blue curve climbs to the top
 }
 
 QTEST_MAIN(TestAnalysisWindow)
