@@ -82,7 +82,7 @@ AnalysisWindow::AnalysisWindow(AppContext &context, Look &look, CurrentClient &c
     ui = buildAnalysisControls(this);
     connectControls();
     connect(&client, &CurrentClient::clientChanged, this, &AnalysisWindow::followClient);
-    connect(&client, &CurrentClient::measurementChanged, this, &AnalysisWindow::followClient);
+    connect(&client, &CurrentClient::measurementChanged, this, &AnalysisWindow::followMeasurement);
 }
 
 void AnalysisWindow::setLimitAccess(std::function<int()> read, std::function<void(int)> write)
@@ -123,17 +123,28 @@ void AnalysisWindow::connectControls()
     connect(ui.FrequencyOUTPatog, &QListWidget::itemClicked, this, &AnalysisWindow::FrequencyOUTClick);
 }
 
-// A new client, a new scan or a reload elsewhere: the open window starts again on it. Without a
-// client there is nothing to show or save, so the window closes.
+// Another client: until its record is loaded the record in memory may still be the previous
+// client's, which must not be shown or saved under the new client's file. The window steps aside
+// and comes back on the new client's measurement when the main window announces it.
 void AnalysisWindow::followClient()
 {
     if (m_ownChange || !isVisible())
         return;
-    if (m_client.PRSAdresaData().isEmpty()) {
-        hide();
+    m_returnOnMeasurement = true;
+    hide();
+}
+
+// A new scan or a reload elsewhere: the window starts again on it.
+void AnalysisWindow::followMeasurement()
+{
+    if (m_ownChange || m_client.PRSAdresaData().isEmpty())
         return;
+    if (m_returnOnMeasurement) {
+        m_returnOnMeasurement = false;
+        show();
     }
-    StartClick();
+    if (isVisible())
+        StartClick();
 }
 
 void AnalysisWindow::publishMeasurement()
@@ -145,6 +156,7 @@ void AnalysisWindow::publishMeasurement()
 
 void AnalysisWindow::StartClick()
 {
+    m_returnOnMeasurement = false;
     m_startujihotovo = false;
     if (!m_smaller)
         m_smaller = applySmallerWindows();

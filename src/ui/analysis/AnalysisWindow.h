@@ -96,6 +96,7 @@ private:
     void placePathogenView();
     void hidePathogenView();
     void followClient();
+    void followMeasurement();
     // The shown measurement becomes the current client's (Aktz and DatumKleint).
     void publishMeasurement();
     void showPage();
@@ -119,6 +120,7 @@ private:
     bool m_startujihotovo = false; // false while Start sets the controls up
     bool m_smaller = false;        // "Smaller windows" applied (once: scaling again would shrink it further)
     bool m_ownChange = false;      // the window itself is changing the current client's measurement
+    bool m_returnOnMeasurement = false; // set aside for another client's load
     bool m_transferred = false;    // "Transfer" has handed the list over: the close only hides
     int m_Aktz = 1;
     int m_Dolindx = 1;

@@ -228,10 +228,27 @@ void TestAnalysisWindow::followsTheCurrentClient()
     f.open();
     QCOMPARE(f.lines("Frequency").size(), 2);
 
-    // Another client.
-    f.client.recordForUpdate().band(4, 1, 5, 2) = 0;
-    f.client.adopt(LoadedClient{ResultsPath, QStringLiteral("197503051"), {}, {}, true});
-    QCOMPARE(f.lines("Frequency").size(), 1);
+    // Another client: while its record loads, nothing of the old one is shown or written under its name.
+    f.window().ZvolenemereniClick(1);
+    f.strength(4, 2, 1, 99);
+    f.press("vlozitAll"); // the output list has entries, so each start of the window saves
+    const QByteArray before = f.env.get(ResultsPath);
+    const QString otherPath = ResultsFile::pathFor(QStringLiteral("198001011"));
+    f.client.adopt(LoadedClient{otherPath, QStringLiteral("198001011"), {}, {}, true});
+    QVERIFY(!f.window().isVisible());
+    QVERIFY(!f.env.files().exists(otherPath));
+    QCOMPARE(f.env.get(ResultsPath), before);
+
+    // Its record is loaded and announced: the window is back on it.
+    Record &record = f.client.recordForUpdate();
+    record.band(4, 1, 5, 2) = 0;
+    record.band(4, 1, 6, 2) = 0;
+    record.aktt(1, 2) = 1;
+    if (!ResultsFile::write(f.env.files(), otherPath, record))
+        QFAIL("the other client's results file cannot be written");
+    f.main().ZapsatFrClick();
+    QVERIFY(f.window().isVisible());
+    QCOMPARE(f.lines("Frequency"), QStringList());
 
     // No client at all: nothing to show.
     f.client.forget();
