@@ -143,6 +143,7 @@ private slots:
     void pathogenView();
     void colours();
     void graphAtPixelRatioTwo();
+    void smallerWindowsOnce();
 };
 
 // Whatever measurement was chosen when the window closed, it opens on measurement 1 with the graph,
@@ -603,6 +604,20 @@ void TestAnalysisWindow::graphAtPixelRatioTwo()
     const QPoint peak = graph->curve()[499];
     QCOMPARE(peak.y(), 5);
     QCOMPARE(image.pixelColor(2 * peak.x(), 2 * 20).blue(), 255); // the blue curve climbs to the top
+}
+
+// "Smaller windows" scales the window once, not again at every showing.
+void TestAnalysisWindow::smallerWindowsOnce()
+{
+    AnalysisFixture f(1);
+    f.env.putFlag(Setting::SmallerWindows.path);
+    f.open();
+    QCOMPARE(f.window().size(), QSize(973, 491));
+    QCOMPARE(f.at<QWidget>("PaintBox1")->height(), 240);
+    f.press("Zavrit");
+    f.open();
+    QCOMPARE(f.window().size(), QSize(973, 491));
+    QCOMPARE(f.at<QWidget>("PaintBox1")->width(), 973);
 }
 
 QTEST_MAIN(TestAnalysisWindow)
