@@ -41,6 +41,7 @@ enum class Problem : int {
     ScanNoClient = 9107,        // a scan without a current client
 
     // The analysis window.
+    OutputListUnsaved = 9200,   // the analysis window could not save the record (detail: the system's reason)
     PathogenLineMalformed = 9250, // a pathogen list line is no pathogen; skipped (detail: its number)
     DesktopMissing = 9401,      // the desktop directory does not exist (path: the directory)
 };

@@ -3,6 +3,7 @@
 #include "ui/widgets/ColorPanel.h"
 #include "ui/widgets/GlassButton.h"
 #include "ui/widgets/RadioGroup.h"
+#include "ui/windows/ControlPlacement.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -15,35 +16,7 @@ namespace orvex {
 
 namespace {
 
-template<typename T>
-T *place(T *widget, const char *name, int x, int y, int w, int h)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
-template<typename T>
-T *make(QWidget *parent, const char *name, int x, int y, int w, int h)
-{
-    return place(new T(parent), name, x, y, w, h);
-}
-
-QLabel *label(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text = {},
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *l = make<QLabel>(parent, name, x, y, w, h);
-    l->setText(text);
-    l->setAlignment(align);
-    return l;
-}
-
-QLineEdit *edit(QWidget *parent, const char *name, int x, int y, int w, const QString &text = {})
-{
-    auto *e = make<QLineEdit>(parent, name, x, y, w, 21);
-    e->setText(text);
-    return e;
-}
+using namespace ControlPlacement;
 
 // Shows data only: the user cannot change it here.
 QLineEdit *display(QWidget *parent, const char *name, int x, int y, int w, const QString &text = {})
@@ -51,23 +24,6 @@ QLineEdit *display(QWidget *parent, const char *name, int x, int y, int w, const
     auto *e = edit(parent, name, x, y, w, text);
     e->setEnabled(false);
     return e;
-}
-
-QLineEdit *readOnly(QWidget *parent, const char *name, int x, int y, int w)
-{
-    auto *e = edit(parent, name, x, y, w);
-    e->setReadOnly(true);
-    return e;
-}
-
-QScrollBar *scrollBar(QWidget *parent, const char *name, int x, int y, int w, int minimum, int maximum, int value)
-{
-    auto *bar = place(new QScrollBar(Qt::Horizontal, parent), name, x, y, w, 16);
-    bar->setRange(minimum, maximum);
-    bar->setSingleStep(1);
-    bar->setPageStep(1);
-    bar->setValue(value);
-    return bar;
 }
 
 QListWidget *list(QWidget *parent, const char *name, int x, int w)

@@ -54,6 +54,7 @@ public:
 
     void TlacitkoClick(); // the scan of the current client
     void GrafEditClick(); // the analysis window
+    void enableExport(bool enabled); // the export command, switched by the analysis window
 
     // Client commands of the left column.
     void OtevritClick(); // open: choose a record file and load it
@@ -75,6 +76,8 @@ public:
     bool startuji() const { return m_startuji; }
     bool otevrsoubor() const { return m_otevrsoubor; }
     int LimitCate() const { return m_LimitCate; }
+    // A limit for the rest of the run (the analysis window's), not written to the settings.
+    void setLimitCate(int percent) { m_LimitCate = percent; }
     quint16 CekTimeOut() const { return m_CekTimeOut; }
 
 protected:

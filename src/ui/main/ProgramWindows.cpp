@@ -28,6 +28,10 @@ ProgramWindows::ProgramWindows(AppContext &context, Look &look, CurrentClient &c
     m_appearance->setProgramEnd(endProgram);
     m_language->setProgramEnd(endProgram);
     m_main->setAnalysisWindow(m_analysis.get());
+    m_analysis->setLimitAccess([main = m_main.get()] { return main->LimitCate(); },
+                               [main = m_main.get()](int percent) { main->setLimitCate(percent); });
+    m_analysis->setListRefresher([main = m_main.get()] { main->ZapsatFrClick(); });
+    m_analysis->setExportSwitch([main = m_main.get()](bool enabled) { main->enableExport(enabled); });
     m_main->show();
 }
 

@@ -9,20 +9,32 @@ namespace orvex {
 RadioGroup::RadioGroup(const QStringList &items, int columns, QWidget *parent)
     : QGroupBox(parent)
     , m_group(new QButtonGroup(this))
+    , m_columns(columns)
 {
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(6, 0, 6, 0);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(0);
-    for (int i = 0; i < items.size(); ++i) {
-        auto *item = new QRadioButton(items.at(i), this);
-        m_group->addButton(item, i);
-        grid->addWidget(item, i / columns, i % columns);
-    }
+    setItems(items);
     connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
             emit itemIndexChanged(id);
     });
+}
+
+void RadioGroup::setItems(const QStringList &items)
+{
+    const QList<QAbstractButton *> old = m_group->buttons();
+    for (QAbstractButton *item : old) {
+        m_group->removeButton(item);
+        delete item;
+    }
+    auto *grid = static_cast<QGridLayout *>(layout());
+    for (int i = 0; i < items.size(); ++i) {
+        auto *item = new QRadioButton(items.at(i), this);
+        m_group->addButton(item, i);
+        grid->addWidget(item, i / m_columns, i % m_columns);
+    }
 }
 
 int RadioGroup::count() const

@@ -17,6 +17,8 @@ public:
     RadioGroup(const QStringList &items, int columns, QWidget *parent = nullptr);
 
     int count() const;
+    // Replaces the items; none is selected afterwards.
+    void setItems(const QStringList &items);
     // Selected item, -1 when none.
     int itemIndex() const;
     // Selects an item; an index outside the items selects the nearest one.
@@ -28,6 +30,7 @@ signals:
 
 private:
     QButtonGroup *m_group;
+    int m_columns;
 };
 
 } // namespace orvex

@@ -129,8 +129,12 @@ void TestScan::firstScanStoresListsAndOpensTheAnalysis()
     QCOMPARE(record->measurementCount(), 1);
     QCOMPARE(record->selectedSlot(), 1);
     QCOMPARE(record->date(1), DateTimeValue::fromDateTime(f.env.clock.now()));
-    QCOMPARE(QByteArray(record->bytes(), VysledkyklientSc::RecordSize),
-             QByteArray(f.client.KlientdataSc().bytes(), VysledkyklientSc::RecordSize));
+    // The file holds the record in memory; only the analysis window's first-of-page byte (AKTt[1][3]),
+    // set when it opened, waits for its next save.
+    constexpr int SelectionBytes = 6;
+    QCOMPARE(record->aktt(1, 2), f.client.KlientdataSc().aktt(1, 2));
+    QCOMPARE(QByteArray(record->bytes() + SelectionBytes, VysledkyklientSc::RecordSize - SelectionBytes),
+             QByteArray(f.client.KlientdataSc().bytes() + SelectionBytes, VysledkyklientSc::RecordSize - SelectionBytes));
 
     for (const auto &[list, count] : Lists) {
         if (QByteArrayView(list) == "FrequencyOUT")
@@ -146,8 +150,9 @@ void TestScan::firstScanStoresListsAndOpensTheAnalysis()
 
     QVERIFY(f.windows().analysisWindow().isVisible());
     // It opens on the new measurement.
-    const QString summary = f.windows().analysisWindow().findChild<QLabel *>("Souhrn")->text();
-    QVERIFY2(summary.contains(LocaleFormat::dateTime(f.env.clock.now()).left(40)), qPrintable(summary));
+    QCOMPARE(f.windows().analysisWindow().Aktz(), 1);
+    const QString heading = f.windows().analysisWindow().findChild<QLineEdit *>("Edit4")->text();
+    QVERIFY2(heading.contains(LocaleFormat::dateTime(f.env.clock.now()).left(40)), qPrintable(heading));
     verifyUnlocked(f);
     for (const char *name : {"GrafEdit", "FQToolopen", "FrequGENER"})
         QVERIFY2(f.control<GlassButton>(name)->isEnabled(), name);

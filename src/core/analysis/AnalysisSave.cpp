@@ -1,0 +1,16 @@
+#include "AnalysisSave.h"
+
+#include "core/files/FileStore.h"
+#include "core/results/ResultsFile.h"
+
+namespace orvex::AnalysisSave {
+
+Outcome TlUloz(const FileStore &files, const QString &path, const VysledkyklientSc &record)
+{
+    Outcome failed = ResultsFile::write(files, path, record);
+    if (failed)
+        failed->what = Problem::OutputListUnsaved; // told as the output list's save, naming the file
+    return failed;
+}
+
+} // namespace orvex::AnalysisSave

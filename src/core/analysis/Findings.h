@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace orvex {
+
+class VysledkyklientSc;
+
+// The findings of the analysis window: the rows of a band's view whose strength reaches the limit.
+namespace Findings {
+
+struct Finding
+{
+    int code = 0;     // frequency code (column 1)
+    int strength = 0; // per cent (column 2)
+};
+
+struct View
+{
+    int slot;  // measurement
+    int band;  // 1 to 4
+    int zoom;  // 0 whole band, else the block of 100 rows
+    int limit; // per cent
+};
+
+// The findings of the view in row order (ascending frequency).
+QList<Finding> build(const VysledkyklientSc &record, const View &view);
+// Number of findings of the view, and of the whole of bands 1 to 4.
+int count(const VysledkyklientSc &record, const View &view);
+int countAll(const VysledkyklientSc &record, int slot, int limit);
+
+// Highest strength first; equal strengths keep their order.
+void sortByStrength(QList<Finding> &findings);
+
+// The line of a finding in the list ("TiskFrekvency").
+QString line(int band, const Finding &finding);
+
+} // namespace Findings
+
+} // namespace orvex

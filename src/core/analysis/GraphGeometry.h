@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QLine>
+#include <QList>
+#include <QLocale>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <array>
+
+namespace orvex {
+
+class VysledkyklientSc;
+
+// Everything the analysis window's graph draws, in surface pixels: the curve of one band of a
+// measurement, the limit line, the axes, the scale marks and their labels.
+namespace GraphGeometry {
+
+constexpr int Points = 1001;
+using Curve = std::array<QPoint, Points>;
+
+// The zoom items of a band's range: "       ---" and the blocks of 100 rows.
+QStringList zoomItems(int band);
+
+// The plot area of a surface: origin (30, height - 30), usable width and height 35 less.
+struct Frame
+{
+    explicit Frame(QSize surface);
+    QSize surface;
+    int x0, y0;
+    int rangeX, rangeY;
+};
+
+struct CurveRequest
+{
+    int slot;
+    int band; // 1 to 4
+    int zoom; // 0 whole band, else the block of 100 rows
+};
+
+// Point j stands for row j + 1 of the band, or, zoomed, for row (zoom - 1) x 100 + j + 1; only the
+// first 101 points of a zoomed curve fall inside the surface.
+Curve curve(const VysledkyklientSc &record, const CurveRequest &request, QSize surface);
+
+// Height of the red limit line.
+int limitY(int limit, QSize surface);
+
+struct Mark
+{
+    QLine line;
+    int width; // pen width
+};
+
+struct Label
+{
+    QPoint topLeft;
+    QString text;
+};
+
+struct Scale
+{
+    QList<QLine> axes;
+    QList<Mark> marks;
+    QList<Label> labels;
+};
+
+// Axes, marks and labels. Zoomed labels are written in `locale`'s number format.
+Scale scale(int band, int zoom, QSize surface, const QLocale &locale);
+
+} // namespace GraphGeometry
+
+} // namespace orvex

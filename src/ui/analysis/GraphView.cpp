@@ -1,0 +1,81 @@
+#include "GraphView.h"
+
+#include <QPainter>
+
+namespace orvex {
+
+namespace {
+
+constexpr int AxisWidth = 2;
+constexpr int CurveWidth = 1;
+constexpr int LabelPoints = 10;
+const QColor LimitColor(255, 0, 0);
+const QColor CurveColor(0, 0, 255);
+
+QFont labelFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(LabelPoints);
+    return font;
+}
+
+} // namespace
+
+GraphView::GraphView(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void GraphView::showCurve(const GraphGeometry::Curve &curve, int band, int zoom)
+{
+    m_curve = curve;
+    m_band = band;
+    m_zoom = zoom;
+    update();
+}
+
+void GraphView::setLimit(int percent)
+{
+    m_limit = percent;
+    update();
+}
+
+void GraphView::paint(QPainter &painter) const
+{
+    const QSize surface = size();
+    painter.fillRect(rect(), Qt::white);
+    const GraphGeometry::Scale scale = GraphGeometry::scale(m_band, m_zoom, surface, QLocale::system());
+
+    painter.setPen(QPen(Qt::black, AxisWidth));
+    painter.drawLines(scale.axes);
+
+    const int limitY = GraphGeometry::limitY(m_limit, surface);
+    painter.setPen(QPen(LimitColor, AxisWidth));
+    painter.drawLine(GraphGeometry::Frame(surface).x0, limitY, surface.width() - 1, limitY);
+
+    for (const GraphGeometry::Mark &mark : scale.marks) {
+        painter.setPen(QPen(Qt::black, mark.width));
+        painter.drawLine(mark.line);
+    }
+
+    painter.setPen(Qt::black);
+    painter.setFont(labelFont());
+    for (const GraphGeometry::Label &label : scale.labels)
+        painter.drawText(QRect(label.topLeft, QSize(surface.width(), surface.height())),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, label.text);
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(CurveColor, CurveWidth));
+    painter.drawPolyline(m_curve.data(), int(m_curve.size()));
+}
+
+void GraphView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paint(painter);
+}
+
+} // namespace orvex
