@@ -54,6 +54,9 @@ void ScanProcedure::trace(bool on, const QString &text) const
 
 Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, VysledkyklientSc &KlientdataSc)
 {
+    // Without an identity the registers would get a record that belongs to nobody.
+    if (request.SoubAdrdatIdent.isEmpty())
+        return Error{Problem::ScanNoClient, QString(), QString()};
     const FileStore &files = m_services.files;
     Waits &waits = m_services.waits;
     const bool traceOn = files.exists(Setting::Trace.path);
