@@ -12,6 +12,8 @@ namespace CodePage {
 
 QString name();
 QByteArray encode(const QString &text);
+// True when the code page holds the character, so that it survives a write and a read.
+bool holds(QChar c);
 QString decode(const QByteArray &bytes);
 
 // Lines of a text file; accepts CR LF and LF. A final line end does not start another line.

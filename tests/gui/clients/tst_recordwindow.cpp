@@ -109,6 +109,8 @@ private slots:
     void sameNewClientDoesNotOverwrite();
     void editOfAddressRewritesTheSameFile();
     void renameKeepsResultsNameAndRemovesOldFile();
+    void namesOutsideTheCodePageNameOneFile_data();
+    void namesOutsideTheCodePageNameOneFile();
     void refusedSavesWriteNothing_data();
     void refusedSavesWriteNothing();
     void animalMode();
@@ -424,6 +426,53 @@ void TestRecordWindow::renameKeepsResultsNameAndRemovesOldFile()
     QCOMPARE(f.client.PRSAdresaAkt(), renamed);
 }
 
+void TestRecordWindow::namesOutsideTheCodePageNameOneFile_data()
+{
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<QString>("firstName");
+    QTest::addColumn<QString>("recordName");
+    QTest::newRow("Spanish") << u"Muñoz"_qs << "Ana" << "Munoz Ana 07041988";
+    QTest::newRow("Ukrainian") << u"Їжак"_qs << u"Ірина"_qs << u"Ižak Irina 07041988"_qs;
+    QTest::newRow("Norwegian") << u"Ødegård"_qs << u"Øystein"_qs << "OEdegaard OEystein 07041988";
+}
+
+// The file on disk, its line 11 and the hand-over files name one file, which reopens at the next
+// start and stays the only record after an edit.
+void TestRecordWindow::namesOutsideTheCodePageNameOneFile()
+{
+    QFETCH(QString, surname);
+    QFETCH(QString, firstName);
+    QFETCH(QString, recordName);
+    const QString path = Register + recordName + ".txt";
+    WindowsFixture f;
+    f.env.putFlag(Setting::OpenLast.path);
+    f.start();
+    startNewClient(f);
+    type(f, {{"Prijmeni", surname}, {"Jmeno", firstName}, {"Datum_naroz_den", "07"}, {"Datum_naroz_mesic", "04"},
+             {"Datum_naroz_rok", "1988"}});
+    recordWindow(f).SaveClick();
+
+    QCOMPARE(f.env.files().fileNames(Register), QStringList{recordName + ".txt"});
+    QCOMPARE(f.env.files().readLines(path)->at(10), recordName);
+    QCOMPARE(*f.env.files().readLines(Setting::CurrentRecord.path), QStringList{path});
+    QCOMPARE(*f.env.files().readLines(Setting::CurrentRecordShared.path), QStringList{path});
+    QCOMPARE(f.client.PRSAdresaAkt(), path);
+
+    f.restart();
+    f.main().TimerOdlozZapsatTimer();
+    QCOMPARE(f.client.PRSAdresaAkt(), path);
+    QVERIFY(f.env.files().exists(Setting::CurrentRecord.path));
+    QVERIFY(f.client.PRSAdresaData().endsWith("198804071.scp"));
+
+    f.main().EditNClick();
+    control(f, "Bydliste1")->setText("Brno");
+    recordWindow(f).SaveClick();
+    QCOMPARE(f.env.files().fileNames(Register), QStringList{recordName + ".txt"});
+    QCOMPARE(f.env.files().readLines(path)->at(3), QString("Brno"));
+    QCOMPARE(f.env.files().readLines(path)->at(14), QString("198804071"));
+    QVERIFY(f.env.dialogs.infos.isEmpty());
+}
+
 void TestRecordWindow::refusedSavesWriteNothing_data()
 {
     QTest::addColumn<bool>("edit");
@@ -433,6 +482,7 @@ void TestRecordWindow::refusedSavesWriteNothing_data()
     QTest::newRow("onto another client") << true << u"Nováková"_qs << "Eva" << u"Nováková Eva 05031975"_qs;
     QTest::newRow("unsafe surname") << false << "..\\..\\DuzIdUzu9\\x" << "Jana" << "..\\..\\DuzIdUzu9\\x";
     QTest::newRow("all numbers taken") << false << "Nový" << "Petr" << "19750305";
+    QTest::newRow("no plain letters") << false << u"王"_qs << u"芳"_qs << u"芳 王"_qs;
 }
 
 void TestRecordWindow::refusedSavesWriteNothing()
