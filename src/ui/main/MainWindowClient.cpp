@@ -127,7 +127,6 @@ void MainWindow::SoubAdrdatErrorClick()
     }
     HandOverFiles::publishLine(m_context.settings(), m_context.waits(), Setting::CurrentRecord, AdresaAkt);
     m_client.setResultsPath(QString());
-    HandOverFiles::publishLine(m_context.settings(), m_context.waits(), Setting::CurrentRecordShared, AdresaAkt);
     m_context.settings().remove(Setting::LastExport);
 }
 
@@ -162,6 +161,8 @@ void MainWindow::NactiklientClick()
         finishLoad(false);
         return;
     }
+    // The companion programs learn only of a client whose record passed the checks.
+    HandOverFiles::publishLine(settings, m_context.waits(), Setting::CurrentRecordShared, AdresaAkt);
     showRecord(*record);
     LoadedClient loaded;
     loaded.AnmimalNE = !record->animal;
@@ -214,10 +215,12 @@ void MainWindow::showRecord(const ClientRecord &record)
     ui.Email->setText(record.email);
 }
 
-// No current client any more: the start-up will not reopen it either.
+// No current client any more: the start-up will not reopen it either, and the companion programs
+// find no client to work on.
 void MainWindow::forgetCurrentRecord()
 {
     m_context.settings().remove(Setting::CurrentRecord);
+    m_context.settings().writeLines(Setting::CurrentRecordShared, {});
     m_client.forget();
 }
 
