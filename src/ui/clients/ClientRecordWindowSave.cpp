@@ -138,12 +138,21 @@ void ClientRecordWindow::BtDeleteClick()
 }
 
 // The files go by the names the record gives (lines 11 and 15), which must stay inside their
-// directories and must not name the current client.
+// directories, must name the chosen file itself (not a copy's original) and must not name the
+// current client's record or results.
 void ClientRecordWindow::deleteClientFiles(const QString &chosen)
 {
     const QString recordPath = m_client.PRSAdresaDBZ() + m_AdresaAkt + QStringLiteral(".txt");
     if (!isSafeFileName(m_AdresaAkt) || !isSafeFileName(m_SoubAdrdat)) {
         report({Problem::DeleteUnsafeNames, chosen, QString()});
+        return;
+    }
+    if (!samePath(recordPath, chosen)) {
+        report({Problem::DeleteStrayCopy, chosen, m_AdresaAkt});
+        return;
+    }
+    if (m_SoubAdrdat.compare(m_client.SoubAdrdatIdent(), Qt::CaseInsensitive) == 0) {
+        report({Problem::DeleteCurrentResults, chosen, QString()});
         return;
     }
     if (samePath(recordPath, m_client.PRSAdresaAkt())) {

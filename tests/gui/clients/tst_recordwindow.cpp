@@ -117,6 +117,8 @@ private slots:
     void deleteRefusesCurrentRecord();
     void deleteRemovesClientFiles_data();
     void deleteRemovesClientFiles();
+    void deleteRefusesWhatIsNotItsOwn_data();
+    void deleteRefusesWhatIsNotItsOwn();
     void craftedRecordIsRefused_data();
     void craftedRecordIsRefused();
 };
@@ -570,9 +572,7 @@ void TestRecordWindow::deleteRemovesClientFiles()
 {
     QFETCH(bool, yes);
     WindowsFixture f;
-    // The chosen file's line 11 names the record that goes, even under another name.
-    const QString chosen = Register + "copy.txt";
-    f.env.putLines(chosen, janaLines());
+    const QString chosen = JanaPath;
     f.env.putLines(JanaPath, janaLines());
     const QString eva = Register + u"Nováková Eva 05031975.txt"_qs;
     f.env.putLines(eva, recordLines(u"Nováková"_qs, "Eva", u"Nováková Eva 05031975"_qs, "197503052"));
@@ -591,11 +591,52 @@ void TestRecordWindow::deleteRemovesClientFiles()
     QCOMPARE(f.env.files().exists(JanaPath), !yes);
     for (const QString &path : results)
         QCOMPARE(f.env.files().exists(path), !yes);
-    QVERIFY(f.env.files().exists(chosen));
     QVERIFY(f.env.files().exists(eva));
     QCOMPARE(f.env.files().fileNames(Dirs::ClientData).size(), yes ? 3 : 6);
     QVERIFY(f.env.dialogs.infos.isEmpty());
     QVERIFY(!recordWindow(f).isVisible());
+}
+
+void TestRecordWindow::deleteRefusesWhatIsNotItsOwn_data()
+{
+    QTest::addColumn<QString>("chosenName");
+    QTest::addColumn<QStringList>("chosenLines");
+    QTest::addColumn<int>("message");
+    // A copy names the original in line 11: deleting by it would remove the original's files.
+    QTest::newRow("stray copy") << "copy.txt" << janaLines() << int(Problem::DeleteStrayCopy);
+    // Another record naming the open client's results file would delete its measurements.
+    QTest::newRow("current client's results")
+        << u"Nováková Eva 05031975.txt"_qs
+        << recordLines(u"Nováková"_qs, "Eva", u"Nováková Eva 05031975"_qs, "197503051")
+        << int(Problem::DeleteCurrentResults);
+}
+
+void TestRecordWindow::deleteRefusesWhatIsNotItsOwn()
+{
+    QFETCH(QString, chosenName);
+    QFETCH(QStringList, chosenLines);
+    QFETCH(int, message);
+    WindowsFixture f;
+    const QString chosen = Register + chosenName;
+    f.env.putLines(JanaPath, janaLines());
+    f.env.putLines(chosen, chosenLines);
+    f.start();
+    f.env.dialogs.files.enqueue(JanaPath);
+    f.main().OtevritClick(); // Jana is the current client, with her results file
+    const QString results = Dirs::clientDataFile("197503051", ".scp");
+    QVERIFY(f.env.files().exists(results));
+    const QStringList registerFiles = f.env.files().fileNames(Register);
+    const QStringList dataFiles = f.env.files().fileNames(Dirs::ClientData);
+
+    f.env.dialogs.files.enqueue(chosen);
+    f.env.dialogs.answers.enqueue(true);
+    f.main().BtDeleteClick();
+
+    QCOMPARE(f.env.dialogs.infos.size(), 1);
+    QVERIFY(f.env.dialogs.infos[0].startsWith(czech(message).section("%1", 0, 0) + chosen));
+    QVERIFY(f.env.dialogs.questions.isEmpty());
+    QCOMPARE(f.env.files().fileNames(Register), registerFiles);
+    QCOMPARE(f.env.files().fileNames(Dirs::ClientData), dataFiles);
 }
 
 void TestRecordWindow::craftedRecordIsRefused_data()
