@@ -235,13 +235,9 @@ void MainWindow::applyFontSizes()
 
 void MainWindow::applyCaptions()
 {
-    const std::pair<QLabel *, int> labels[] = {
-        {ui.LimitPopis, Msg::Limit},     {ui.Datum_popis, Msg::Birth},    {ui.Datum_den_popis, Msg::Day}, {ui.Datum_mesic_popis, Msg::Month},
-        {ui.Datum_rok_popis, Msg::Year}, {ui.Bydliste_popis, Msg::Residence}, {ui.Poznamka_popis, Msg::Note},  {ui.Aktualni_misto, Msg::CurrentLocation},
-        {ui.Telefon_popis, Msg::Telephone}, {ui.Email_Popis, Msg::Email},
-    };
-    for (const auto &[label, index] : labels)
-        label->setText(FATisk(index));
+    ui.setCaptions(*this);
+    ui.LimitPopis->setText(FATisk(Msg::Limit));
+    ui.Aktualni_misto->setText(FATisk(Msg::CurrentLocation));
     ui.CelkovytimeCapt->setText(FATisk(Msg::TotalTime));
 }
 

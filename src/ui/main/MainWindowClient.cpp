@@ -201,18 +201,7 @@ void MainWindow::resetClientDisplay()
 
 void MainWindow::showRecord(const ClientRecord &record)
 {
-    ui.Prijmeni->setText(record.surname);
-    ui.Jmeno->setText(record.firstName);
-    ui.Datum_naroz_den->setText(record.birthDay());
-    ui.Datum_naroz_mesic->setText(record.birthMonth());
-    ui.Datum_naroz_rok->setText(record.birthYear());
-    ui.Bydliste1->setText(record.address1);
-    ui.Bydliste2->setText(record.address2);
-    ui.Poznamka1->setText(record.note1);
-    ui.Poznamka2->setText(record.note2);
-    ui.JmenoFix->setText(record.letter);
-    ui.Telefon->setText(record.phone);
-    ui.Email->setText(record.email);
+    ui.fill(record);
 }
 
 // No current client any more: the start-up will not reopen it either, and the companion programs
