@@ -33,6 +33,9 @@ const QString ProductTitle = QStringLiteral("Orvex Scan 1.20.04");
 const QString WebAddress = QStringLiteral("www.orvex-scan.eu");
 const QString VariantIcon = Dirs::Companion + QStringLiteral("\\Orvex ScanVV.ico");
 
+// Borders and title bar of the original layout's window around its client area.
+const QSize DesignFrame(16, 39);
+
 const QColor DesignColor(233, 233, 233);
 const QColor VariantColor(0, 128, 128); // teal
 const QColor DarkColor(128, 128, 128);  // grey
@@ -337,10 +340,13 @@ void MainWindow::TimerOknaTimer()
         m_terminate();
 }
 
+// The rules measure the outer size of the original layout: the client area plus its design frame.
+// The frame a Linux window manager reports comes late and may have any height, so it is not used:
+// the lists would end below the client area.
 void MainWindow::FormResize()
 {
-    const int H = frameGeometry().height();
-    const int W = frameGeometry().width();
+    const int H = height() + DesignFrame.height();
+    const int W = width() + DesignFrame.width();
     const auto round = [](double value) { return int(roundHalfEven(value)); };
     // Smaller windows keep their scaled vertical layout.
     if (!m_context.settings().flag(Setting::SmallerWindows)) {
