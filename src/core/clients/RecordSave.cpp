@@ -120,7 +120,7 @@ Plan plan(const FileStore &files, const Request &request)
     return p;
 }
 
-Outcome carryOut(const FileStore &files, Waits &waits, const Plan &plan)
+Outcome carryOut(FileStore &files, Waits &waits, const Plan &plan)
 {
     if (!plan.record)
         return {};

@@ -39,7 +39,7 @@ qint64 FileStore::size(const QString &path) const
     return info.exists() ? info.size() : -1;
 }
 
-Outcome FileStore::erase(const QString &path) const
+Outcome FileStore::erase(const QString &path)
 {
     const QString native = nativePath(path);
     if (!QFileInfo::exists(native) || QFileInfo(native).isDir())
@@ -50,7 +50,7 @@ Outcome FileStore::erase(const QString &path) const
     return {};
 }
 
-Outcome FileStore::makeDir(const QString &path) const
+Outcome FileStore::makeDir(const QString &path)
 {
     const QString native = nativePath(path);
     if (QFileInfo(native).isDir())
@@ -91,12 +91,12 @@ Outcome FileStore::readInto(const QString &path, char *buffer, qint64 length) co
     return {};
 }
 
-Outcome FileStore::replace(const QString &path, const QByteArray &bytes) const
+Outcome FileStore::replace(const QString &path, const QByteArray &bytes)
 {
     return replace(path, bytes.constData(), bytes.size());
 }
 
-Outcome FileStore::replace(const QString &path, const char *data, qint64 length) const
+Outcome FileStore::replace(const QString &path, const char *data, qint64 length)
 {
     QSaveFile file(nativePath(path));
     if (!file.open(QIODevice::WriteOnly))
@@ -119,7 +119,7 @@ Expected<QStringList> FileStore::readLines(const QString &path) const
     return CodePage::splitLines(CodePage::decode(*bytes));
 }
 
-Outcome FileStore::replaceLines(const QString &path, const QStringList &lines) const
+Outcome FileStore::replaceLines(const QString &path, const QStringList &lines)
 {
     return replace(path, CodePage::encodeLines(lines));
 }

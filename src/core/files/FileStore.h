@@ -24,21 +24,21 @@ public:
     bool isDir(const QString &path) const;
     qint64 size(const QString &path) const; // -1 when missing
     // Deletes a file; a missing file is no error.
-    Outcome erase(const QString &path) const;
+    Outcome erase(const QString &path);
     // Creates one directory level when it does not exist.
-    Outcome makeDir(const QString &path) const;
+    Outcome makeDir(const QString &path);
 
     // Whole content (at most maxBytes when >= 0).
     Expected<QByteArray> read(const QString &path, qint64 maxBytes = -1) const;
     // Reads exactly length bytes into buffer; a shorter file is an error.
     Outcome readInto(const QString &path, char *buffer, qint64 length) const;
     // Replaces the file with the bytes.
-    Outcome replace(const QString &path, const QByteArray &bytes) const;
-    Outcome replace(const QString &path, const char *data, qint64 length) const;
+    Outcome replace(const QString &path, const QByteArray &bytes);
+    Outcome replace(const QString &path, const char *data, qint64 length);
 
     // Text files in the code page, CR LF on write, CR LF or LF on read.
     Expected<QStringList> readLines(const QString &path) const;
-    Outcome replaceLines(const QString &path, const QStringList &lines) const;
+    Outcome replaceLines(const QString &path, const QStringList &lines);
 
     // Names of the files in a directory.
     QStringList fileNames(const QString &dirPath) const;

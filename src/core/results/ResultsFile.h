@@ -23,7 +23,7 @@ enum class Found { Read, Missing };
 Expected<Found> read(const FileStore &files, const QString &path, VysledkyklientSc &record);
 
 // Replaces the file with the record, atomically.
-Outcome write(const FileStore &files, const QString &path, const VysledkyklientSc &record);
+Outcome write(FileStore &files, const QString &path, const VysledkyklientSc &record);
 
 } // namespace ResultsFile
 

@@ -92,7 +92,7 @@ QTimer *MainWindow::makeTimer(const char *name, int interval, void (MainWindow::
 void MainWindow::Language()
 {
     Settings &settings = m_context.settings();
-    const FileStore &files = m_context.files();
+    FileStore &files = m_context.files();
 
     applyWindowLook();
     applyAppearance();
