@@ -70,7 +70,7 @@ void BM_ClientRead(benchmark::State &state)
         const auto client = orvex::readClientRecord(files, recordPath);
         const auto result = orvex::ResultsFile::read(files, orvex::ResultsFile::pathFor(client->resultsBaseName),
                                                      record);
-        if (result.status != orvex::ResultsFile::ReadResult::Ok) {
+        if (!result || *result != orvex::ResultsFile::Found::Read) {
             state.SkipWithError("the results file was not read");
             break;
         }

@@ -61,7 +61,7 @@ QByteArray bytesOf(const VysledkyklientSc &record)
 
 } // namespace
 
-bool SavePaths::saveAll(const FileStore &files, int generation)
+bool SavePaths::saveAll(FileStore &files, int generation)
 {
     VysledkyklientSc record;
     fillScanned(record, generation);

@@ -15,7 +15,7 @@ namespace orvex::crash {
 namespace SavePaths {
 
 // Saves every file of the generation through the program's own code; false on the first failure.
-bool saveAll(const FileStore &files, int generation);
+bool saveAll(FileStore &files, int generation);
 
 // Program path -> the exact bytes saveAll writes for the generation.
 QMap<QString, QByteArray> expectedFiles(int generation);

@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (argc != 3)
         return 2;
-    const orvex::FileStore files{orvex::DriveMap(QString::fromLocal8Bit(argv[1]))};
+    orvex::FileStore files{orvex::DriveMap(QString::fromLocal8Bit(argv[1]))};
     for (const QString &dir : {QStringLiteral("C:\\DuzIdUzu9"), QStringLiteral("C:\\DuzIdUzu9\\ClientDatFull"),
                               QStringLiteral("C:\\OrvexTherapy"), QStringLiteral("C:\\OrvexTherapy\\ODBZ5")})
         files.makeDir(dir);

@@ -20,6 +20,7 @@ public:
 
     AppContext &context() { return *m_context; }
     const FileStore &files() const { return m_context->files(); }
+    FileStore &files() { return m_context->files(); }
     Settings &settings() { return m_context->settings(); }
     QString root() const { return m_dir.path(); }
 

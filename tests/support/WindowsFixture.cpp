@@ -12,4 +12,10 @@ void WindowsFixture::start()
     main().setTerminateHook([this] { ++terminations; });
 }
 
+void WindowsFixture::restart()
+{
+    m_windows.reset();
+    start();
+}
+
 } // namespace orvex::test

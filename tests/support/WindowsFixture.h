@@ -21,6 +21,8 @@ public:
     ~WindowsFixture();
 
     void start();
+    // Ends the program's windows and starts them again on the same drive: the next start.
+    void restart();
 
     ProgramWindows &windows() const { return *m_windows; }
     MainWindow &main() const { return m_windows->main(); }

@@ -5,7 +5,7 @@
 
 namespace orvex::AnalysisSave {
 
-Outcome TlUloz(const FileStore &files, const QString &path, const VysledkyklientSc &record)
+Outcome TlUloz(FileStore &files, const QString &path, const VysledkyklientSc &record)
 {
     Outcome failed = ResultsFile::write(files, path, record);
     if (failed)

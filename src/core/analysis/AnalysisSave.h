@@ -11,7 +11,7 @@ namespace AnalysisSave {
 
 // Writes the whole results record over the client's results file, atomically: the old file stays
 // until the new one is complete. A failure names the file and the system's reason.
-Outcome TlUloz(const FileStore &files, const QString &path, const VysledkyklientSc &record);
+Outcome TlUloz(FileStore &files, const QString &path, const VysledkyklientSc &record);
 
 } // namespace AnalysisSave
 

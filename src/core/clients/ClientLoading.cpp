@@ -25,7 +25,7 @@ bool isUsableName(const QString &name)
     return name.isEmpty() || isSafeFileName(name);
 }
 
-Outcome repairRecordFile(const FileStore &files, Waits &waits, const QString &recordPath)
+Outcome repairRecordFile(FileStore &files, Waits &waits, const QString &recordPath)
 {
     if (!files.exists(recordPath))
         return {};
@@ -73,7 +73,7 @@ Expected<ClientRecord> readRecord(const FileStore &files, const QString &recordP
     return record;
 }
 
-Outcome createResultsFile(const FileStore &files, Waits &waits, const Clock &clock, const QString &resultsPath,
+Outcome createResultsFile(FileStore &files, Waits &waits, const Clock &clock, const QString &resultsPath,
                           VysledkyklientSc &record)
 {
     if (files.exists(resultsPath))

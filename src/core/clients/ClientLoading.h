@@ -20,7 +20,7 @@ namespace ClientLoading {
 
 // A record whose results base name (line 15) carries the "ErrorSoubAdrdat" marker gets the next free
 // number and is rewritten whole. A missing record file is left to the load.
-Outcome repairRecordFile(const FileStore &files, Waits &waits, const QString &recordPath);
+Outcome repairRecordFile(FileStore &files, Waits &waits, const QString &recordPath);
 
 // Writes the results path into "DatKlCest.txt" and reads it back, up to ten times with growing waits,
 // until the companion programs will see the same path. True when the read-back matched.
@@ -32,7 +32,7 @@ Expected<ClientRecord> readRecord(const FileStore &files, const QString &recordP
 
 // An empty results file for a client that has none yet: the record is made empty (dated now) and
 // written. An existing file is left untouched.
-Outcome createResultsFile(const FileStore &files, Waits &waits, const Clock &clock, const QString &resultsPath,
+Outcome createResultsFile(FileStore &files, Waits &waits, const Clock &clock, const QString &resultsPath,
                           VysledkyklientSc &record);
 
 // True when a name read from a record file may be used as a file name (empty means not given).

@@ -1,5 +1,6 @@
 #include "ClientNames.h"
 
+#include "NameFolding.h"
 #include "Transliteration.h"
 #include "core/files/FileStore.h"
 #include "core/files/SettingFiles.h"
@@ -42,17 +43,21 @@ ClientIdentity normalizedIdentity(ClientIdentity identity)
     return identity;
 }
 
-ClientFileNames clientFileNames(const ClientIdentity &identity, bool asciiMode)
+Expected<ClientFileNames> clientFileNames(const ClientIdentity &identity, bool asciiMode)
 {
     const ClientIdentity id = normalizedIdentity(identity);
-    const auto transliterated = [asciiMode](const QString &text) {
-        return bezdiakrPrepis(text, asciiMode);
+    bool unfoldable = false;
+    const auto transliterated = [asciiMode, &unfoldable](const QString &text) {
+        const auto folded = foldToCodePage(bezdiakrPrepis(text, asciiMode));
+        unfoldable = unfoldable || !folded;
+        return folded.value_or(QString());
     };
     const auto fileText = [asciiMode](const QString &text) {
         return asciiMode ? bezdiakr(text) : text;
     };
 
-    const QString letterPart = id.letter.isEmpty() ? QString() : id.letter + QLatin1Char(' ');
+    const QString letter = transliterated(id.letter);
+    const QString letterPart = letter.isEmpty() ? QString() : letter + QLatin1Char(' ');
     const QString person = fileText(transliterated(id.surname)) + QLatin1Char(' ')
         + fileText(transliterated(id.firstName)) + QLatin1Char(' ') + fileText(letterPart);
 
@@ -60,10 +65,13 @@ ClientFileNames clientFileNames(const ClientIdentity &identity, bool asciiMode)
     const QString PrijmBD = bezdiakr(transliterated(id.surname.left(3)));
     const QString JmenoBD = bezdiakr(transliterated(id.firstName.left(1)));
 
+    const QString date = transliterated(id.day + id.month + id.year);
+    if (unfoldable)
+        return Error{Problem::NameUnfoldable, QString(), id.firstName + QLatin1Char(' ') + id.surname};
     return ClientFileNames{
-        person + id.day + id.month + id.year,
-        person + id.year,
-        QLatin1Char('F') + PrijmBD + JmenoBD + fileText(id.letter),
+        person + date,
+        person + transliterated(id.year),
+        QLatin1Char('F') + PrijmBD + JmenoBD + fileText(letter),
     };
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/Error.h"
+
 #include <QString>
 #include <optional>
 
@@ -30,8 +32,9 @@ struct ClientFileNames
 // first name without trailing blanks, "X" when empty or blank.
 ClientIdentity normalizedIdentity(ClientIdentity identity);
 
-// The derived names of the (normalised) identity. ASCII mode folds the names to 7-bit ASCII.
-ClientFileNames clientFileNames(const ClientIdentity &identity, bool asciiMode);
+// The derived names of the (normalised) identity, made only of characters the code page holds.
+// ASCII mode folds the names to 7-bit ASCII. NameUnfoldable when a character has no plain letter.
+Expected<ClientFileNames> clientFileNames(const ClientIdentity &identity, bool asciiMode);
 
 // Year, month and day: the stem a new client's results base name is numbered from.
 QString resultsBaseStem(const ClientIdentity &identity);

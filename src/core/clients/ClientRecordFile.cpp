@@ -64,7 +64,7 @@ QStringList clientRecordLines(const ClientRecord &record)
     return lines;
 }
 
-Outcome writeClientRecord(const FileStore &files, const QString &path, const ClientRecord &record)
+Outcome writeClientRecord(FileStore &files, const QString &path, const ClientRecord &record)
 {
     return files.replaceLines(path, clientRecordLines(record));
 }

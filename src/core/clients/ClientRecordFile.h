@@ -45,6 +45,6 @@ Expected<ClientRecord> readClientRecord(const FileStore &files, const QString &p
 QStringList clientRecordLines(const ClientRecord &record);
 
 // Replaces the file with the 25 lines (code page, CR LF).
-Outcome writeClientRecord(const FileStore &files, const QString &path, const ClientRecord &record);
+Outcome writeClientRecord(FileStore &files, const QString &path, const ClientRecord &record);
 
 } // namespace orvex

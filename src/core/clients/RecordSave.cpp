@@ -69,13 +69,21 @@ Plan plan(const FileStore &files, const Request &request)
 
     // A loaded record without a name of its own gets one, as a new client would.
     const bool rename = !loaded || p.EditJm || loaded->AdresaAktPom.isEmpty();
-    ClientFileNames names = rename ? clientFileNames(id, request.asciiMode)
-                                   : ClientFileNames{loaded->AdresaAktPom, loaded->PodadrJm, loaded->ExportFr};
-
-    // A record saved earlier under the folded name keeps being used.
-    const QString folded = TextHelpers::bezdiakr(names.AdresaAkt);
-    if (files.exists(request.registerDir + folded + QStringLiteral(".txt")))
-        names.AdresaAkt = folded;
+    ClientFileNames names{loaded ? loaded->AdresaAktPom : QString(), loaded ? loaded->PodadrJm : QString(),
+                          loaded ? loaded->ExportFr : QString()};
+    if (rename) {
+        const auto derived = clientFileNames(id, request.asciiMode);
+        if (!derived) {
+            p.refusal = derived.error();
+            return p;
+        }
+        names = *derived;
+        // A record saved earlier under the folded name keeps being used. A loaded record that keeps
+        // its name is its own file, whatever twin it has.
+        const QString folded = TextHelpers::bezdiakr(names.AdresaAkt);
+        if (files.exists(request.registerDir + folded + QStringLiteral(".txt")))
+            names.AdresaAkt = folded;
+    }
 
     if (!isSafeFileName(names.AdresaAkt))
         return unsafeNameRefusal(names.AdresaAkt);
@@ -112,7 +120,7 @@ Plan plan(const FileStore &files, const Request &request)
     return p;
 }
 
-Outcome carryOut(const FileStore &files, Waits &waits, const Plan &plan)
+Outcome carryOut(FileStore &files, Waits &waits, const Plan &plan)
 {
     if (!plan.record)
         return {};

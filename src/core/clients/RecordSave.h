@@ -60,7 +60,7 @@ Plan plan(const FileStore &files, const Request &request);
 // Writes the record, waits until it is visible, and only then removes the record it replaces.
 // Any error but OldRecordKept means the record is not (completely) written and must not become
 // current; OldRecordKept accompanies a save.
-Outcome carryOut(const FileStore &files, Waits &waits, const Plan &plan);
+Outcome carryOut(FileStore &files, Waits &waits, const Plan &plan);
 
 // True when the outcome of carryOut leaves the new record in place.
 bool saved(const Outcome &outcome);

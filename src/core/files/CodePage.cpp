@@ -41,6 +41,11 @@ QByteArray encode(const QString &text)
     return out;
 }
 
+bool holds(QChar c)
+{
+    return c == QLatin1Char('?') || (!c.isSurrogate() && encode(QString(c)) != "?");
+}
+
 QString decode(const QByteArray &bytes)
 {
     QStringDecoder decoder(name().toLatin1().constData());

@@ -12,6 +12,8 @@ namespace CodePage {
 
 QString name();
 QByteArray encode(const QString &text);
+// True when the code page holds the character, so that it survives a write and a read.
+bool holds(QChar c);
 QString decode(const QByteArray &bytes);
 // A text file that may start with a byte-order mark (UTF-8, UTF-16 or UTF-32): decoded by its mark,
 // the mark left out; without one, in the code page.

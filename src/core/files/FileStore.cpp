@@ -76,7 +76,7 @@ QDateTime FileStore::lastModified(const QString &path) const
     return QFileInfo(nativePath(path)).lastModified();
 }
 
-Outcome FileStore::erase(const QString &path) const
+Outcome FileStore::erase(const QString &path)
 {
     const QString native = nativePath(path);
     if (!QFileInfo::exists(native) || QFileInfo(native).isDir())
@@ -87,7 +87,7 @@ Outcome FileStore::erase(const QString &path) const
     return {};
 }
 
-Outcome FileStore::makeDir(const QString &path) const
+Outcome FileStore::makeDir(const QString &path)
 {
     const QString native = nativePath(path);
     if (QFileInfo(native).isDir())
@@ -134,12 +134,12 @@ Outcome FileStore::readRange(const QString &path, qint64 offset, char *buffer, q
     return {};
 }
 
-Outcome FileStore::replace(const QString &path, const QByteArray &bytes) const
+Outcome FileStore::replace(const QString &path, const QByteArray &bytes)
 {
     return replace(path, bytes.constData(), bytes.size());
 }
 
-Outcome FileStore::replace(const QString &path, const char *data, qint64 length) const
+Outcome FileStore::replace(const QString &path, const char *data, qint64 length)
 {
     const QString native = nativePath(path);
     removeStaleTemporaries(native);
@@ -164,7 +164,7 @@ Expected<QStringList> FileStore::readLines(const QString &path) const
     return CodePage::splitLines(CodePage::decode(*bytes));
 }
 
-Outcome FileStore::replaceLines(const QString &path, const QStringList &lines) const
+Outcome FileStore::replaceLines(const QString &path, const QStringList &lines)
 {
     return replace(path, CodePage::encodeLines(lines));
 }

@@ -26,9 +26,9 @@ public:
     qint64 size(const QString &path) const; // -1 when missing
     QDateTime lastModified(const QString &path) const; // invalid when missing
     // Deletes a file; a missing file is no error.
-    Outcome erase(const QString &path) const;
+    Outcome erase(const QString &path);
     // Creates one directory level when it does not exist.
-    Outcome makeDir(const QString &path) const;
+    Outcome makeDir(const QString &path);
 
     // Whole content (at most maxBytes when >= 0).
     Expected<QByteArray> read(const QString &path, qint64 maxBytes = -1) const;
@@ -37,12 +37,12 @@ public:
     // Reads exactly length bytes from offset on; a shorter file is an error.
     Outcome readRange(const QString &path, qint64 offset, char *buffer, qint64 length) const;
     // Replaces the file with the bytes.
-    Outcome replace(const QString &path, const QByteArray &bytes) const;
-    Outcome replace(const QString &path, const char *data, qint64 length) const;
+    Outcome replace(const QString &path, const QByteArray &bytes);
+    Outcome replace(const QString &path, const char *data, qint64 length);
 
     // Text files in the code page, CR LF on write, CR LF or LF on read.
     Expected<QStringList> readLines(const QString &path) const;
-    Outcome replaceLines(const QString &path, const QStringList &lines) const;
+    Outcome replaceLines(const QString &path, const QStringList &lines);
 
     // Names of the files in a directory.
     QStringList fileNames(const QString &dirPath) const;

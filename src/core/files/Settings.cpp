@@ -10,7 +10,7 @@ constexpr int IntegerSize = 4;
 
 } // namespace
 
-Settings::Settings(const FileStore &files)
+Settings::Settings(FileStore &files)
     : m_files(files)
 {
 }

@@ -21,7 +21,7 @@ public:
 class Settings
 {
 public:
-    explicit Settings(const FileStore &files);
+    explicit Settings(FileStore &files);
 
     const FileStore &files() const { return m_files; }
     // Who hears of the failures; none: they are only returned.
@@ -47,7 +47,7 @@ private:
     std::optional<QByteArray> readValue(const SettingFile &file, int length) const;
     std::optional<QStringList> readLines(const SettingFile &file) const; // nullopt: missing or unreadable
 
-    const FileStore &m_files;
+    FileStore &m_files;
     SettingsObserver *m_observer = nullptr;
     mutable QSet<QString> m_reported;
 };

@@ -26,7 +26,7 @@ Expected<Found> read(const FileStore &files, const QString &path, Vysledkyklient
     return Found::Read;
 }
 
-Outcome write(const FileStore &files, const QString &path, const VysledkyklientSc &record)
+Outcome write(FileStore &files, const QString &path, const VysledkyklientSc &record)
 {
     return files.replace(path, record.bytes(), VysledkyklientSc::RecordSize);
 }

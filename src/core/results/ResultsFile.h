@@ -25,7 +25,7 @@ enum class Found { Read, Missing };
 Expected<Found> read(const FileStore &files, const QString &path, VysledkyklientSc &record);
 
 // Replaces the file with the record, atomically.
-Outcome write(const FileStore &files, const QString &path, const VysledkyklientSc &record);
+Outcome write(FileStore &files, const QString &path, const VysledkyklientSc &record);
 
 // The date-time of the newest measurement (slot 1), read without the rest of the file: 0 when the
 // client has no measurement, nullopt when the file is missing or too short.

@@ -26,7 +26,7 @@ Hodinovka Hodinovka::decode(const char *bytes)
     return record;
 }
 
-HodinovkaRegister::HodinovkaRegister(const FileStore &files, QString path)
+HodinovkaRegister::HodinovkaRegister(FileStore &files, QString path)
     : m_files(files)
     , m_path(std::move(path))
 {
@@ -61,7 +61,7 @@ Expected<QList<Hodinovka>> HodinovkaRegister::read() const
     return records;
 }
 
-Outcome HodinovkaRegister::append(const Hodinovka &record) const
+Outcome HodinovkaRegister::append(const Hodinovka &record)
 {
     QByteArray out;
     if (m_files.exists(m_path)) {

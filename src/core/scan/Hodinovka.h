@@ -26,17 +26,17 @@ struct Hodinovka
 class HodinovkaRegister
 {
 public:
-    HodinovkaRegister(const FileStore &files, QString path);
+    HodinovkaRegister(FileStore &files, QString path);
 
     QString path() const { return m_path; }
 
     // The records; an empty list for a missing file.
     Expected<QList<Hodinovka>> read() const;
     // Appends one record: the file is rewritten whole with its bytes as they are plus the record.
-    Outcome append(const Hodinovka &record) const;
+    Outcome append(const Hodinovka &record);
 
 private:
-    const FileStore &m_files;
+    FileStore &m_files;
     QString m_path;
 };
 

@@ -7,12 +7,6 @@
 
 namespace orvex {
 
-DrawRange::DrawRange(qint64 e)
-    : E(e)
-    , expE(std::exp(static_cast<long double>(e) * 0.0001L))
-{
-}
-
 ScanConstants ScanConstants::compute(int position, int citlivostZakl)
 {
     ScanConstants c;

@@ -4,14 +4,13 @@
 
 namespace orvex {
 
-// The scale of the exponential draw: E together with e^(E × 0.0001), which every draw divides by.
+// The scale of the exponential draw: a draw R below E gives e^(R × 0.0001) / e^(E × 0.0001).
 struct DrawRange
 {
     DrawRange() = default;
-    explicit DrawRange(qint64 e);
+    explicit DrawRange(qint64 e) : E(e) {}
 
     qint64 E = 0;
-    long double expE = 1.0L;
 };
 
 // The numbers one scan derives from the sensitivity position and the base sensitivity C.

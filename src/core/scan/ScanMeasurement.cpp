@@ -57,8 +57,8 @@ int vary(RandomSource &random, const ScanConstants &c, int band, int row, int v)
 
 int draw(RandomSource &random, const DrawRange &range, long double K)
 {
-    const auto R = static_cast<long double>(random.below(quint64(std::max<qint64>(range.E, 0))));
-    return int(roundHalfEven(std::exp(R * 0.0001L) * K / range.expE));
+    const auto R = qint64(random.below(quint64(std::max<qint64>(range.E, 0))));
+    return int(roundHalfEven(drawFactor<long double>(R, range.E) * K));
 }
 
 void measure(ScanSlot &slot, const ScanConstants &constants, RandomSource &random, bool fresh)

@@ -54,7 +54,10 @@ void ScanProcedure::trace(bool on, const QString &text) const
 
 Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, VysledkyklientSc &KlientdataSc)
 {
-    const FileStore &files = m_services.files;
+    // Without an identity the registers would get a record that belongs to nobody.
+    if (request.SoubAdrdatIdent.isEmpty())
+        return Error{Problem::ScanNoClient, QString(), QString()};
+    FileStore &files = m_services.files;
     Waits &waits = m_services.waits;
     const bool traceOn = files.exists(Setting::Trace.path);
     const QString &identity = request.SoubAdrdatIdent;
@@ -66,7 +69,7 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, Vysledkykli
     const auto overrides = ScanOverrides::read(files);
     if (!overrides)
         return overrides.error();
-    const ScanRegisters registers(files);
+    ScanRegisters registers(files);
     const auto state = registers.read(today);
     if (!state)
         return state.error();

@@ -44,7 +44,7 @@ enum class ScanOutcome {
 // What the scan needs besides the client: the files, the waits, the clock and the generator.
 struct ScanServices
 {
-    const FileStore &files;
+    FileStore &files;
     Waits &waits;
     const Clock &clock;
     RandomSource &random;

@@ -13,7 +13,7 @@ namespace {
 constexpr int DaySize = 8;
 } // namespace
 
-ScanRegisters::ScanRegisters(const FileStore &files)
+ScanRegisters::ScanRegisters(FileStore &files)
     : m_files(files)
     , m_fresh(files, Setting::FreshScanRegister.path)
     , m_day(files, Setting::DayScanRegister.path)
@@ -58,7 +58,7 @@ bool ScanRegisters::dayRegisterExists() const
     return m_files.exists(Setting::DayScanRegister.path);
 }
 
-Outcome ScanRegisters::clearDay() const
+Outcome ScanRegisters::clearDay()
 {
     for (const QString &path : {Setting::RegisterDayText.path, Setting::RegisterDay.path, Setting::DayScanRegister.path}) {
         if (auto failed = m_files.erase(path))
@@ -67,7 +67,7 @@ Outcome ScanRegisters::clearDay() const
     return {};
 }
 
-Outcome ScanRegisters::startDay(double today) const
+Outcome ScanRegisters::startDay(double today)
 {
     char day[DaySize];
     qToLittleEndian(today, day);

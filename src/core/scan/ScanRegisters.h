@@ -12,7 +12,7 @@ namespace orvex {
 class ScanRegisters
 {
 public:
-    explicit ScanRegisters(const FileStore &files);
+    explicit ScanRegisters(FileStore &files);
 
     // What the files say before a scan, read without writing anything.
     struct State
@@ -24,19 +24,19 @@ public:
     // An error naming the file when one is damaged or unreadable.
     Expected<State> read(double today) const;
 
-    const HodinovkaRegister &freshRegister() const { return m_fresh; }
-    const HodinovkaRegister &dayRegister() const { return m_day; }
+    HodinovkaRegister &freshRegister() { return m_fresh; }
+    HodinovkaRegister &dayRegister() { return m_day; }
 
     bool dayExists() const;
     bool dayRegisterExists() const;
     // Removes the three files of the day register (a new day begins).
-    Outcome clearDay() const;
+    Outcome clearDay();
     // The day file, an empty scan register and the day text. Each write is complete when it returns,
     // so the files are visible at once.
-    Outcome startDay(double today) const;
+    Outcome startDay(double today);
 
 private:
-    const FileStore &m_files;
+    FileStore &m_files;
     HodinovkaRegister m_fresh;
     HodinovkaRegister m_day;
 };

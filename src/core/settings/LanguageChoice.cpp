@@ -35,7 +35,7 @@ QString manualName(int language)
     }
 }
 
-Outcome placeManual(const FileStore &files, const QString &desktopDir, int language)
+Outcome placeManual(FileStore &files, const QString &desktopDir, int language)
 {
     if (desktopDir.isEmpty() || !files.isDir(desktopDir))
         return Error{Problem::DesktopMissing, desktopDir, {}};

@@ -21,7 +21,7 @@ QString manualName(int language);
 
 // Replaces any manual on the desktop (a real directory) by the one of the language. A manual that
 // is missing or cannot be copied leaves the desktop without one; only a missing desktop is an error.
-Outcome placeManual(const FileStore &files, const QString &desktopDir, int language);
+Outcome placeManual(FileStore &files, const QString &desktopDir, int language);
 
 } // namespace LanguageChoice
 

@@ -60,13 +60,7 @@ void ClientRecordWindow::applyFontSizes()
 void ClientRecordWindow::applyCaptions()
 {
     setWindowTitle(FATisk(Msg::RecordWindowTitle) + QStringLiteral(" / Edit"));
-    const std::pair<QLabel *, int> labels[] = {
-        {ui.Datum_popis, Msg::Birth},    {ui.Datum_den_popis, Msg::Day}, {ui.Datum_mesic_popis, Msg::Month},
-        {ui.Datum_rok_popis, Msg::Year}, {ui.Bydliste_popis, Msg::Residence}, {ui.Poznamka_popis, Msg::Note},
-        {ui.Telefon_popis, Msg::Telephone}, {ui.Email_Popis, Msg::Email},
-    };
-    for (const auto &[label, index] : labels)
-        label->setText(FATisk(index));
+    ui.setCaptions(*this);
     ui.Save->setText(FATisk(Msg::RecordSave));
     ui.Novy->setText(FATisk(Msg::NewCommand));
     ui.Edit->setText(QStringLiteral("Edit"));

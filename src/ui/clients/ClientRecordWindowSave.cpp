@@ -49,18 +49,7 @@ bool ClientRecordWindow::nactiClick()
     m_Editedit = true;
     m_EditJm = false;
     clearForm();
-    ui.Prijmeni->setText(record->surname);
-    ui.Jmeno->setText(record->firstName);
-    ui.Datum_naroz_den->setText(record->birthDay());
-    ui.Datum_naroz_mesic->setText(record->birthMonth());
-    ui.Datum_naroz_rok->setText(record->birthYear());
-    ui.Bydliste1->setText(record->address1);
-    ui.Bydliste2->setText(record->address2);
-    ui.Poznamka1->setText(record->note1);
-    ui.Poznamka2->setText(record->note2);
-    ui.JmenoFix->setText(record->letter);
-    ui.Telefon->setText(record->phone);
-    ui.Email->setText(record->email);
+    ui.fill(*record);
     m_AdresaAkt = record->recordBaseName;
     m_PodadrJm = record->exportSubdir;
     m_ExportFr = record->exportPrefix;
@@ -138,12 +127,21 @@ void ClientRecordWindow::BtDeleteClick()
 }
 
 // The files go by the names the record gives (lines 11 and 15), which must stay inside their
-// directories and must not name the current client.
+// directories, must name the chosen file itself (not a copy's original) and must not name the
+// current client's record or results.
 void ClientRecordWindow::deleteClientFiles(const QString &chosen)
 {
     const QString recordPath = m_client.PRSAdresaDBZ() + m_AdresaAkt + QStringLiteral(".txt");
     if (!isSafeFileName(m_AdresaAkt) || !isSafeFileName(m_SoubAdrdat)) {
         report({Problem::DeleteUnsafeNames, chosen, QString()});
+        return;
+    }
+    if (!samePath(recordPath, chosen)) {
+        report({Problem::DeleteStrayCopy, chosen, m_AdresaAkt});
+        return;
+    }
+    if (m_SoubAdrdat.compare(m_client.SoubAdrdatIdent(), Qt::CaseInsensitive) == 0) {
+        report({Problem::DeleteCurrentResults, chosen, QString()});
         return;
     }
     if (samePath(recordPath, m_client.PRSAdresaAkt())) {

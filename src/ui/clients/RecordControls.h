@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClientFields.h"
+
 #include <QList>
 
 class QLabel;
@@ -13,32 +15,9 @@ class GlassButton;
 // The designed controls of the client record window, each named as its object name. Built at
 // design size (client area 413 x 459): the identity at the top, then address, note, phone and
 // e-mail, the commands at the bottom.
-struct RecordControls
+struct RecordControls : ClientFields
 {
-    QLabel *PersonL;      // "name and surname" (or the animal's name and kind)
-    QLineEdit *Jmeno;     // first name; an animal's name
-    QLineEdit *Prijmeni;  // surname; an animal's kind or character
-    QLineEdit *JmenoFix;  // distinguishing letter
-    GlassButton *Zvire;   // "animal": toggles person and animal mode
-
-    QLabel *Datum_popis;       // "birth"
-    QLabel *Datum_den_popis;   // day
-    QLabel *Datum_mesic_popis; // month
-    QLabel *Datum_rok_popis;   // year
-    QLineEdit *Datum_naroz_den;
-    QLineEdit *Datum_naroz_mesic;
-    QLineEdit *Datum_naroz_rok;
-
-    QLabel *Bydliste_popis; // residence
-    QLineEdit *Bydliste1;
-    QLineEdit *Bydliste2;
-    QLabel *Poznamka_popis; // note
-    QLineEdit *Poznamka1;
-    QLineEdit *Poznamka2;
-    QLabel *Telefon_popis;
-    QLineEdit *Telefon;
-    QLabel *Email_Popis;
-    QLineEdit *Email;
+    GlassButton *Zvire; // "animal": toggles person and animal mode
 
     GlassButton *Save;
     GlassButton *Novy;     // new client

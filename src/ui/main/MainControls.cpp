@@ -80,30 +80,31 @@ void buildMiddleColumn(QWidget *window, MainControls &c)
 {
     c.PnaelJm = make<ColorPanel>(window, "PnaelJm", 172, 8, 296, 250);
     QWidget *p = c.PnaelJm;
-    c.PersonL = label(p, "PersonL", 8, 3, 280, 18);
-    c.Jmeno = display(p, "Jmeno", 8, 22, 120);
-    c.Prijmeni = display(p, "Prijmeni", 132, 22, 120);
-    c.JmenoFix = display(p, "JmenoFix", 256, 22, 32);
-    c.Datum_popis = label(p, "Datum_popis", 8, 47, 118, 18);
-    c.Datum_naroz_den = display(p, "Datum_naroz_den", 128, 46, 30, QStringLiteral("88"));
-    c.Datum_naroz_mesic = display(p, "Datum_naroz_mesic", 162, 46, 30, QStringLiteral("88"));
-    c.Datum_naroz_rok = display(p, "Datum_naroz_rok", 196, 46, 48, QStringLiteral("8888"));
+    ClientFieldsLayout at;
+    at.PersonL = {8, 3, 280, 18};
+    at.Jmeno = {8, 22, 120, 21};
+    at.Prijmeni = {132, 22, 120, 21};
+    at.JmenoFix = {256, 22, 32, 21};
+    at.Datum_popis = {8, 47, 118, 18};
+    at.Datum_naroz_den = {128, 46, 30, 21};
+    at.Datum_naroz_mesic = {162, 46, 30, 21};
+    at.Datum_naroz_rok = {196, 46, 48, 21};
     // Day, month and year captions are kept for the companion layout but not shown.
-    c.Datum_den_popis = label(p, "Datum_den_popis", 128, 46, 30, 18);
-    c.Datum_mesic_popis = label(p, "Datum_mesic_popis", 162, 46, 30, 18);
-    c.Datum_rok_popis = label(p, "Datum_rok_popis", 196, 46, 48, 18);
-    for (QLabel *hidden : {c.Datum_den_popis, c.Datum_mesic_popis, c.Datum_rok_popis})
-        hidden->setVisible(false);
-    c.Bydliste_popis = label(p, "Bydliste_popis", 8, 71, 118, 18);
-    c.Bydliste1 = display(p, "Bydliste1", 128, 70, 160);
-    c.Bydliste2 = display(p, "Bydliste2", 128, 93, 160);
-    c.Poznamka_popis = label(p, "Poznamka_popis", 8, 117, 118, 18);
-    c.Poznamka1 = display(p, "Poznamka1", 128, 116, 160);
-    c.Poznamka2 = display(p, "Poznamka2", 128, 139, 160);
-    c.Telefon_popis = label(p, "Telefon_popis", 8, 163, 118, 18);
-    c.Telefon = display(p, "Telefon", 128, 162, 160);
-    c.Email_Popis = label(p, "Email_Popis", 8, 186, 118, 18);
-    c.Email = display(p, "Email", 128, 185, 160);
+    at.Datum_den_popis = {128, 46, 30, 18};
+    at.Datum_mesic_popis = {162, 46, 30, 18};
+    at.Datum_rok_popis = {196, 46, 48, 18};
+    at.dateCaptions = false;
+    at.Bydliste_popis = {8, 71, 118, 18};
+    at.Bydliste1 = {128, 70, 160, 21};
+    at.Bydliste2 = {128, 93, 160, 21};
+    at.Poznamka_popis = {8, 117, 118, 18};
+    at.Poznamka1 = {128, 116, 160, 21};
+    at.Poznamka2 = {128, 139, 160, 21};
+    at.Telefon_popis = {8, 163, 118, 18};
+    at.Telefon = {128, 162, 160, 21};
+    at.Email_Popis = {8, 186, 118, 18};
+    at.Email = {128, 185, 160, 21};
+    c.build(p, at);
     c.Aktualni_misto = label(p, "Aktualni_misto", 8, 207, 280, 18);
     c.Poznamka3 = edit(p, "Poznamka3", 8, 225, 280);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/clients/ClientFields.h"
+
 #include <QList>
 
 class QCheckBox;
@@ -19,7 +21,7 @@ class RadioGroup;
 // The designed controls of the main window, each named as its object name. Built at design size
 // (client area 1232 x 638): commands and settings on the left, the client and the scan in the
 // middle, the result lists in the panel on the right.
-struct MainControls
+struct MainControls : ClientFields
 {
     // Left column: client commands.
     GlassButton *Otevrit;  // open
@@ -55,27 +57,6 @@ struct MainControls
 
     // Middle column: personal data ("jméno" name).
     ColorPanel *PnaelJm;
-    QLabel *PersonL;
-    QLineEdit *Jmeno;    // first name
-    QLineEdit *Prijmeni; // surname
-    QLineEdit *JmenoFix; // distinguishing letter
-    QLabel *Datum_popis; // birth date
-    QLineEdit *Datum_naroz_den;
-    QLineEdit *Datum_naroz_mesic;
-    QLineEdit *Datum_naroz_rok;
-    QLabel *Datum_den_popis;   // day
-    QLabel *Datum_mesic_popis; // month
-    QLabel *Datum_rok_popis;   // year
-    QLabel *Bydliste_popis; // residence
-    QLineEdit *Bydliste1;
-    QLineEdit *Bydliste2;
-    QLabel *Poznamka_popis; // note
-    QLineEdit *Poznamka1;
-    QLineEdit *Poznamka2;
-    QLabel *Telefon_popis;
-    QLineEdit *Telefon;
-    QLabel *Email_Popis;
-    QLineEdit *Email;
     QLabel *Aktualni_misto; // current location
     QLineEdit *Poznamka3;
 

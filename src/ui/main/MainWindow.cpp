@@ -33,6 +33,9 @@ const QString ProductTitle = QStringLiteral("Orvex Scan " ORVEX_VERSION);
 const QString WebAddress = QStringLiteral("www.orvex-scan.eu");
 const QString VariantIcon = Dirs::Companion + QStringLiteral("\\Orvex ScanVV.ico");
 
+// Borders and title bar of the original layout's window around its client area.
+const QSize DesignFrame(16, 39);
+
 const QColor DesignColor(233, 233, 233);
 const QColor VariantColor(0, 128, 128); // teal
 const QColor DarkColor(128, 128, 128);  // grey
@@ -89,7 +92,7 @@ QTimer *MainWindow::makeTimer(const char *name, int interval, void (MainWindow::
 void MainWindow::Language()
 {
     Settings &settings = m_context.settings();
-    const FileStore &files = m_context.files();
+    FileStore &files = m_context.files();
 
     applyWindowLook();
     applyAppearance();
@@ -235,13 +238,9 @@ void MainWindow::applyFontSizes()
 
 void MainWindow::applyCaptions()
 {
-    const std::pair<QLabel *, int> labels[] = {
-        {ui.LimitPopis, Msg::Limit},     {ui.Datum_popis, Msg::Birth},    {ui.Datum_den_popis, Msg::Day}, {ui.Datum_mesic_popis, Msg::Month},
-        {ui.Datum_rok_popis, Msg::Year}, {ui.Bydliste_popis, Msg::Residence}, {ui.Poznamka_popis, Msg::Note},  {ui.Aktualni_misto, Msg::CurrentLocation},
-        {ui.Telefon_popis, Msg::Telephone}, {ui.Email_Popis, Msg::Email},
-    };
-    for (const auto &[label, index] : labels)
-        label->setText(FATisk(index));
+    ui.setCaptions(*this);
+    ui.LimitPopis->setText(FATisk(Msg::Limit));
+    ui.Aktualni_misto->setText(FATisk(Msg::CurrentLocation));
     ui.CelkovytimeCapt->setText(FATisk(Msg::TotalTime));
 }
 
@@ -346,10 +345,13 @@ void MainWindow::TimerOknaTimer()
         m_terminate();
 }
 
+// The rules measure the outer size of the original layout: the client area plus its design frame.
+// The frame a Linux window manager reports comes late and may have any height, so it is not used:
+// the lists would end below the client area.
 void MainWindow::FormResize()
 {
-    const int H = frameGeometry().height();
-    const int W = frameGeometry().width();
+    const int H = height() + DesignFrame.height();
+    const int W = width() + DesignFrame.width();
     const auto round = [](double value) { return int(roundHalfEven(value)); };
     // Smaller windows keep their scaled vertical layout.
     if (!m_context.settings().flag(Setting::SmallerWindows)) {

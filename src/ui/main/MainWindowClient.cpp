@@ -126,7 +126,6 @@ void MainWindow::SoubAdrdatErrorClick()
     }
     HandOverFiles::publishLine(m_context.settings(), m_context.waits(), Setting::CurrentRecord, AdresaAkt);
     m_client.setResultsPath(QString());
-    HandOverFiles::publishLine(m_context.settings(), m_context.waits(), Setting::CurrentRecordShared, AdresaAkt);
     m_context.settings().remove(Setting::LastExport);
 }
 
@@ -161,6 +160,8 @@ void MainWindow::NactiklientClick()
         finishLoad(false);
         return;
     }
+    // The companion programs learn only of a client whose record passed the checks.
+    HandOverFiles::publishLine(settings, m_context.waits(), Setting::CurrentRecordShared, AdresaAkt);
     showRecord(*record);
     LoadedClient loaded;
     loaded.AnmimalNE = !record->animal;
@@ -199,24 +200,15 @@ void MainWindow::resetClientDisplay()
 
 void MainWindow::showRecord(const ClientRecord &record)
 {
-    ui.Prijmeni->setText(record.surname);
-    ui.Jmeno->setText(record.firstName);
-    ui.Datum_naroz_den->setText(record.birthDay());
-    ui.Datum_naroz_mesic->setText(record.birthMonth());
-    ui.Datum_naroz_rok->setText(record.birthYear());
-    ui.Bydliste1->setText(record.address1);
-    ui.Bydliste2->setText(record.address2);
-    ui.Poznamka1->setText(record.note1);
-    ui.Poznamka2->setText(record.note2);
-    ui.JmenoFix->setText(record.letter);
-    ui.Telefon->setText(record.phone);
-    ui.Email->setText(record.email);
+    ui.fill(record);
 }
 
-// No current client any more: the start-up will not reopen it either.
+// No current client any more: the start-up will not reopen it either, and the companion programs
+// find no client to work on.
 void MainWindow::forgetCurrentRecord()
 {
     m_context.settings().remove(Setting::CurrentRecord);
+    m_context.settings().writeLines(Setting::CurrentRecordShared, {});
     m_client.forget();
 }
 

@@ -17,6 +17,10 @@ ProgramWindows::ProgramWindows(AppContext &context, Look &look, CurrentClient &c
     , m_appearance(std::make_unique<AppearanceWindow>(context, look, client))
     , m_analysis(std::make_unique<AnalysisWindow>(context, look, client))
 {
+    // The secondary windows belong to the main window: one task-bar entry, kept in front of it.
+    for (QWidget *window : std::initializer_list<QWidget *>{m_record.get(), m_settings.get(), m_language.get(),
+                                                            m_appearance.get(), m_analysis.get()})
+        window->setParent(m_main.get(), window->windowFlags() | Qt::Window);
     m_main->setRecordWindow(m_record.get());
     m_record->setClientLoader([main = m_main.get()] { main->NactiklientClick(); });
     m_main->setSettingsWindow(m_settings.get());

@@ -28,6 +28,7 @@ public:
     AppContext &operator=(const AppContext &) = delete;
 
     const FileStore &files() const { return m_files; }
+    FileStore &files() { return m_files; }
     const Settings &settings() const { return m_settings; }
     Settings &settings() { return m_settings; }
     Clock &clock() const { return m_clock; }

@@ -1,3 +1,4 @@
+#include "core/files/CodePage.h"
 #include "support/TestEnvironment.h"
 #include "core/clients/ClientNames.h"
 
@@ -25,6 +26,8 @@ class TestClientNames : public QObject
 private slots:
     void derivesNames_data();
     void derivesNames();
+    void refusesNamesWithoutPlainLetters_data();
+    void refusesNamesWithoutPlainLetters();
     void normalisesIdentity_data();
     void normalisesIdentity();
     void numbersResultsBaseName_data();
@@ -77,6 +80,15 @@ void TestClientNames::derivesNames_data()
         << u"Nováková Jana B 05031975"_qs << u"Nováková Jana B 1975"_qs << "FNovJB";
     row("short surname", "Li", "Wu", "", "88.88.8888", false)
         << "Li Wu 88888888" << "Li Wu 8888" << "FLiW";
+    // Letters the code page lacks are folded (ç stays), so that line 11 names the file on disk.
+    row("Spanish", u"Muñoz"_qs, "Ana", "", "07.04.1988", false)
+        << "Munoz Ana 07041988" << "Munoz Ana 1988" << "FMunA";
+    row("Ukrainian", u"Їжак"_qs, u"Ірина"_qs, u"є"_qs, "01.02.1990", false)
+        << u"Ižak Irina e 01021990"_qs << u"Ižak Irina e 1990"_qs << "FIzaIe";
+    row("Norwegian", u"Ødegård"_qs, u"Øystein"_qs, "", "01.02.1990", false)
+        << "OEdegaard OEystein 01021990" << "OEdegaard OEystein 1990" << "FOEdeOE";
+    row("Portuguese and Turkish", u"Conceição"_qs, u"Yıldız"_qs, "", "01.02.1990", false)
+        << u"Conceiçao Yildiz 01021990"_qs << u"Conceiçao Yildiz 1990"_qs << "FConY";
 }
 
 void TestClientNames::derivesNames()
@@ -89,11 +101,34 @@ void TestClientNames::derivesNames()
     const QStringList date = birth.split(QLatin1Char('.'));
     const ClientIdentity identity{surname, firstName, letter, date[0], date[1], date[2]};
 
-    const ClientFileNames names = clientFileNames(identity, ascii);
-    QTEST(names.AdresaAkt, "record");
-    QTEST(names.PodadrJm, "exportDir");
-    QTEST(names.ExportFr, "prefix");
+    const auto names = clientFileNames(identity, ascii);
+    QVERIFY(names);
+    QTEST(names->AdresaAkt, "record");
+    QTEST(names->PodadrJm, "exportDir");
+    QTEST(names->ExportFr, "prefix");
+    QCOMPARE(CodePage::decode(CodePage::encode(names->AdresaAkt)), names->AdresaAkt);
     QCOMPARE(resultsBaseStem(identity), date[2] + date[1] + date[0]);
+}
+
+void TestClientNames::refusesNamesWithoutPlainLetters_data()
+{
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<QString>("firstName");
+    QTest::newRow("Chinese") << u"王"_qs << u"芳"_qs;
+    QTest::newRow("Greek first name") << "Papadopoulos" << u"Ωμέγα"_qs;
+    QTest::newRow("letter of another script in a Latin name") << u"Kim 김"_qs << "Min";
+}
+
+void TestClientNames::refusesNamesWithoutPlainLetters()
+{
+    QFETCH(QString, surname);
+    QFETCH(QString, firstName);
+    for (const bool ascii : {false, true}) {
+        const auto names = clientFileNames({surname, firstName, "", "01", "02", "1990"}, ascii);
+        QVERIFY(!names);
+        QCOMPARE(names.error().what, Problem::NameUnfoldable);
+        QVERIFY(names.error().detail.contains(surname));
+    }
 }
 
 void TestClientNames::normalisesIdentity_data()

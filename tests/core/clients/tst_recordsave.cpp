@@ -60,6 +60,7 @@ private slots:
     void refusals();
     void recordWithoutNamesGetsThem();
     void renameWritesFirstAndRemovesOldOnlyThen();
+    void accentedRecordWithAFoldedTwinStaysEditable();
 };
 
 void TestRecordSave::newClientRecord_data()
@@ -233,6 +234,25 @@ void TestRecordSave::renameWritesFirstAndRemovesOldOnlyThen()
     QVERIFY(!RecordSave::carryOut(env.files(), env.waits, plan));
     QVERIFY(!env.files().exists(JanaPath));
     QCOMPARE(env.files().readLines(renamed)->at(14), QString("197503051"));
+}
+
+void TestRecordSave::accentedRecordWithAFoldedTwinStaysEditable()
+{
+    test::TestEnvironment env;
+    const QString twin = Register + "Novakova Jana 05031975.txt";
+    env.putLines(JanaPath, {u"Nováková"_qs});
+    env.putLines(twin, {"Novakova"});
+    const QByteArray twinBefore = env.get(twin);
+    RecordSave::Request request = editOfJana();
+    request.form.address1 = "Brno";
+
+    const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
+    QVERIFY(!plan.refusal);
+    QCOMPARE(plan.recordPath, JanaPath);
+    QVERIFY(plan.obsoletePath.isEmpty());
+    QVERIFY(!RecordSave::carryOut(env.files(), env.waits, plan));
+    QCOMPARE(env.files().readLines(JanaPath)->at(3), QString("Brno"));
+    QCOMPARE(env.get(twin), twinBefore);
 }
 
 QTEST_GUILESS_MAIN(TestRecordSave)

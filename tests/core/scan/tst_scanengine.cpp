@@ -63,6 +63,7 @@ private slots:
     void constants();
     void draw_data();
     void draw();
+    void drawFitsADoubleForEveryBaseSensitivity();
     void freshMeasurement();
     void variedMeasurementStaysWithinItsBounds();
     void overrides_data();
@@ -144,6 +145,24 @@ void TestScanEngine::draw()
     random.values << R;
     QCOMPARE(ScanMeasurement::draw(random, DrawRange(E), K), expected);
     QCOMPARE(random.ranges, QList<quint64>{quint64(E)});
+}
+
+// Where long double is only as wide as double (ARM64), e^(E × 0.0001) alone overflows from a base
+// sensitivity of about 12 on; the draw must not form it.
+void TestScanEngine::drawFitsADoubleForEveryBaseSensitivity()
+{
+    for (int C = 1; C <= 255; ++C) {
+        for (const int position : {0, 50, 100}) {
+            const ScanConstants c = ScanConstants::compute(position, C);
+            for (const qint64 E : {c.exponcial.E, c.exponcialkHz.E}) {
+                for (const qint64 R : {qint64(0), E / 2, E - 1}) {
+                    const double strength = ScanMeasurement::drawFactor<double>(R, E) * double(c.A);
+                    QVERIFY2(std::isfinite(strength) && strength >= 0.0 && strength <= double(c.A),
+                             qPrintable(QStringLiteral("C %1, position %2, E %3, R %4").arg(C).arg(position).arg(E).arg(R)));
+                }
+            }
+        }
+    }
 }
 
 void TestScanEngine::freshMeasurement()

@@ -129,6 +129,7 @@ private slots:
     void keepsAtMostM();
     void damagedFileStopsTheScan_data();
     void damagedFileStopsTheScan();
+    void noClientIsRefusedWithNothingWritten();
     void notStored_data();
     void notStored();
     void trace_data();
@@ -366,6 +367,21 @@ void TestScanProcedure::damagedFileStopsTheScan()
     QVERIFY(client.observer.steps.isEmpty());
     QCOMPARE(client.snapshot(), files);
     QCOMPARE(bytesOf(client.KlientdataSc), memory);
+}
+
+void TestScanProcedure::noClientIsRefusedWithNothingWritten()
+{
+    Client client;
+    client.request.SoubAdrdatIdent.clear(); // the record vanished after the load
+    const auto files = client.snapshot();
+    const QByteArray memory = bytesOf(client.KlientdataSc);
+
+    const auto outcome = client.run();
+    QVERIFY(!outcome);
+    QCOMPARE(outcome.error().what, Problem::ScanNoClient);
+    QCOMPARE(client.snapshot(), files);
+    QCOMPARE(bytesOf(client.KlientdataSc), memory);
+    QVERIFY(client.observer.steps.isEmpty());
 }
 
 void TestScanProcedure::notStored_data()

@@ -109,12 +109,16 @@ private slots:
     void sameNewClientDoesNotOverwrite();
     void editOfAddressRewritesTheSameFile();
     void renameKeepsResultsNameAndRemovesOldFile();
+    void namesOutsideTheCodePageNameOneFile_data();
+    void namesOutsideTheCodePageNameOneFile();
     void refusedSavesWriteNothing_data();
     void refusedSavesWriteNothing();
     void animalMode();
     void deleteRefusesCurrentRecord();
     void deleteRemovesClientFiles_data();
     void deleteRemovesClientFiles();
+    void deleteRefusesWhatIsNotItsOwn_data();
+    void deleteRefusesWhatIsNotItsOwn();
     void craftedRecordIsRefused_data();
     void craftedRecordIsRefused();
 };
@@ -424,6 +428,53 @@ void TestRecordWindow::renameKeepsResultsNameAndRemovesOldFile()
     QCOMPARE(f.client.PRSAdresaAkt(), renamed);
 }
 
+void TestRecordWindow::namesOutsideTheCodePageNameOneFile_data()
+{
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<QString>("firstName");
+    QTest::addColumn<QString>("recordName");
+    QTest::newRow("Spanish") << u"Muñoz"_qs << "Ana" << "Munoz Ana 07041988";
+    QTest::newRow("Ukrainian") << u"Їжак"_qs << u"Ірина"_qs << u"Ižak Irina 07041988"_qs;
+    QTest::newRow("Norwegian") << u"Ødegård"_qs << u"Øystein"_qs << "OEdegaard OEystein 07041988";
+}
+
+// The file on disk, its line 11 and the hand-over files name one file, which reopens at the next
+// start and stays the only record after an edit.
+void TestRecordWindow::namesOutsideTheCodePageNameOneFile()
+{
+    QFETCH(QString, surname);
+    QFETCH(QString, firstName);
+    QFETCH(QString, recordName);
+    const QString path = Register + recordName + ".txt";
+    WindowsFixture f;
+    f.env.putFlag(Setting::OpenLast.path);
+    f.start();
+    startNewClient(f);
+    type(f, {{"Prijmeni", surname}, {"Jmeno", firstName}, {"Datum_naroz_den", "07"}, {"Datum_naroz_mesic", "04"},
+             {"Datum_naroz_rok", "1988"}});
+    recordWindow(f).SaveClick();
+
+    QCOMPARE(f.env.files().fileNames(Register), QStringList{recordName + ".txt"});
+    QCOMPARE(f.env.files().readLines(path)->at(10), recordName);
+    QCOMPARE(*f.env.files().readLines(Setting::CurrentRecord.path), QStringList{path});
+    QCOMPARE(*f.env.files().readLines(Setting::CurrentRecordShared.path), QStringList{path});
+    QCOMPARE(f.client.PRSAdresaAkt(), path);
+
+    f.restart();
+    f.main().TimerOdlozZapsatTimer();
+    QCOMPARE(f.client.PRSAdresaAkt(), path);
+    QVERIFY(f.env.files().exists(Setting::CurrentRecord.path));
+    QVERIFY(f.client.PRSAdresaData().endsWith("198804071.scp"));
+
+    f.main().EditNClick();
+    control(f, "Bydliste1")->setText("Brno");
+    recordWindow(f).SaveClick();
+    QCOMPARE(f.env.files().fileNames(Register), QStringList{recordName + ".txt"});
+    QCOMPARE(f.env.files().readLines(path)->at(3), QString("Brno"));
+    QCOMPARE(f.env.files().readLines(path)->at(14), QString("198804071"));
+    QVERIFY(f.env.dialogs.infos.isEmpty());
+}
+
 void TestRecordWindow::refusedSavesWriteNothing_data()
 {
     QTest::addColumn<bool>("edit");
@@ -433,6 +484,7 @@ void TestRecordWindow::refusedSavesWriteNothing_data()
     QTest::newRow("onto another client") << true << u"Nováková"_qs << "Eva" << u"Nováková Eva 05031975"_qs;
     QTest::newRow("unsafe surname") << false << "..\\..\\DuzIdUzu9\\x" << "Jana" << "..\\..\\DuzIdUzu9\\x";
     QTest::newRow("all numbers taken") << false << "Nový" << "Petr" << "19750305";
+    QTest::newRow("no plain letters") << false << u"王"_qs << u"芳"_qs << u"芳 王"_qs;
 }
 
 void TestRecordWindow::refusedSavesWriteNothing()
@@ -520,9 +572,7 @@ void TestRecordWindow::deleteRemovesClientFiles()
 {
     QFETCH(bool, yes);
     WindowsFixture f;
-    // The chosen file's line 11 names the record that goes, even under another name.
-    const QString chosen = Register + "copy.txt";
-    f.env.putLines(chosen, janaLines());
+    const QString chosen = JanaPath;
     f.env.putLines(JanaPath, janaLines());
     const QString eva = Register + u"Nováková Eva 05031975.txt"_qs;
     f.env.putLines(eva, recordLines(u"Nováková"_qs, "Eva", u"Nováková Eva 05031975"_qs, "197503052"));
@@ -541,11 +591,52 @@ void TestRecordWindow::deleteRemovesClientFiles()
     QCOMPARE(f.env.files().exists(JanaPath), !yes);
     for (const QString &path : results)
         QCOMPARE(f.env.files().exists(path), !yes);
-    QVERIFY(f.env.files().exists(chosen));
     QVERIFY(f.env.files().exists(eva));
     QCOMPARE(f.env.files().fileNames(Dirs::ClientData).size(), yes ? 3 : 6);
     QVERIFY(f.env.dialogs.infos.isEmpty());
     QVERIFY(!recordWindow(f).isVisible());
+}
+
+void TestRecordWindow::deleteRefusesWhatIsNotItsOwn_data()
+{
+    QTest::addColumn<QString>("chosenName");
+    QTest::addColumn<QStringList>("chosenLines");
+    QTest::addColumn<int>("message");
+    // A copy names the original in line 11: deleting by it would remove the original's files.
+    QTest::newRow("stray copy") << "copy.txt" << janaLines() << int(Problem::DeleteStrayCopy);
+    // Another record naming the open client's results file would delete its measurements.
+    QTest::newRow("current client's results")
+        << u"Nováková Eva 05031975.txt"_qs
+        << recordLines(u"Nováková"_qs, "Eva", u"Nováková Eva 05031975"_qs, "197503051")
+        << int(Problem::DeleteCurrentResults);
+}
+
+void TestRecordWindow::deleteRefusesWhatIsNotItsOwn()
+{
+    QFETCH(QString, chosenName);
+    QFETCH(QStringList, chosenLines);
+    QFETCH(int, message);
+    WindowsFixture f;
+    const QString chosen = Register + chosenName;
+    f.env.putLines(JanaPath, janaLines());
+    f.env.putLines(chosen, chosenLines);
+    f.start();
+    f.env.dialogs.files.enqueue(JanaPath);
+    f.main().OtevritClick(); // Jana is the current client, with her results file
+    const QString results = Dirs::clientDataFile("197503051", ".scp");
+    QVERIFY(f.env.files().exists(results));
+    const QStringList registerFiles = f.env.files().fileNames(Register);
+    const QStringList dataFiles = f.env.files().fileNames(Dirs::ClientData);
+
+    f.env.dialogs.files.enqueue(chosen);
+    f.env.dialogs.answers.enqueue(true);
+    f.main().BtDeleteClick();
+
+    QCOMPARE(f.env.dialogs.infos.size(), 1);
+    QVERIFY(f.env.dialogs.infos[0].startsWith(czech(message).section("%1", 0, 0) + chosen));
+    QVERIFY(f.env.dialogs.questions.isEmpty());
+    QCOMPARE(f.env.files().fileNames(Register), registerFiles);
+    QCOMPARE(f.env.files().fileNames(Dirs::ClientData), dataFiles);
 }
 
 void TestRecordWindow::craftedRecordIsRefused_data()

@@ -78,6 +78,7 @@ private slots:
     void startupReopensLastClient();
     void damagedResultsFileIsLeftAlone();
     void missingRecordEndsCurrentClient();
+    void craftedRecordIsNotLoaded_data();
     void craftedRecordIsNotLoaded();
     void nothingToLoad();
     void settingsWindow();
@@ -302,20 +303,32 @@ void TestCurrentClient::missingRecordEndsCurrentClient()
     WindowsFixture f;
     startWithJana(f);
     openJana(f);
+    QCOMPARE(*f.env.files().readLines(Setting::CurrentRecordShared.path), QStringList{JanaPath});
     f.env.files().erase(JanaPath);
     openJana(f);
 
     QCOMPARE(f.env.dialogs.infos, QStringList{czech(54)});
     QVERIFY(!f.env.files().exists(Setting::CurrentRecord.path));
+    QCOMPARE(f.env.get(Setting::CurrentRecordShared.path), QByteArray()); // companions see no client
     QVERIFY(f.client.PRSAdresaAkt().isEmpty());
     QVERIFY(f.client.PRSAdresaData().isEmpty());
     QVERIFY(f.client.SoubAdrdatIdent().isEmpty()); // a scan now cannot be booked to the previous client
 }
 
+void TestCurrentClient::craftedRecordIsNotLoaded_data()
+{
+    QTest::addColumn<QString>("line15");
+    QTest::newRow("results name outside its directory") << "..\\..\\dLangv";
+    QTest::newRow("no results name") << QString();
+}
+
+// The companion programs are never handed a client the main window refused.
 void TestCurrentClient::craftedRecordIsNotLoaded()
 {
+    QFETCH(QString, line15);
     WindowsFixture f;
-    startWithJana(f, janaLines("..\\..\\dLangv"));
+    f.env.putLines(Setting::CurrentRecordShared.path, {Register + "Earlier Client 01011970.txt"});
+    startWithJana(f, janaLines(line15));
     openJana(f);
 
     QCOMPARE(f.env.dialogs.infos.size(), 1);
@@ -325,6 +338,7 @@ void TestCurrentClient::craftedRecordIsNotLoaded()
     QVERIFY(!f.env.files().exists("C:\\dLangv.scp"));
     QVERIFY(f.client.PRSAdresaAkt().isEmpty());
     QVERIFY(!f.env.files().exists(Setting::CurrentRecord.path)); // not reopened at the next start
+    QCOMPARE(f.env.get(Setting::CurrentRecordShared.path), QByteArray());
     QVERIFY(!f.control<GlassButton>("Tlacitko")->isEnabled());
     QVERIFY(f.env.files().exists(JanaPath));
 }

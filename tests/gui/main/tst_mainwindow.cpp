@@ -71,6 +71,7 @@ private slots:
     void settingsRefreshAppliesStoredValues();
     void sliderShowsPosition_data();
     void sliderShowsPosition();
+    void secondaryWindowsBelongToTheMainWindow();
     void resize_data();
     void resize();
 };
@@ -530,10 +531,26 @@ void TestMainWindow::sliderShowsPosition()
     QCOMPARE(f.control<QLabel>(qPrintable(label))->text(), QString::number(position));
 }
 
+void TestMainWindow::secondaryWindowsBelongToTheMainWindow()
+{
+    WindowsFixture f;
+    f.start();
+    const ProgramWindows &w = f.windows();
+    for (QWidget *window : std::initializer_list<QWidget *>{&w.recordWindow(), &w.settingsWindow(), &w.languageWindow(),
+                                                            &w.appearanceWindow(), &w.analysisWindow()}) {
+        QCOMPARE(window->parentWidget(), &f.main());
+        QVERIFY(window->isWindow());
+        QVERIFY(!window->isVisible());
+    }
+    f.main().NovyClick();
+    QVERIFY(w.recordWindow().isVisible());
+    QCOMPARE(w.recordWindow().size(), QSize(413, 459));
+}
+
 void TestMainWindow::resize_data()
 {
     QTest::addColumn<bool>("smaller");
-    QTest::addColumn<QSize>("outer"); // outer width and height of the window
+    QTest::addColumn<QSize>("client"); // the client area; the rules add the design frame of 16 x 39
     QTest::addColumn<int>("bottomTop"); // Panel6
     QTest::addColumn<int>("scanTop");   // PanelDole and Panel3
     QTest::addColumn<int>("sensitivityTop");
@@ -541,18 +558,19 @@ void TestMainWindow::resize_data()
     QTest::addColumn<int>("listHeight");
     QTest::addColumn<int>("middleLeft");
 
-    QTest::newRow("design size") << false << QSize(1232, 638) << 563 << 425 << 347 << 265 << 537 << 172;
-    QTest::newRow("larger") << false << QSize(1400, 900) << 825 << 687 << 517 << 435 << 799 << 196;
-    QTest::newRow("0.65 H rounds up") << false << QSize(1300, 701) << 626 << 488 << 388 << 306 << 600 << 182;
+    // The lists end 6 pixels above the bottom of the client area, whatever frame the desktop adds.
+    QTest::newRow("design size") << false << QSize(1232, 638) << 602 << 464 << 372 << 290 << 576 << 174;
+    QTest::newRow("larger") << false << QSize(1400, 900) << 864 << 726 << 542 << 460 << 838 << 198;
+    QTest::newRow("0.65 H rounds up") << false << QSize(1284, 662) << 626 << 488 << 388 << 306 << 600 << 182;
     // Smaller windows keep the scaled vertical layout; only the middle panels follow the width.
-    QTest::newRow("smaller windows") << true << QSize(1300, 701) << 440 << 332 << 271 << 207 << 419 << 182;
-    QTest::newRow("smaller windows narrow") << true << QSize(1000, 600) << 440 << 332 << 271 << 207 << 419 << 140;
+    QTest::newRow("smaller windows") << true << QSize(1284, 662) << 440 << 332 << 271 << 207 << 419 << 182;
+    QTest::newRow("smaller windows narrow") << true << QSize(984, 561) << 440 << 332 << 271 << 207 << 419 << 140;
 }
 
 void TestMainWindow::resize()
 {
     QFETCH(bool, smaller);
-    QFETCH(QSize, outer);
+    QFETCH(QSize, client);
     QFETCH(int, bottomTop);
     QFETCH(int, scanTop);
     QFETCH(int, sensitivityTop);
@@ -565,10 +583,8 @@ void TestMainWindow::resize()
         f.env.putFlag(Setting::SmallerWindows.path);
     f.start();
     MainWindow &w = f.main();
-    const QSize frame = w.frameGeometry().size() - w.size();
-    w.resize(outer - frame);
+    w.resize(client);
     QCoreApplication::processEvents();
-    QCOMPARE(w.frameGeometry().size(), outer);
 
     QCOMPARE(f.control("Panel6")->y(), bottomTop);
     QCOMPARE(f.control("PanelDole")->y(), scanTop);
