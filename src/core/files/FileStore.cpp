@@ -119,6 +119,7 @@ QStringList FileStore::fileNames(const QString &dirPath) const
 bool FileStore::fail(const QString &path, const QString &what) const
 {
     m_lastError = QStringLiteral("%1: %2").arg(path, what);
+    m_lastReason = what;
     return false;
 }
 

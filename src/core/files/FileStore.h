@@ -43,12 +43,15 @@ public:
 
     // Last error of a failed operation, naming the file.
     QString lastError() const { return m_lastError; }
+    // The system's reason alone, without the file.
+    QString lastReason() const { return m_lastReason; }
 
 private:
     bool fail(const QString &path, const QString &what) const;
 
     DriveMap m_drives;
     mutable QString m_lastError;
+    mutable QString m_lastReason;
 };
 
 } // namespace orvex

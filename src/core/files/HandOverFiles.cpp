@@ -6,9 +6,14 @@ namespace orvex::HandOverFiles {
 
 bool waitUntilVisible(const AppContext &context, const QString &path)
 {
-    for (int poll = 0; poll < MaxPolls && !context.files().exists(path); ++poll)
-        context.waits().shortWait();
-    return context.files().exists(path);
+    return waitUntilVisible(context.files(), context.waits(), path);
+}
+
+bool waitUntilVisible(const FileStore &files, Waits &waits, const QString &path)
+{
+    for (int poll = 0; poll < MaxPolls && !files.exists(path); ++poll)
+        waits.shortWait();
+    return files.exists(path);
 }
 
 bool publishLine(const AppContext &context, const SettingFile &file, const QString &line)

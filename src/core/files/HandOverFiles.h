@@ -5,6 +5,8 @@
 namespace orvex {
 
 class AppContext;
+class FileStore;
+class Waits;
 struct SettingFile;
 
 // Files that another handler or a companion program reads next: replaced whole, then waited for
@@ -16,6 +18,7 @@ inline constexpr int MaxPolls = 100;
 
 // True once the file exists; gives up after MaxPolls short waits.
 bool waitUntilVisible(const AppContext &context, const QString &path);
+bool waitUntilVisible(const FileStore &files, Waits &waits, const QString &path);
 
 // Replaces the file by the one line and waits until it is visible. A file that cannot be written
 // or does not appear is reported, naming it; false then.

@@ -22,6 +22,9 @@ enum class Problem : int {
     RecordUnsafeName = 9009,    // a client record names a file that is not a plain name (detail: the name)
     RecordNoResults = 9010,     // a client record names no results file (line 15)
     NumbersExhausted = 9011,    // all 255 results file numbers of a birth date are taken
+    ExportOutsideBase = 9301,   // an export sub-directory name leads outside the export directory (detail: it)
+    ExportBaseNotFull = 9302,   // the export directory of the settings is no full path
+    ExportNameUnsafe = 9303,    // an export file name is not a plain name (detail: the name)
 };
 
 // One failure of a core step: what failed, the file it concerns and a detail.

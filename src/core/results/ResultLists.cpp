@@ -6,8 +6,6 @@
 #include "core/text/Rounding.h"
 #include "core/text/TextHelpers.h"
 
-#include <cmath>
-
 namespace orvex::ResultLists {
 
 namespace {
@@ -34,13 +32,6 @@ constexpr BandCaptions Captions[] = {
     {" 100-1000 Hz", "  Hz            %"},
     {" 1 kHz - 1000 kHz", "  kHz          %"},
 };
-
-// Trunc of a stored number; a value that is no number or out of range counts as 0.
-qint64 whole(double value)
-{
-    constexpr double limit = 9.0e18;
-    return std::isfinite(value) && std::fabs(value) < limit ? qint64(std::trunc(value)) : 0;
-}
 
 QString caption(const QString &frequencyCaption)
 {
@@ -89,14 +80,14 @@ QString outputLine(double hz, double percent, double minutes)
         frequency = QStringLiteral(" ") + FaMezera(formatFixed(hz, 0)) + QStringLiteral("  Hz        ");
     else
         frequency = FaMezera(formatFixed(hz / 1000, 0)) + QStringLiteral("   kHz      ");
-    return frequency + QString::number(whole(minutes)) + QStringLiteral(" min.      ")
-        + QString::number(whole(percent)) + Percent;
+    return frequency + QString::number(wholePart(minutes)) + QStringLiteral(" min.      ")
+        + QString::number(wholePart(percent)) + Percent;
 }
 
 OutputList outputList(const Record &record, int slot, const QString &frequencyCaption)
 {
     OutputList list;
-    const qint64 n = whole(record.out(slot, Record::OutCountRow, 1));
+    const qint64 n = wholePart(record.out(slot, Record::OutCountRow, 1));
     if (n <= 0 || n > Record::MaxOutputs)
         return list;
     list.entries = int(n);
@@ -105,7 +96,7 @@ OutputList outputList(const Record &record, int slot, const QString &frequencyCa
     for (int row = 1; row <= list.entries; ++row) {
         const double minutes = record.out(slot, row, 3);
         list.lines << outputLine(record.out(slot, row, 1), record.out(slot, row, 2), minutes);
-        list.totalMinutes += whole(minutes);
+        list.totalMinutes += wholePart(minutes);
     }
     return list;
 }

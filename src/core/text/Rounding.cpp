@@ -46,4 +46,10 @@ QString formatFixed(double value, int decimals)
     return text;
 }
 
+qint64 wholePart(double value)
+{
+    constexpr double limit = 9.0e18;
+    return std::isfinite(value) && std::fabs(value) < limit ? qint64(std::trunc(value)) : 0;
+}
+
 } // namespace orvex

@@ -12,4 +12,7 @@ long double roundHalfEven(long double value);
 // decimal, without leading blanks and whatever the system locale: formatFixed(2.5, 0) == "2".
 QString formatFixed(double value, int decimals);
 
+// Trunc of a stored number (towards zero); a value that is no number or out of range counts as 0.
+qint64 wholePart(double value);
+
 } // namespace orvex
