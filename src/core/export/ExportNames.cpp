@@ -36,7 +36,8 @@ QString dateTag(const QString &shortDate, bool yearFirst)
             tag = QLatin1Char('0') + shortDate.right(1);
     } else {
         tag = shortDate;
-        const qsizetype end = tag.indexOf(QRegularExpression(QStringLiteral("[./:-]")));
+        // A blank separates too: "12 Dec 2026" gives the day as well.
+        const qsizetype end = tag.indexOf(QRegularExpression(QStringLiteral("[./:\\- ]")));
         if (end >= 0)
             tag.truncate(end);
     }

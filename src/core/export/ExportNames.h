@@ -14,8 +14,8 @@ namespace ExportNames {
 
 inline constexpr int DateTagLength = 40;
 
-// Today's short date cut to the day ("08.12.2025" gives "08"), or with yearFirst to the two-digit
-// year ("25").
+// Today's short date cut before its first separator (". / - :" or a blank; "08.12.2025" gives the
+// day "08"), or with yearFirst to the two-digit year ("25").
 QString dateTag(const QString &shortDate, bool yearFirst);
 
 struct ProgramNames

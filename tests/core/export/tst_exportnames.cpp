@@ -29,6 +29,8 @@ void TestExportNames::dateTag_data()
     QTest::newRow("year") << "08.12.2025" << true << "25";
     QTest::newRow("month first") << "12/8/25" << false << "12";
     QTest::newRow("ISO") << "2025-12-08" << false << "2025";
+    QTest::newRow("blanks") << "8 Dec 2025" << false << "8";
+    QTest::newRow("blanks year first") << "8 Dec 2025" << true << "25";
     QTest::newRow("ISO year first takes the end") << "2025-12-08" << true << "08";
     QTest::newRow("one-digit end") << "8/12/5" << true << "05";
     QTest::newRow("no separator, cut to 40")
