@@ -6,7 +6,6 @@
 #include "core/platform/AppContext.h"
 #include "ui/widgets/GlassButton.h"
 #include "ui/widgets/RadioGroup.h"
-#include "ui/windows/Look.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
