@@ -1,6 +1,7 @@
 // One export of a full output list (200 entries): hand-over files, the TXT, Zentar and Drellix
 // programs, a new summary protocol and the scan protocol; against writing the same bytes to the
-// same files atomically (temporary file, rename) with plain POSIX calls.
+// same files as safely as the file layer does (temporary file, sync to disk, rename) with plain
+// POSIX calls. The syncs to disk dominate both.
 #include "core/export/ExportProcedure.h"
 #include "core/files/SettingFiles.h"
 #include "core/results/ResultsFile.h"
@@ -122,7 +123,7 @@ std::vector<std::pair<QByteArray, QByteArray>> exportedFiles(ExportBench &b)
     return files;
 }
 
-// The physical floor: the same bytes into the same files, each through a temporary file and rename.
+// The physical floor: the same bytes into the same files, each through a synced temporary file and rename.
 void BM_RawAtomicWriteExport(benchmark::State &state)
 {
     const auto files = exportedFiles(bench());
@@ -134,7 +135,7 @@ void BM_RawAtomicWriteExport(benchmark::State &state)
             const QByteArray temporary = path + ".tmp";
             const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (fd < 0 || ::write(fd, content.constData(), size_t(content.size())) != content.size()
-                || ::close(fd) != 0 || ::rename(temporary.constData(), path.constData()) != 0) {
+                || ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temporary.constData(), path.constData()) != 0) {
                 state.SkipWithError("a file could not be written");
                 return;
             }

@@ -63,6 +63,11 @@ ExportResult ExportProcedure::run(const ExportRequest &request, const Vysledkykl
         if (const Outcome problem = createDirectory(directory))
             return failed(*problem);
     }
+    const bool traceOn = m_settings.flag(Setting::Trace);
+    const auto trace = [&](const char *step) {
+        if (traceOn)
+            m_observer.trace(QLatin1String(step));
+    };
 
     const QString txtPath = directories->program + names.txt;
     if (const Outcome problem = publish(Setting::LastExport.path, txtPath))
@@ -72,18 +77,18 @@ ExportResult ExportProcedure::run(const ExportRequest &request, const Vysledkykl
         if (const Outcome problem = publish(Setting::CurrentRecordShared.path, request.PRSAdresaAkt))
             return failed(*problem);
     }
-    trace(QStringLiteral("E1 Save Name SoubEx"));
+    trace("E1 Save Name SoubEx");
 
     const auto blocks = ProgramFiles::txtProgram(items, request.blocks, request.CekTimeOut, request.pricist);
     if (const Outcome problem = writeFile(txtPath, blocks))
         return failed(*problem);
-    trace(QStringLiteral("E2 Save Fxxxxxx"));
+    trace("E2 Save Fxxxxxx");
 
     if (m_settings.flag(Setting::ExportZentar)) {
         const auto zentar = ProgramFiles::zentarProgram(items, request.pricist, request.PlusRife);
         if (const Outcome problem = writeFile(directories->program + names.zentar, zentar))
             return failed(*problem);
-        trace(QStringLiteral("E3 Save Zentarxxxxx"));
+        trace("E3 Save Zentarxxxxx");
     }
     if (m_settings.flag(Setting::ExportDrellix)) {
         const auto drellix = ProgramFiles::drellixProgram(items, tag, request.pricist, request.PlusRife,
@@ -104,7 +109,7 @@ ExportResult ExportProcedure::run(const ExportRequest &request, const Vysledkykl
     const auto protocol = Protocols::scanProtocol(request.client, request.captions, measurement, items);
     if (const Outcome problem = writeFile(scanPath, protocol))
         return failed(*problem);
-    trace(QStringLiteral("E5 Save Protokol"));
+    trace("E5 Save Protokol");
     return {ExportStatus::Exported, std::nullopt, txtPath};
 }
 
@@ -181,12 +186,6 @@ Outcome ExportProcedure::createDirectory(const QString &path) const
 Error ExportProcedure::writeFailure(const QString &path) const
 {
     return {Problem::FileUnwritable, path, m_files.lastReason()};
-}
-
-void ExportProcedure::trace(const QString &step) const
-{
-    if (m_settings.flag(Setting::Trace))
-        m_observer.trace(step);
 }
 
 } // namespace orvex

@@ -72,7 +72,6 @@ private:
     Outcome extendSummary(const QString &path, const QStringList &header, const QStringList &entry) const;
     Outcome createDirectory(const QString &path) const;
     Error writeFailure(const QString &path) const;
-    void trace(const QString &step) const;
 
     const FileStore &m_files;
     const Settings &m_settings;
