@@ -32,12 +32,13 @@ public:
     bool openExternally(const QString &target) override
     {
         opened << target;
-        return true;
+        return openSucceeds;
     }
 
     QStringList infos, questions, fileDialogs, clientFinders, opened;
     QQueue<bool> answers;
     QQueue<QString> files;
+    bool openSucceeds = true; // what the desktop's "Open" answers
 };
 
 } // namespace orvex::test

@@ -12,6 +12,7 @@ struct LoadedClient
 {
     QString SoubAdrdat;      // results file path
     QString SoubAdrdatIdent; // results base name: the client's identity in the scan registers
+    QString AdresaAkt;       // record base name: names the client's protocols
     QString PodadrJm;        // export sub-directory name
     QString ExportFr;        // export file prefix
     bool AnmimalNE = true;   // "animal no": a person
@@ -32,6 +33,7 @@ public:
     const QString &PRSAdresaDBZ() const { return m_PRSAdresaDBZ; }   // register directory, ends with "\"
     const QString &SoubAdrdat() const { return m_loaded.SoubAdrdat; }
     const QString &SoubAdrdatIdent() const { return m_loaded.SoubAdrdatIdent; }
+    const QString &AdresaAkt() const { return m_loaded.AdresaAkt; }
     const QString &PodadrJm() const { return m_loaded.PodadrJm; }
     const QString &ExportFr() const { return m_loaded.ExportFr; }
     bool AnmimalNE() const { return m_loaded.AnmimalNE; }

@@ -44,6 +44,9 @@ enum class Problem : int {
     OutputListUnsaved = 9200,   // the analysis window could not save the record (detail: the system's reason)
     PathogenLineMalformed = 9250, // a pathogen list line is no pathogen; skipped (detail: its number)
     DesktopMissing = 9401,      // the desktop directory does not exist (path: the directory)
+    ExportOutsideBase = 9301,   // an export sub-directory name leads outside the export directory (detail: it)
+    ExportBaseNotFull = 9302,   // the export directory of the settings is no full path
+    ExportNameUnsafe = 9303,    // an export file name is not a plain name (detail: the name)
 };
 
 // One failure of a core step: what failed, the file it concerns and a detail.

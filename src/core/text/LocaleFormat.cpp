@@ -32,4 +32,9 @@ QString dateTime(const QDateTime &when)
     return shortDate(when.date()) + QLatin1Char(' ') + longTime(when.time());
 }
 
+QString decimalPoint()
+{
+    return QLocale::system().decimalPoint();
+}
+
 } // namespace orvex::LocaleFormat

@@ -9,6 +9,7 @@ namespace LocaleFormat {
 QString shortDate(const QDate &date);
 QString longTime(const QTime &time);
 QString dateTime(const QDateTime &when); // short date, blank, long time
+QString decimalPoint();
 } // namespace LocaleFormat
 
 } // namespace orvex

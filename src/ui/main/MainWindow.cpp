@@ -63,11 +63,11 @@ MainWindow::MainWindow(AppContext &context, Look &look, CurrentClient &client, Q
     connect(ui.nastav_citlivost, &QScrollBar::valueChanged, this, &MainWindow::nastav_citlivostChange);
     connect(ui.pricist, &QScrollBar::valueChanged, this, &MainWindow::pricistChange);
     connect(ui.PlusRife, &QScrollBar::valueChanged, this, &MainWindow::PlusRifeChange);
-    connect(ui.ExportTl, &GlassButton::clicked, this, &MainWindow::ExportTlClick);
     connect(ui.Konec, &GlassButton::clicked, this, &MainWindow::KonecClick);
     connect(ui.Tlacitko, &GlassButton::clicked, this, &MainWindow::TlacitkoClick);
     connect(ui.GrafEdit, &GlassButton::clicked, this, &MainWindow::GrafEditClick);
     connectClientCommands();
+    connectExportCommands();
 
     m_context.settings().setObserver(this);
     Language(); // FormCreate
@@ -275,10 +275,6 @@ void MainWindow::reopenLastClient()
         return;
     }
     TimerOdlozZapsat->start();
-}
-
-void MainWindow::ExportTlClick()
-{
 }
 
 void MainWindow::PoNastavClick()

@@ -15,6 +15,7 @@ namespace orvex {
 
 class ClientRecordWindow;
 struct ClientRecord;
+struct ExportRequest;
 class SettingsWindow;
 class AnalysisWindow;
 
@@ -44,7 +45,7 @@ public:
     void SoubAdrdatErrorClick(); // repair the client's results file name, publish the current client
     bool SetSoubAdrdatClick();   // create an empty results file when missing; false when it could not
     void ZapsatFrClick();        // fill the result lists from the selected measurement of KlientdataSc
-    void ExportTlClick();        // export the shown measurement (not built yet)
+    void ExportTlClick();        // export the shown measurement: programs, hand-over files, protocols
     void PoNastavClick();        // apply the settings files: register directory, scan and export values
     void TimerSouborAll();       // the short wait
 
@@ -55,6 +56,8 @@ public:
     void TlacitkoClick(); // the scan of the current client
     void GrafEditClick(); // the analysis window
     void enableExport(bool enabled); // the export command, switched by the analysis window
+    void FQToolopenClick(); // export, then start the frequency tool (or open its download page)
+    void FrequGENERClick(); // export, then start the generator program
 
     // Client commands of the left column.
     void OtevritClick(); // open: choose a record file and load it
@@ -108,6 +111,12 @@ private:
     void hideStep();
     void showLimit();
     void clearResultLists();
+    // Export and sibling programs (MainWindowExport.cpp).
+    class ExportTrace;
+    void connectExportCommands();
+    ExportRequest exportRequest() const;
+    void startSibling(const QString &program);
+    void openExternally(const QString &target); // the desktop's "Open", telling when it failed
 
     MainControls ui;
 

@@ -165,6 +165,7 @@ void MainWindow::NactiklientClick()
     showRecord(*record);
     LoadedClient loaded;
     loaded.AnmimalNE = !record->animal;
+    loaded.AdresaAkt = record->recordBaseName;
     loaded.PodadrJm = record->exportSubdir;
     loaded.ExportFr = record->exportPrefix;
     loaded.SoubAdrdatIdent = record->resultsBaseName;

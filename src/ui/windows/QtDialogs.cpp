@@ -3,6 +3,7 @@
 #include "Look.h"
 #include "ui/clients/ClientFinderDialog.h"
 #include "core/text/AnswerNames.h"
+#include "core/platform/WineStart.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace orvex {
@@ -59,6 +62,18 @@ bool QtDialogs::openExternally(const QString &target)
 {
     if (target.contains(QLatin1String("://")))
         return QDesktopServices::openUrl(QUrl(target));
+    // The companion programs are Windows programs: wine runs them when it is there.
+    if (const auto wine = wineStart(target, m_drives, QStandardPaths::findExecutable(QStringLiteral("wine")))) {
+        QProcess process;
+        process.setProgram(wine->program);
+        process.setArguments(wine->arguments);
+        if (!wine->winePrefix.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("WINEPREFIX"), wine->winePrefix);
+            process.setProcessEnvironment(environment);
+        }
+        return process.startDetached();
+    }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(m_drives.toNative(target)));
 }
 

@@ -236,7 +236,7 @@ void TestAnalysisWindow::followsTheCurrentClient()
     f.press("vlozitAll"); // the output list has entries, so each start of the window saves
     const QByteArray before = f.env.get(ResultsPath);
     const QString otherPath = ResultsFile::pathFor(QStringLiteral("198001011"));
-    f.client.adopt(LoadedClient{otherPath, QStringLiteral("198001011"), {}, {}, true});
+    f.client.adopt(LoadedClient{otherPath, QStringLiteral("198001011"), {}, {}, {}, true});
     QVERIFY(!f.window().isVisible());
     QVERIFY(!f.env.files().exists(otherPath));
     QCOMPARE(f.env.get(ResultsPath), before);

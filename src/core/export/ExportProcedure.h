@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ProgramFiles.h"
+#include "Protocols.h"
+#include "core/platform/Error.h"
+
+#include <QString>
+
+namespace orvex {
+
+class Clock;
+class FileStore;
+class Settings;
+class VysledkyklientSc;
+class Waits;
+
+// What the main window shows while an export runs.
+class ExportObserver
+{
+public:
+    virtual ~ExportObserver() = default;
+    // A step of the trace mode ("C:\OrvexTherapy\CKontrol.txt"): shown until the user closes it.
+    virtual void trace(const QString &step) = 0;
+};
+
+// The current client and the main window's export controls.
+struct ExportRequest
+{
+    QString PRSAdresaData; // results file path; empty: no client
+    QString PRSAdresaAkt;  // record file path, handed to the companion programs; may be empty
+    QString AdresaAkt;     // record base name: names the protocols
+    QString PodadrJm;      // export sub-directory name
+    QString ExportFr;      // export file prefix
+    ProtocolClient client;
+    ProtocolCaptions captions;
+    QString Celkovytime;   // total minutes as shown
+    int CekTimeOut = 0;    // total minutes of the output list
+    ProgramFiles::Blocks blocks = ProgramFiles::Blocks::ByTotalTime; // detail_samost3
+    int pricist = 0;       // minutes added in every program
+    int PlusRife = 0;      // minutes added on top in the generator programs
+    bool UlozenoOK = false; // this list was exported completely already: no summary entry
+};
+
+enum class ExportStatus {
+    NothingToExport, // no output list of 1 to 200 entries, no client or no results file
+    Exported,        // every file was written
+    Failed,          // stopped at the error; the files before it stay written
+};
+
+struct ExportResult
+{
+    ExportStatus status = ExportStatus::NothingToExport;
+    Outcome error;      // when Failed
+    QString txtProgram; // path of the TXT program file when Exported
+};
+
+// The export of the selected measurement's output list: the hand-over files "AdresaAktFQ.txt" and
+// "AdresaAktRIR.txt", the TXT program, the Zentar and Drellix programs when switched on, an entry
+// of the summary protocol when switched on, and the scan protocol. Every file is replaced whole and
+// atomically; a name that would lead outside its directory is refused before anything is written.
+class ExportProcedure
+{
+public:
+    ExportProcedure(FileStore &files, const Settings &settings, Waits &waits, const Clock &clock,
+                    ExportObserver &observer);
+
+    ExportResult run(const ExportRequest &request, const VysledkyklientSc &KlientdataSc);
+
+private:
+    Outcome publish(const QString &path, const QString &line);
+    Outcome writeFile(const QString &path, const QStringList &lines);
+    Outcome extendSummary(const QString &path, const QStringList &header, const QStringList &entry);
+    Outcome createDirectory(const QString &path);
+
+    FileStore &m_files;
+    const Settings &m_settings;
+    Waits &m_waits;
+    const Clock &m_clock;
+    ExportObserver &m_observer;
+};
+
+} // namespace orvex

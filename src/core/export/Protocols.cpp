@@ -1,0 +1,85 @@
+#include "Protocols.h"
+
+#include "core/text/Rounding.h"
+#include "core/text/TextHelpers.h"
+
+namespace orvex::Protocols {
+
+namespace {
+
+using TextHelpers::FaMezeraT;
+
+const QString Blank = QStringLiteral(" ");
+const QString TableRule = QString(36, QLatin1Char('_'));
+const QString SummaryRule = QString(43, QLatin1Char('_'));
+const QString HzColumn = QStringLiteral("  Hz        ");
+const QString KhzColumn = QStringLiteral("  kHz      ");
+
+QString totalTime(const ProtocolCaptions &captions, const ProtocolMeasurement &measurement)
+{
+    return captions.overallTime + measurement.Celkovytime + captions.minutes;
+}
+
+} // namespace
+
+QStringList clientHeader(const ProtocolClient &client, const ProtocolCaptions &captions)
+{
+    return {client.Jmeno + Blank + client.Prijmeni + Blank + client.JmenoFix,
+            captions.birthdate + client.Datum_naroz_den + QLatin1Char('.') + client.Datum_naroz_mesic
+                + QLatin1Char('.') + client.Datum_naroz_rok,
+            client.Bydliste1 + Blank + client.Bydliste2,
+            client.Poznamka1 + Blank + client.Poznamka2,
+            client.Telefon,
+            client.Email};
+}
+
+QString itemLine(const ProgramFiles::Item &item)
+{
+    const double f = item.hz;
+    QString frequency;
+    if (f < 10)
+        frequency = QStringLiteral("  ") + FaMezeraT(formatFixed(f, 2)) + HzColumn;
+    else if (f < 100)
+        frequency = QStringLiteral("  ") + FaMezeraT(formatFixed(f, 1)) + HzColumn;
+    else if (f < 1000)
+        frequency = Blank + FaMezeraT(formatFixed(f, 0)) + HzColumn;
+    else
+        frequency = Blank + FaMezeraT(formatFixed(f / 1000, 0)) + KhzColumn;
+    return frequency + QString::number(wholePart(item.minutes)) + QStringLiteral(" min.      ")
+        + QString::number(wholePart(item.percent)) + QStringLiteral(" % ");
+}
+
+QStringList scanProtocol(const ProtocolClient &client, const ProtocolCaptions &captions,
+                         const ProtocolMeasurement &measurement, const QList<ProgramFiles::Item> &items)
+{
+    QStringList lines = clientHeader(client, captions);
+    lines << captions.date + measurement.date << QString()
+          << captions.findings + QString::number(items.size()) << totalTime(captions, measurement)
+          << QStringLiteral("Orvex Scan");
+    if (items.isEmpty())
+        return lines;
+    lines << TableRule << QStringLiteral(" 0- 1000 kHz") << QString() << QStringLiteral("  ") + captions.frequency
+          << QStringLiteral("  Hz / kHz        min.          %") << TableRule;
+    for (const ProgramFiles::Item &item : items)
+        lines << itemLine(item);
+    return lines;
+}
+
+QStringList summaryHeader(const ProtocolClient &client, const ProtocolCaptions &captions)
+{
+    return clientHeader(client, captions) << SummaryRule;
+}
+
+QStringList summaryEntry(const ProtocolCaptions &captions, const ProtocolMeasurement &measurement, int count,
+                         const QString &scanProtocolPath)
+{
+    return {captions.protocol + Blank + scanProtocolPath,
+            captions.date + measurement.date,
+            QStringLiteral("O r v e x    S c a n"),
+            captions.findings + QString::number(count),
+            totalTime(captions, measurement),
+            QString(),
+            SummaryRule};
+}
+
+} // namespace orvex::Protocols

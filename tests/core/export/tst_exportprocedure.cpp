@@ -1,0 +1,322 @@
+#include "core/export/ExportNames.h"
+#include "core/export/ExportProcedure.h"
+#include "core/files/CodePage.h"
+#include "core/files/SettingFiles.h"
+#include "core/results/ResultsFile.h"
+#include "core/text/DateTimeValue.h"
+#include "core/text/LocaleFormat.h"
+#include "support/TestEnvironment.h"
+
+#include <QTest>
+
+using namespace orvex;
+using namespace orvex::test;
+
+namespace {
+
+const QString RecordPath = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Nováková Jana 05031975.txt");
+const QString ResultsPath = ResultsFile::pathFor(QStringLiteral("197503051"));
+const QString ProgramDir = QStringLiteral("C:\\OrvexTherapy\\Program\\");
+const QString ProtocolDir = QStringLiteral("C:\\OrvexTherapy\\Protocol\\");
+const QDateTime Measured(QDate(2026, 3, 9), QTime(14, 35, 12));
+
+class RecordedTrace final : public ExportObserver
+{
+public:
+    void trace(const QString &step) override { steps << step; }
+    QStringList steps;
+};
+
+// A client with a results file whose selected slot 2 holds the output list.
+struct ExportFixture
+{
+    ExportFixture()
+    {
+        record.makeEmpty(DateTimeValue::fromDateTime(env.clock.now()));
+        record.aktt(1, 1) = 2;
+        record.aktt(1, 2) = 2;
+        record.date(2) = DateTimeValue::fromDateTime(Measured);
+        setOutputs({{7.83, 87, 12}, {2500, 90, 10}});
+        env.put(ResultsPath, {});
+        if (ResultsFile::write(env.files(), ResultsPath, record))
+            qFatal("the results file cannot be written");
+
+        request.PRSAdresaData = ResultsPath;
+        request.PRSAdresaAkt = RecordPath;
+        request.AdresaAkt = QStringLiteral("Nováková Jana 05031975");
+        request.PodadrJm = QStringLiteral("Nováková Jana 1975");
+        request.ExportFr = QStringLiteral("FNovJ");
+        request.client.Jmeno = QStringLiteral("Jana");
+        request.client.Prijmeni = QStringLiteral("Nováková");
+        request.captions = {QStringLiteral("Birthdate: "), QStringLiteral("Date: "), QStringLiteral("Oweral time: "),
+                            QStringLiteral(" min."),       QStringLiteral("Protocol:"), QStringLiteral("Number of findings:"),
+                            QStringLiteral("Frequency:")};
+        request.Celkovytime = QStringLiteral("22");
+        request.CekTimeOut = 22;
+        request.pricist = 2;
+        request.PlusRife = 3;
+    }
+
+    void setOutputs(const QList<ProgramFiles::Item> &items)
+    {
+        for (int i = 0; i < items.size(); ++i) {
+            record.out(2, i + 1, 1) = items.at(i).hz;
+            record.out(2, i + 1, 2) = items.at(i).percent;
+            record.out(2, i + 1, 3) = items.at(i).minutes;
+        }
+        record.out(2, VysledkyklientSc::OutCountRow, 1) = items.size();
+    }
+
+    ExportResult run()
+    {
+        ExportProcedure procedure(env.files(), env.context().settings(), env.waits, env.clock, trace);
+        return procedure.run(request, record);
+    }
+
+    QString tag() const { return ExportNames::dateTag(LocaleFormat::shortDate(env.clock.now().date()), false); }
+    QString summaryPath(const QString &dir = ProtocolDir) const
+    {
+        return dir + QStringLiteral("Nováková Jana 05031975 Scan SUMA.txt");
+    }
+    QString scanPath(const QString &dir = ProtocolDir) const
+    {
+        return dir + QStringLiteral("Nováková Jana 05031975Scan") + tag() + QStringLiteral(".txt");
+    }
+    QString programPath(const char *suffix, const QString &dir = ProgramDir) const
+    {
+        return dir + QStringLiteral("SNovJ") + tag() + QLatin1String(suffix);
+    }
+    QStringList linesOf(const QString &path) const { return CodePage::splitLines(CodePage::decode(env.get(path))); }
+
+    TestEnvironment env;
+    VysledkyklientSc record;
+    ExportRequest request;
+    RecordedTrace trace;
+};
+
+} // namespace
+
+class TestExportProcedure : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesEveryFileByteForByte();
+    void nothingToExport_data();
+    void nothingToExport();
+    void keepsTheSharedRecordWithoutAClient();
+    void summaryGrowsOncePerRefresh();
+    void clientDirectories_data();
+    void clientDirectories();
+    void refusedSubdirectoryWritesNothing();
+    void writeErrorStopsTheExport();
+    void unreadableSummaryIsLeftAlone();
+    void traceSteps();
+};
+
+void TestExportProcedure::writesEveryFileByteForByte()
+{
+    ExportFixture f;
+    for (const SettingFile &on : {Setting::ExportZentar, Setting::ExportDrellix, Setting::ProtocolSummary})
+        f.env.putFlag(on.path);
+
+    const ExportResult result = f.run();
+
+    QCOMPARE(result.status, ExportStatus::Exported);
+    QCOMPARE(result.txtProgram, f.programPath(".txt"));
+    const QString tag = f.tag();
+    QCOMPARE(f.env.files().fileNames(ProgramDir),
+             QStringList({"SNovJ" + tag + ".txt", "SNovJ" + tag + "Zentar.txt", "SNovJ" + tag + "csv.csv"}));
+    QCOMPARE(f.env.get(f.programPath(".txt")),
+             QByteArray("[Orvex Scan]\r\n"
+                        "OrvexScan1\t\t7.830\t0\tHz\t0\t14\t0\r\n"
+                        "OrvexScan2\t\t2.500\t0\tkHz\t0\t12\t0\r\n"
+                        "[STOP]\r\n"));
+    QCOMPARE(f.env.get(f.programPath("Zentar.txt")),
+             QByteArray("0,Orvex Scan,2\r\n"
+                        "#,0,7830,7830,17,0,10,0,0\r\n"
+                        "#,1,2500000,2500000,15,0,10,0,0\r\n"));
+    QCOMPARE(f.env.get(f.programPath("csv.csv")),
+             "BlockName;FreqName;FreqType;FreqValueFrom;FreqValueTo;FreqValueStep;FreqValueTime\r\n"
+             "0 OrvexScan " + tag.toLatin1() + ";17;Hz;7.830;7.830;0.000;1020;\r\n"
+             "0 OrvexScan " + tag.toLatin1() + ";17;kHz;2.500;2.500;0.000;900;\r\n");
+    QCOMPARE(f.env.get(Setting::LastExport.path), CodePage::encodeLines({f.programPath(".txt")}));
+    QCOMPARE(f.env.get(Setting::CurrentRecordShared.path), CodePage::encodeLines({RecordPath}));
+
+    const QStringList scan = f.linesOf(f.scanPath());
+    QCOMPARE(scan.size(), 19);
+    QCOMPARE(scan.first(), QStringLiteral("Jana Nováková "));
+    QCOMPARE(scan.at(6), "Date: " + LocaleFormat::dateTime(Measured));
+    QCOMPARE(scan.at(8), QStringLiteral("Number of findings:2"));
+    QCOMPARE(scan.at(9), QStringLiteral("Oweral time: 22 min."));
+    QCOMPARE(scan.mid(17), QStringList({QStringLiteral("  7.83  Hz        12 min.      87 % "),
+                                        QStringLiteral("     2  kHz      10 min.      90 % ")}));
+    QVERIFY(f.env.get(f.scanPath()).startsWith("Jana Nov\xe1kov\xe1 \r\n")); // Windows-1250
+    QCOMPARE(f.linesOf(f.summaryPath()).size(), 7 + 7);
+    QVERIFY(f.trace.steps.isEmpty());
+}
+
+void TestExportProcedure::nothingToExport_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<bool>("client");
+    QTest::addColumn<bool>("resultsFile");
+    QTest::newRow("no entries") << 0 << true << true;
+    QTest::newRow("201 entries") << 201 << true << true;
+    QTest::newRow("no client") << 2 << false << true;
+    QTest::newRow("results file missing") << 2 << true << false;
+}
+
+void TestExportProcedure::nothingToExport()
+{
+    QFETCH(int, entries);
+    ExportFixture f;
+    f.setOutputs(QList<ProgramFiles::Item>(entries, {33.5, 85, 5}));
+    QFETCH(bool, client);
+    QFETCH(bool, resultsFile);
+    if (!client)
+        f.request.PRSAdresaData.clear();
+    if (!resultsFile)
+        QVERIFY(!f.env.files().erase(ResultsPath));
+
+    QCOMPARE(f.run().status, ExportStatus::NothingToExport);
+    QVERIFY(!f.env.files().exists(Setting::LastExport.path));
+    QVERIFY(!f.env.files().exists(ProgramDir));
+    QCOMPARE(f.env.waits.shortWaits, 0);
+}
+
+void TestExportProcedure::keepsTheSharedRecordWithoutAClient()
+{
+    ExportFixture f;
+    f.env.putLines(Setting::CurrentRecordShared.path, {QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Earlier.txt")});
+    f.request.PRSAdresaAkt.clear();
+
+    QCOMPARE(f.run().status, ExportStatus::Exported);
+
+    QCOMPARE(f.linesOf(Setting::CurrentRecordShared.path), QStringList{"C:\\OrvexTherapy\\ODBZ5\\Earlier.txt"});
+}
+
+// UlozenoOK is cleared by every refresh: only the first complete export after it adds an entry.
+void TestExportProcedure::summaryGrowsOncePerRefresh()
+{
+    ExportFixture f;
+    f.env.putFlag(Setting::ProtocolSummary.path);
+    const QString rule(43, QLatin1Char('_'));
+    const QString entryHead = "Protocol: " + f.scanPath();
+
+    QCOMPARE(f.run().status, ExportStatus::Exported);
+    const QStringList first = f.linesOf(f.summaryPath());
+    QCOMPARE(first.size(), 14);
+    QCOMPARE(first.at(0), QStringLiteral("Jana Nováková "));
+    QCOMPARE(first.at(6), rule);
+    QCOMPARE(first.mid(7), QStringList({entryHead, "Date: " + LocaleFormat::dateTime(Measured),
+                                        QStringLiteral("O r v e x    S c a n"), QStringLiteral("Number of findings:2"),
+                                        QStringLiteral("Oweral time: 22 min."), QString(), rule}));
+
+    f.request.UlozenoOK = true; // pressed Export again
+    QCOMPARE(f.run().status, ExportStatus::Exported);
+    QCOMPARE(f.linesOf(f.summaryPath()), first);
+
+    f.request.UlozenoOK = false; // the next refresh, same measurement
+    QCOMPARE(f.run().status, ExportStatus::Exported);
+    const QStringList second = f.linesOf(f.summaryPath());
+    QCOMPARE(second.size(), 21);
+    QCOMPARE(second.mid(0, 14), first);
+    QCOMPARE(second.mid(14), first.mid(7));
+    QCOMPARE(f.env.get(Setting::SummaryScratch.path), f.env.get(f.summaryPath()));
+}
+
+void TestExportProcedure::clientDirectories_data()
+{
+    QTest::addColumn<bool>("subdirs");
+    QTest::addColumn<QString>("programDir");
+    QTest::addColumn<QString>("protocolDir");
+    QTest::newRow("client directory") << false << "D:\\Export\\Nováková Jana 1975\\"
+                                      << "D:\\Export\\Nováková Jana 1975\\";
+    QTest::newRow("Program and Protocol") << true << "D:\\Export\\Nováková Jana 1975\\Program\\"
+                                          << "D:\\Export\\Nováková Jana 1975\\Protocol\\";
+}
+
+void TestExportProcedure::clientDirectories()
+{
+    QFETCH(bool, subdirs);
+    QFETCH(QString, programDir);
+    QFETCH(QString, protocolDir);
+    ExportFixture f;
+    f.env.putLines(Setting::ExportDir.path, {QStringLiteral("D:\\Export  ")}); // a new directory
+    if (subdirs)
+        f.env.putFlag(Setting::ExportSubdirs.path);
+
+    QCOMPARE(f.run().status, ExportStatus::Exported);
+
+    QVERIFY(f.env.files().exists(f.programPath(".txt", programDir)));
+    QVERIFY(f.env.files().exists(f.scanPath(protocolDir)));
+    QCOMPARE(f.linesOf(Setting::LastExport.path), QStringList{f.programPath(".txt", programDir)});
+    QVERIFY(!f.env.files().exists(ProgramDir));
+}
+
+void TestExportProcedure::refusedSubdirectoryWritesNothing()
+{
+    ExportFixture f;
+    f.env.putLines(Setting::ExportDir.path, {QStringLiteral("D:\\Export\\Clients")});
+    f.request.PodadrJm = QStringLiteral("..\\Other");
+
+    const ExportResult result = f.run();
+
+    QCOMPARE(result.status, ExportStatus::Failed);
+    QCOMPARE(result.error->what, Problem::ExportOutsideBase);
+    QCOMPARE(result.error->detail, QStringLiteral("..\\Other"));
+    QVERIFY(!f.env.files().exists(QStringLiteral("D:\\Export")));
+    QVERIFY(!f.env.files().exists(Setting::LastExport.path));
+}
+
+// A file that cannot be written stops the export with its name; what was written before stays, and
+// no partly written file is left behind.
+void TestExportProcedure::writeErrorStopsTheExport()
+{
+    ExportFixture f;
+    f.env.putFlag(Setting::ExportZentar.path);
+    f.env.putFlag(Setting::ProtocolSummary.path);
+    f.env.put(f.programPath("Zentar.txt") + QStringLiteral("\\blocker"), {}); // a directory in its place
+
+    const ExportResult result = f.run();
+
+    QCOMPARE(result.status, ExportStatus::Failed);
+    QCOMPARE(result.error->what, Problem::FileUnwritable);
+    QCOMPARE(result.error->path, f.programPath("Zentar.txt"));
+    QVERIFY(!result.error->detail.isEmpty());
+    QCOMPARE(f.env.files().fileNames(ProgramDir), QStringList{"SNovJ" + f.tag() + ".txt"});
+    QVERIFY(!f.env.files().exists(f.scanPath()));
+    QVERIFY(!f.env.files().exists(f.summaryPath()));
+}
+
+void TestExportProcedure::unreadableSummaryIsLeftAlone()
+{
+    ExportFixture f;
+    f.env.putFlag(Setting::ProtocolSummary.path);
+    f.env.put(f.summaryPath() + QStringLiteral("\\entry"), {}); // exists, but cannot be read as a file
+
+    const ExportResult result = f.run();
+
+    QCOMPARE(result.status, ExportStatus::Failed);
+    QCOMPARE(result.error->what, Problem::FileUnreadable);
+    QCOMPARE(result.error->path, f.summaryPath());
+    QVERIFY(f.env.files().isDir(f.summaryPath()));
+    QVERIFY(!f.env.files().exists(f.scanPath()));
+}
+
+void TestExportProcedure::traceSteps()
+{
+    ExportFixture f;
+    f.env.putFlag(Setting::Trace.path);
+    f.env.putFlag(Setting::ExportZentar.path);
+    f.env.putFlag(Setting::ExportDrellix.path);
+
+    QCOMPARE(f.run().status, ExportStatus::Exported);
+
+    QCOMPARE(f.trace.steps, QStringList({"E1 Save Name SoubEx", "E2 Save Fxxxxxx", "E3 Save Zentarxxxxx",
+                                         "E5 Save Protokol"}));
+}
+
+QTEST_GUILESS_MAIN(TestExportProcedure)
+#include "tst_exportprocedure.moc"

@@ -1,0 +1,223 @@
+#include "support/WindowsFixture.h"
+#include "core/clients/ClientRecordFile.h"
+#include "core/export/ExportNames.h"
+#include "core/files/CodePage.h"
+#include "core/files/SettingFiles.h"
+#include "core/results/ResultsFile.h"
+#include "core/text/DateTimeValue.h"
+#include "core/text/LocaleFormat.h"
+#include "ui/widgets/GlassButton.h"
+
+#include <QCheckBox>
+#include <QTest>
+
+using namespace orvex;
+using namespace orvex::test;
+
+namespace {
+
+const QString RecordPath = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Nováková Jana 05031975.txt");
+const QString ResultsPath = ResultsFile::pathFor(QStringLiteral("197503051"));
+const QString ProgramDir = QStringLiteral("C:\\OrvexTherapy\\Program\\");
+const QString ProtocolDir = QStringLiteral("C:\\OrvexTherapy\\Protocol\\");
+const QString FrequencyTool = QStringLiteral("C:\\Fendro\\Fendro.exe");
+const QString Generator = QStringLiteral("c:\\WinOrvet\\RIR GENER.exe");
+const QString SummaryRule(43, QLatin1Char('_'));
+
+// The main window in English over a client in the register whose one measurement has an output
+// list of two entries (none when `outputs` is false).
+struct ExportWindowFixture : WindowsFixture
+{
+    explicit ExportWindowFixture(bool outputs = true)
+    {
+        const qint32 english = 1;
+        env.put(Setting::Language.path, QByteArray(reinterpret_cast<const char *>(&english), 4));
+        ClientRecord person;
+        person.surname = QStringLiteral("Nováková");
+        person.firstName = QStringLiteral("Jana");
+        person.birthDate = QStringLiteral("05.03.1975");
+        person.recordBaseName = QStringLiteral("Nováková Jana 05031975");
+        person.exportSubdir = QStringLiteral("Nováková Jana 1975");
+        person.exportPrefix = QStringLiteral("FNovJ");
+        person.resultsBaseName = QStringLiteral("197503051");
+        env.put(RecordPath, {});
+        if (writeClientRecord(env.files(), RecordPath, person))
+            qFatal("the client record cannot be written");
+
+        VysledkyklientSc record;
+        record.makeEmpty(DateTimeValue::fromDateTime(env.clock.now()));
+        record.aktt(1, 1) = 1;
+        if (outputs) {
+            const double entries[][3] = {{7.83, 87, 12}, {2500, 90, 10}};
+            for (int row = 1; row <= 2; ++row) {
+                for (int col = 1; col <= 3; ++col)
+                    record.out(1, row, col) = entries[row - 1][col - 1];
+            }
+            record.out(1, VysledkyklientSc::OutCountRow, 1) = 2;
+        }
+        env.put(ResultsPath, {});
+        if (ResultsFile::write(env.files(), ResultsPath, record))
+            qFatal("the results file cannot be written");
+        start();
+    }
+
+    // Loads the client as the record window's save does; the refresh at its end exports.
+    void load()
+    {
+        client.chooseRecord(RecordPath);
+        main().NactiklientClick();
+    }
+
+    QString tag() const { return ExportNames::dateTag(LocaleFormat::shortDate(env.clock.now().date()), false); }
+    QString txtProgram() const { return ProgramDir + "SNovJ" + tag() + ".txt"; }
+    QString summary() const { return ProtocolDir + QStringLiteral("Nováková Jana 05031975 Scan SUMA.txt"); }
+    QStringList linesOf(const QString &path) const { return CodePage::splitLines(CodePage::decode(env.get(path))); }
+    bool saved() const { return control<QCheckBox>("UlozenoOK")->isChecked(); }
+    void click(const char *button) { QTest::mouseClick(control<GlassButton>(button), Qt::LeftButton); }
+};
+
+} // namespace
+
+class TestExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadingAClientExportsEverything();
+    void summaryGetsOneEntryPerRefresh();
+    void writeErrorIsReported();
+    void quitExportsFirst();
+    void siblingPrograms_data();
+    void siblingPrograms();
+    void siblingWithoutOutputListStartsWithoutExport();
+};
+
+void TestExport::loadingAClientExportsEverything()
+{
+    ExportWindowFixture f;
+    for (const SettingFile &on : {Setting::ExportZentar, Setting::ExportDrellix, Setting::ProtocolSummary})
+        f.env.putFlag(on.path);
+
+    f.load();
+
+    const QString tag = f.tag();
+    QCOMPARE(f.env.files().fileNames(ProgramDir),
+             QStringList({"SNovJ" + tag + ".txt", "SNovJ" + tag + "Zentar.txt", "SNovJ" + tag + "csv.csv"}));
+    QCOMPARE(f.env.files().fileNames(ProtocolDir),
+             QStringList({"Nováková Jana 05031975 Scan SUMA.txt", "Nováková Jana 05031975Scan" + tag + ".txt"}));
+    QCOMPARE(f.linesOf(Setting::LastExport.path), QStringList{f.txtProgram()});
+    QCOMPARE(f.linesOf(Setting::CurrentRecordShared.path), QStringList{RecordPath});
+    QCOMPARE(f.linesOf(f.txtProgram()).at(1), QStringLiteral("OrvexScan1\t\t7.830\t0\tHz\t0\t12\t0"));
+    const QStringList scan = f.linesOf(ProtocolDir + "Nováková Jana 05031975Scan" + tag + ".txt");
+    QCOMPARE(scan.mid(0, 2), QStringList({QStringLiteral("Jana Nováková "), QStringLiteral("Birthdate: 05.03.1975")}));
+    QCOMPARE(scan.at(9), QStringLiteral("Oweral time: 22 min."));
+    QCOMPARE(scan.size(), 19);
+    QVERIFY(f.saved());
+    QVERIFY(f.control<GlassButton>("ExportTl")->isEnabled());
+    QVERIFY(f.env.dialogs.infos.isEmpty());
+}
+
+// Every refresh clears UlozenoOK; pressing Export again adds nothing.
+void TestExport::summaryGetsOneEntryPerRefresh()
+{
+    ExportWindowFixture f;
+    f.env.putFlag(Setting::ProtocolSummary.path);
+    f.load();
+    QCOMPARE(f.linesOf(f.summary()).count(SummaryRule), 2); // header and one entry
+
+    f.click("ExportTl");
+    QCOMPARE(f.linesOf(f.summary()).count(SummaryRule), 2);
+
+    f.main().ZapsatFrClick();
+    QCOMPARE(f.linesOf(f.summary()).count(SummaryRule), 3);
+    f.load();
+    QCOMPARE(f.linesOf(f.summary()).count(SummaryRule), 4);
+    QVERIFY(f.saved());
+}
+
+void TestExport::writeErrorIsReported()
+{
+    ExportWindowFixture f;
+    f.env.put(f.txtProgram() + QStringLiteral("\\blocker"), {}); // a directory in the program's place
+
+    f.load();
+
+    QCOMPARE(f.env.dialogs.infos.size(), 1);
+    QVERIFY(f.env.dialogs.infos.first().startsWith("The file " + f.txtProgram() + " cannot be written: "));
+    QVERIFY(!f.saved());
+    QVERIFY(f.control<GlassButton>("ExportTl")->isEnabled());
+}
+
+void TestExport::quitExportsFirst()
+{
+    ExportWindowFixture f;
+    f.load();
+    QVERIFY(!f.env.files().erase(Setting::LastExport.path));
+
+    f.click("Konec"); // answered No
+
+    QCOMPARE(f.linesOf(Setting::LastExport.path), QStringList{f.txtProgram()});
+    QCOMPARE(f.terminations, 0);
+}
+
+void TestExport::siblingPrograms_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("installed"); // empty: nothing installed
+    QTest::addColumn<bool>("starts");        // what the desktop's "Open" answers
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<bool>("exported");
+    QTest::addColumn<QString>("message");
+    const QString page = QStringLiteral("https://www.orvex-scan.eu/fendro");
+    QTest::newRow("frequency tool") << "FQToolopen" << FrequencyTool << true << QStringList{FrequencyTool} << true
+                                    << QString();
+    QTest::newRow("frequency tool missing: download page")
+        << "FQToolopen" << QString() << true << QStringList{page} << false << QString();
+    QTest::newRow("generator") << "FrequGENER" << Generator << true << QStringList{Generator} << true << QString();
+    QTest::newRow("generator missing") << "FrequGENER" << QString() << true << QStringList{} << true
+                                       << "The generator program " + Generator + " is not installed.";
+    QTest::newRow("generator does not start") << "FrequGENER" << Generator << false << QStringList{Generator}
+                                              << true << Generator + " could not be opened.";
+}
+
+void TestExport::siblingPrograms()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, installed);
+    QFETCH(bool, starts);
+    QFETCH(bool, exported);
+    QFETCH(QString, message);
+    ExportWindowFixture f;
+    if (!installed.isEmpty())
+        f.env.putFlag(installed);
+    f.env.dialogs.openSucceeds = starts;
+    f.load();
+    QVERIFY(!f.env.files().erase(Setting::LastExport.path));
+    const int waitsBefore = f.env.waits.shortWaits;
+
+    f.click(qPrintable(button));
+
+    QTEST(f.env.dialogs.opened, "opened");
+    QCOMPARE(f.env.files().exists(Setting::LastExport.path), exported);
+    QCOMPARE(f.env.dialogs.infos, message.isEmpty() ? QStringList() : QStringList{message});
+    QVERIFY(!f.control<GlassButton>(qPrintable(button))->isHidden());
+    if (starts && !f.env.dialogs.opened.isEmpty() && exported)
+        QVERIFY(f.env.waits.shortWaits - waitsBefore >= 2 + 6);
+}
+
+void TestExport::siblingWithoutOutputListStartsWithoutExport()
+{
+    ExportWindowFixture f(false);
+    f.env.putFlag(FrequencyTool);
+    f.load();
+    QVERIFY(!f.control<GlassButton>("ExportTl")->isEnabled());
+
+    f.main().FQToolopenClick();
+
+    QCOMPARE(f.env.dialogs.opened, QStringList{FrequencyTool});
+    QVERIFY(!f.env.files().exists(Setting::LastExport.path));
+    QVERIFY(!f.env.files().exists(ProgramDir));
+}
+
+QTEST_MAIN(TestExport)
+#include "tst_export.moc"
