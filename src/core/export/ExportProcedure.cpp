@@ -60,7 +60,7 @@ ExportResult ExportProcedure::run(const ExportRequest &request, const Vysledkykl
             return failed({Problem::ExportNameUnsafe, directories->program, name});
     }
     for (const QString &directory : directories->toCreate) {
-        if (const Outcome problem = createDirectory(directory))
+        if (const Outcome problem = m_files.makePath(directory))
             return failed(*problem);
     }
     const bool traceOn = m_settings.flag(Setting::Trace);
@@ -163,24 +163,6 @@ Outcome ExportProcedure::extendSummary(const QString &path, const QStringList &h
         return failed;
     m_waits.shortWait();
     return m_files.replace(path, content);
-}
-
-// Every missing level, so that an export directory of the settings may be new and several deep.
-Outcome ExportProcedure::createDirectory(const QString &path)
-{
-    const bool drive = DriveMap::isDrivePath(path);
-    const QChar separator = drive ? QLatin1Char('\\') : QLatin1Char('/');
-    QString directory = path;
-    while (directory.endsWith(separator))
-        directory.chop(1);
-    const qsizetype firstLevel = drive ? 3 : 1; // after "X:\" or "/"
-    for (qsizetype end = directory.indexOf(separator, firstLevel);; end = directory.indexOf(separator, end + 1)) {
-        const QString level = end < 0 ? directory : directory.left(end);
-        if (Outcome failed = m_files.makeDir(level))
-            return failed;
-        if (end < 0)
-            return std::nullopt;
-    }
 }
 
 } // namespace orvex

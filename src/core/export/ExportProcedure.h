@@ -70,7 +70,6 @@ private:
     Outcome publish(const QString &path, const QString &line);
     Outcome writeFile(const QString &path, const QStringList &lines);
     Outcome extendSummary(const QString &path, const QStringList &header, const QStringList &entry);
-    Outcome createDirectory(const QString &path);
 
     FileStore &m_files;
     const Settings &m_settings;

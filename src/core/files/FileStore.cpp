@@ -100,6 +100,23 @@ Outcome FileStore::makeDir(const QString &path)
     return {};
 }
 
+Outcome FileStore::makePath(const QString &path)
+{
+    const bool drive = DriveMap::isDrivePath(path);
+    const QChar separator = drive ? QLatin1Char('\\') : QLatin1Char('/');
+    QString directory = path;
+    while (directory.endsWith(separator))
+        directory.chop(1);
+    const qsizetype firstLevel = drive ? 3 : 1; // after "X:\" or "/"
+    for (qsizetype end = directory.indexOf(separator, firstLevel);; end = directory.indexOf(separator, end + 1)) {
+        const QString level = end < 0 ? directory : directory.left(end);
+        if (Outcome failed = makeDir(level))
+            return failed;
+        if (end < 0)
+            return std::nullopt;
+    }
+}
+
 Expected<QByteArray> FileStore::read(const QString &path, qint64 maxBytes) const
 {
     QFile file(nativePath(path));

@@ -29,6 +29,8 @@ public:
     Outcome erase(const QString &path);
     // Creates one directory level when it does not exist.
     Outcome makeDir(const QString &path);
+    // Creates every missing level of a directory path.
+    Outcome makePath(const QString &path);
 
     // Whole content (at most maxBytes when >= 0).
     Expected<QByteArray> read(const QString &path, qint64 maxBytes = -1) const;

@@ -50,4 +50,8 @@ inline constexpr int BadPhone = 123;
 inline constexpr int BadEmail = 124;
 inline constexpr int HoldElectrodes = 426;
 
+// The program's own texts.
+inline constexpr int Report = 9530;              // "Report"
+inline constexpr int NoMeasurementOpen = 9533;   // the report has nothing to show
+
 } // namespace orvex::Msg

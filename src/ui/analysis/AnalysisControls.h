@@ -40,6 +40,7 @@ struct AnalysisControls
     ColorPanel *Panel1;
     GlassButton *AntropieTl; // "Overview": history panel on
     GlassButton *PrenosBt;   // "Close Overview": history panel off
+    GlassButton *ZpravaTl;   // "Report": the shown measurement as a PDF
     QLineEdit *Edit3;        // heading
     QLineEdit *Edit4;        // date of the measurement
     ColorPanel *Panel4;

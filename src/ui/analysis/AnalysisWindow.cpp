@@ -1,5 +1,8 @@
 #include "AnalysisWindow.h"
 
+#include "core/text/MessageNumbers.h"
+#include "ui/report/ReportCommand.h"
+
 #include "GraphView.h"
 #include "core/analysis/HistoryPages.h"
 #include "core/clients/CurrentClient.h"
@@ -95,6 +98,7 @@ void AnalysisWindow::connectControls()
 {
     connect(ui.AntropieTl, &GlassButton::clicked, this, &AnalysisWindow::AntropieTlClick);
     connect(ui.PrenosBt, &GlassButton::clicked, this, &AnalysisWindow::PrenosBtClick);
+    connect(ui.ZpravaTl, &GlassButton::clicked, this, &AnalysisWindow::ZpravaTlClick);
     connect(ui.DesiScr, &QScrollBar::valueChanged, this, &AnalysisWindow::DesiScrChange);
     for (int i = 0; i < ui.Zvolenemereni->count(); ++i)
         connect(ui.Zvolenemereni->button(i), &QRadioButton::clicked, this, [this, i] { ZvolenemereniClick(i); });
@@ -392,6 +396,7 @@ void AnalysisWindow::applyCaptions()
     ui.PatogenyTl->setText(FATisk(Text::Pathogens));
     ui.AntropieTl->setText(FATisk(Text::Overview));
     ui.PrenosBt->setText(FATisk(Text::Close) + QLatin1Char(' ') + FATisk(Text::Overview));
+    ui.ZpravaTl->setText(FATisk(Msg::Report));
     ui.Zavrit->setText(FATisk(Text::Transfer));
     ui.Dattxt->setText(FATisk(Text::MeasurementData));
     ui.CelkovytimeCapt->setText(FATisk(Text::OverallTime));
@@ -463,6 +468,12 @@ int AnalysisWindow::limit() const
 void AnalysisWindow::TimerSouborGraf()
 {
     m_context.waits().tickWait(1);
+}
+
+void AnalysisWindow::ZpravaTlClick()
+{
+    if (const Outcome failed = ReportCommand::run(m_context, m_client, limit(), m_look.Languagem, *m_printer))
+        report(*failed);
 }
 
 } // namespace orvex

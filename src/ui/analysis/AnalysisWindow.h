@@ -9,6 +9,8 @@
 
 namespace orvex {
 
+class ReportPrinter;
+
 // The analysis window: the client's measurement history, the graph of one band, the findings at the
 // limit and the output list with minutes that the export writes. Created hidden at program start;
 // the main window's Graph command shows it and runs Start. It works on the current client's record,
@@ -27,6 +29,7 @@ public:
     void setListRefresher(std::function<void()> refresh) { m_refreshLists = std::move(refresh); }
     // The main window's export command, which the pathogen lookup enables while there are entries.
     void setExportSwitch(std::function<void(bool)> enable) { m_enableExport = std::move(enable); }
+    void setReportPrinter(ReportPrinter *printer) { m_printer = printer; }
 
     // Commands, in the orders the handlers run them.
     void StartClick();            // opening: set up, load, build lists and graph, reset the history
@@ -50,6 +53,7 @@ public:
     // Handlers of the visible controls.
     void AntropieTlClick();
     void PrenosBtClick();
+    void ZpravaTlClick(); // the report of the shown measurement
     void DesiScrChange();
     void ZvolenemereniClick(int item);
     void RozsahFrekvenciClick();
@@ -112,6 +116,7 @@ private:
     Findings::View view() const;
 
     AnalysisControls ui;
+    ReportPrinter *m_printer = nullptr;
     std::function<int()> m_readLimit;
     std::function<void(int)> m_writeLimit;
     std::function<void()> m_refreshLists;

@@ -119,7 +119,8 @@ void buildMiddleColumn(QWidget *window, MainControls &c)
     c.GrafEdit = make<GlassButton>(c.PanelDole, "GrafEdit", 8, 78, 136, 30);
     c.FQToolopen = make<GlassButton>(c.PanelDole, "FQToolopen", 152, 78, 136, 30);
     c.FQToolopen->setText(QStringLiteral("Fendro"));
-    c.FrequGENER = make<GlassButton>(c.PanelDole, "FrequGENER", 8, 114, 280, 30);
+    c.FrequGENER = make<GlassButton>(c.PanelDole, "FrequGENER", 8, 114, 136, 30);
+    c.Zprava = make<GlassButton>(c.PanelDole, "Zprava", 152, 114, 136, 30);
     c.PocitdlSCAN = label(c.PanelDole, "PocitdlSCAN", 8, 149, 280, 16);
     c.PocitdlSCAN->setVisible(false);
 }

@@ -69,6 +69,7 @@ struct MainControls : ClientFields
     GlassButton *GrafEdit;
     GlassButton *FQToolopen;
     GlassButton *FrequGENER;
+    GlassButton *Zprava; // "Report": the shown measurement as a PDF
     QLabel *PocitdlSCAN; // scan step names
 
     // Right panel: result lists.

@@ -66,6 +66,7 @@ MainWindow::MainWindow(AppContext &context, Look &look, CurrentClient &client, Q
     connect(ui.Konec, &GlassButton::clicked, this, &MainWindow::KonecClick);
     connect(ui.Tlacitko, &GlassButton::clicked, this, &MainWindow::TlacitkoClick);
     connect(ui.GrafEdit, &GlassButton::clicked, this, &MainWindow::GrafEditClick);
+    connect(ui.Zprava, &GlassButton::clicked, this, &MainWindow::ZpravaClick);
     connectClientCommands();
     connectExportCommands();
 
@@ -210,7 +211,7 @@ void MainWindow::applyAppearance()
     if (look.TlacitkoColorT) {
         const QColor glow = fromWindowsColor(look.TlacitkoColorT);
         for (GlassButton *button : {ui.Otevrit, ui.Novy, ui.EditN, ui.BtDelete, ui.Konec, ui.FQToolopen,
-                                    ui.FrequGENER, ui.ExportTl})
+                                    ui.FrequGENER, ui.ExportTl, ui.Zprava})
             button->setGlowColor(glow);
     }
 }
@@ -220,7 +221,7 @@ void MainWindow::applyFontSizes()
     const int commands = m_look.ScaleFontTXT;
     const int texts = m_look.ScaleFontTXTSec;
     for (QWidget *w : std::initializer_list<QWidget *>{ui.Otevrit, ui.Novy, ui.BtDelete, ui.EditN, ui.Konec, ui.Adresar,
-                                                       ui.GrafEdit, ui.FQToolopen, ui.FrequGENER, ui.Citlivos_popis,
+                                                       ui.GrafEdit, ui.FQToolopen, ui.FrequGENER, ui.Zprava, ui.Citlivos_popis,
                                                        ui.Tlacitko, ui.ExportTl})
         setPointSize(w, commands);
     for (QWidget *w : std::initializer_list<QWidget *>{
@@ -257,6 +258,7 @@ void MainWindow::applyCommandCaptions()
     ui.Citlivos_popis->setText(FATisk(Msg::Sensitivity));
     ui.GrafEdit->setText(FATisk(Msg::Graph));
     ui.FrequGENER->setText(FATisk(Msg::RirGenerator));
+    ui.Zprava->setText(FATisk(Msg::Report));
 }
 
 void MainWindow::reopenLastClient()

@@ -18,6 +18,7 @@ struct ClientRecord;
 struct ExportRequest;
 class SettingsWindow;
 class AnalysisWindow;
+class ReportPrinter;
 
 // The main window: the current client, the scan commands and the result lists. Its start-up
 // routine reads the settings, applies the look and the language and checks the run marker. It
@@ -36,6 +37,7 @@ public:
     void setRecordWindow(ClientRecordWindow *window) { m_recordWindow = window; }
     void setSettingsWindow(SettingsWindow *window) { m_settingsWindow = window; }
     void setAnalysisWindow(AnalysisWindow *window) { m_analysisWindow = window; }
+    void setReportPrinter(ReportPrinter *printer) { m_printer = printer; }
 
     // Ends the program; by default leaves the event loop. Tests observe it instead.
     void setTerminateHook(std::function<void()> terminate) { m_terminate = std::move(terminate); }
@@ -55,6 +57,7 @@ public:
 
     void TlacitkoClick(); // the scan of the current client
     void GrafEditClick(); // the analysis window
+    void ZpravaClick();   // the report of the shown measurement
     void enableExport(bool enabled); // the export command, switched by the analysis window
     void FQToolopenClick(); // export, then start the frequency tool (or open its download page)
     void FrequGENERClick(); // export, then start the generator program
@@ -126,6 +129,7 @@ private:
     ClientRecordWindow *m_recordWindow = nullptr;
     SettingsWindow *m_settingsWindow = nullptr;
     AnalysisWindow *m_analysisWindow = nullptr;
+    ReportPrinter *m_printer = nullptr;
     std::function<void()> m_terminate;
 
     bool m_startuji = false;    // start-up running

@@ -1,7 +1,12 @@
-// The main window's command for the analysis window.
+// The main window's commands for the analysis window and the report of the shown measurement.
 #include "MainWindow.h"
 
+#include "core/clients/CurrentClient.h"
+#include "core/text/MessageNumbers.h"
 #include "ui/analysis/AnalysisWindow.h"
+#include "ui/report/ReportCommand.h"
+#include "ui/windows/AppContext.h"
+#include "ui/windows/Look.h"
 #include "ui/widgets/GlassButton.h"
 #include "ui/windows/WindowScaling.h"
 
@@ -20,6 +25,16 @@ void MainWindow::GrafEditClick()
 void MainWindow::enableExport(bool enabled)
 {
     ui.ExportTl->setEnabled(enabled);
+}
+
+void MainWindow::ZpravaClick()
+{
+    if (m_client.PRSAdresaAkt().isEmpty() || m_client.KlientdataSc().measurementCount() == 0) {
+        m_context.dialogs().information(FATisk(Msg::NoMeasurementOpen));
+        return;
+    }
+    if (const Outcome failed = ReportCommand::run(m_context, m_client, m_LimitCate, m_look.Languagem, *m_printer))
+        report(*failed);
 }
 
 } // namespace orvex

@@ -32,6 +32,8 @@ ProgramWindows::ProgramWindows(AppContext &context, Look &look, CurrentClient &c
     m_appearance->setProgramEnd(endProgram);
     m_language->setProgramEnd(endProgram);
     m_main->setAnalysisWindow(m_analysis.get());
+    m_main->setReportPrinter(&m_printer);
+    m_analysis->setReportPrinter(&m_printer);
     m_analysis->setLimitAccess([main = m_main.get()] { return main->LimitCate(); },
                                [main = m_main.get()](int percent) { main->setLimitCate(percent); });
     m_analysis->setListRefresher([main = m_main.get()] { main->ZapsatFrClick(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/report/ReportPrinter.h"
+
 #include <memory>
 
 namespace orvex {
@@ -32,6 +34,7 @@ public:
 
 private:
     // Destroyed in reverse order of creation.
+    SystemReportPrinter m_printer; // outlives the windows that print with it
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<ClientRecordWindow> m_record;
     std::unique_ptr<SettingsWindow> m_settings;

@@ -1,0 +1,38 @@
+#include "ReportFile.h"
+
+#include "core/export/ExportNames.h"
+#include "core/files/FileStore.h"
+#include "core/files/Settings.h"
+#include "core/platform/Clock.h"
+#include "core/text/LocaleFormat.h"
+
+namespace orvex {
+
+namespace {
+
+const QString ProtocolExtension = QStringLiteral(".txt");
+const QString ReportExtension = QStringLiteral(".pdf");
+
+} // namespace
+
+Expected<QString> reportPath(FileStore &files, const Settings &settings, const Clock &clock,
+                             const QString &PodadrJm, const QString &AdresaAkt)
+{
+    std::optional<QString> baseLine;
+    if (settings.flag(Setting::ExportDir))
+        baseLine = settings.line(Setting::ExportDir);
+    const auto directories = ExportNames::directories(baseLine, PodadrJm, settings.flag(Setting::ExportSubdirs));
+    if (!directories)
+        return directories.error();
+    for (const QString &directory : directories->toCreate) {
+        if (Outcome failed = files.makePath(directory))
+            return *failed;
+    }
+    const QString tag = ExportNames::dateTag(LocaleFormat::shortDate(clock.now().date()),
+                                             settings.flag(Setting::YearFirst));
+    QString name = ExportNames::scanProtocolName(AdresaAkt, tag);
+    name.chop(ProtocolExtension.size());
+    return directories->protocol + name + ReportExtension;
+}
+
+} // namespace orvex

@@ -1,0 +1,70 @@
+#include "ReportCommand.h"
+
+#include "ReportLayout.h"
+#include "ReportPrinter.h"
+#include "core/analysis/PathogenLookup.h"
+#include "core/clients/ClientRecordFile.h"
+#include "core/clients/CurrentClient.h"
+#include "core/report/MeasurementReport.h"
+#include "core/report/ReportFile.h"
+#include "core/text/Catalogue.h"
+#include "ui/windows/AppContext.h"
+
+namespace orvex {
+
+namespace {
+
+constexpr int SavedAskPrint = 9531;
+
+// The output entries of the slot, for the pathogen lookup.
+QList<PathogenLookup::Entry> outputEntries(const VysledkyklientSc &record, int slot)
+{
+    QList<PathogenLookup::Entry> entries;
+    const int count = qBound(0, int(record.out(slot, VysledkyklientSc::OutCountRow, 1)), VysledkyklientSc::MaxOutputs);
+    for (int row = 1; row <= count; ++row)
+        entries.append({record.out(slot, row, 1), record.out(slot, row, 2)});
+    return entries;
+}
+
+MeasurementReport build(AppContext &context, const CurrentClient &client, int limit, int language)
+{
+    const Expected<ClientRecord> person = readClientRecord(context.files(), client.PRSAdresaAkt());
+    ReportRequest request;
+    if (person) {
+        request.surname = person->surname;
+        request.firstName = person->firstName;
+        request.birthDate = person->birthDate;
+    }
+    request.record = &client.KlientdataSc();
+    request.slot = client.Aktz();
+    request.limit = limit;
+    request.measurementDate = client.DatumKleint();
+    request.language = language;
+    // A malformed pathogen line is told by the analysis window; the report lists what matched.
+    request.pathogens = PathogenLookup::run(context.files(), outputEntries(client.KlientdataSc(), client.Aktz()),
+                                            PathogenLookup::Grouping::ByPathogen)
+                            .lines;
+    return buildReport(request);
+}
+
+} // namespace
+
+Outcome ReportCommand::run(AppContext &context, const CurrentClient &client, int limit, int language,
+                           ReportPrinter &printer)
+{
+    const Expected<QString> path = reportPath(context.files(), context.settings(), context.clock(), client.PodadrJm(),
+                                              client.AdresaAkt());
+    if (!path)
+        return path.error();
+    const MeasurementReport report = build(context, client, limit, language);
+    if (Outcome failed = context.files().replace(*path, ReportLayout::pdf(report, client.KlientdataSc(), language)))
+        return failed;
+    if (context.dialogs().question(Catalogue::instance().text(SavedAskPrint, language).arg(*path))) {
+        printer.print([&](QPagedPaintDevice &device) {
+            ReportLayout::render(device, report, client.KlientdataSc(), language);
+        });
+    }
+    return std::nullopt;
+}
+
+} // namespace orvex

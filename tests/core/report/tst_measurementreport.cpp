@@ -1,0 +1,92 @@
+#include "core/report/MeasurementReport.h"
+#include "core/results/ResultsRecord.h"
+
+#include <QtTest>
+
+using namespace orvex;
+
+namespace {
+
+constexpr int Czech = 0;
+constexpr int English = 1;
+
+// Slot 1 with two findings in band 3 at 85 and 40 per cent, and an output list of two entries.
+void fill(VysledkyklientSc &record)
+{
+    record.makeEmpty(46000.5);
+    record.aktt(1, 1) = 1;
+    record.band(3, 1, 5, 2) = 85;
+    record.band(3, 1, 6, 2) = 40;
+    const double entries[][3] = {{7.83, 87, 12}, {2500, 90, 10}};
+    for (int row = 1; row <= 2; ++row) {
+        for (int col = 1; col <= 3; ++col)
+            record.out(1, row, col) = entries[row - 1][col - 1];
+    }
+    record.out(1, VysledkyklientSc::OutCountRow, 1) = 2;
+}
+
+ReportRequest request(const VysledkyklientSc &record, int language)
+{
+    ReportRequest r;
+    r.surname = u"Nováková"_qs;
+    r.firstName = QStringLiteral("Jana");
+    r.birthDate = QStringLiteral("05.03.1975");
+    r.record = &record;
+    r.slot = 1;
+    r.limit = 80;
+    r.measurementDate = QStringLiteral("   10.03.2026 10:00:00");
+    r.pathogens = QStringList{QStringLiteral("700\t - \t800 Hz   Example")};
+    r.language = language;
+    return r;
+}
+
+} // namespace
+
+class TestMeasurementReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void holdsTheMeasurementInTheLanguage();
+    void emptyBandsAndProgrammeSaySo();
+};
+
+void TestMeasurementReport::holdsTheMeasurementInTheLanguage()
+{
+    VysledkyklientSc record;
+    fill(record);
+    const MeasurementReport english = buildReport(request(record, English));
+    QCOMPARE(english.title, QStringLiteral("Report of a measurement"));
+    QCOMPARE(english.client, u"Client: Nováková Jana"_qs);
+    QCOMPARE(english.birthDate, QStringLiteral("Birth date: 05.03.1975"));
+    QCOMPARE(english.measurement, QStringLiteral("Measurement of: 10.03.2026 10:00:00"));
+    QCOMPARE(english.findingsHeading, QStringLiteral("Findings from the limit of 80 %"));
+    QCOMPARE(english.bands.size(), 4);
+    QCOMPARE(english.bands.at(2).heading, QStringLiteral("Band 3: 100 - 999 Hz"));
+    QCOMPARE(english.bands.at(2).findings.size(), 1); // 85 % reaches the limit, 40 % does not
+    QVERIFY(english.bands.at(2).findings.at(0).contains(QStringLiteral("85")));
+    QCOMPARE(english.programme.size(), 2);
+    QVERIFY(english.programme.at(0).contains(QStringLiteral("7.83")));
+    QCOMPARE(english.total, QStringLiteral("Total: 22 min"));
+    QCOMPARE(english.pathogens, QStringList{QStringLiteral("700\t - \t800 Hz   Example")});
+
+    const MeasurementReport czech = buildReport(request(record, Czech));
+    QCOMPARE(czech.title, u"Zpráva o měření"_qs);
+    QCOMPARE(czech.total, QStringLiteral("Celkem: 22 min"));
+    QCOMPARE(czech.bands.at(2).findings, english.bands.at(2).findings); // the lines themselves are not translated
+}
+
+void TestMeasurementReport::emptyBandsAndProgrammeSaySo()
+{
+    VysledkyklientSc record;
+    record.makeEmpty(46000.5);
+    record.aktt(1, 1) = 1;
+    const MeasurementReport report = buildReport(request(record, English));
+    for (const MeasurementReport::Band &band : report.bands)
+        QCOMPARE(band.findings, QStringList{QStringLiteral("No findings")});
+    QCOMPARE(report.programme, QStringList{QStringLiteral("No entries")});
+    QCOMPARE(report.total, QStringLiteral("Total: 0 min"));
+}
+
+QTEST_GUILESS_MAIN(TestMeasurementReport)
+#include "tst_measurementreport.moc"
