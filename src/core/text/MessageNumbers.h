@@ -54,4 +54,31 @@ inline constexpr int HoldElectrodes = 426;
 inline constexpr int Report = 9530;              // "Report"
 inline constexpr int NoMeasurementOpen = 9533;   // the report has nothing to show
 
+// Names a screen reader gives the controls.
+inline constexpr int NameFirstName = 9540;
+inline constexpr int NameSurname = 9541;
+inline constexpr int NameLetter = 9542;
+inline constexpr int NameBirthDay = 9543;
+inline constexpr int NameBirthMonth = 9544;
+inline constexpr int NameBirthYear = 9545;
+inline constexpr int NameAddress1 = 9546;
+inline constexpr int NameAddress2 = 9547;
+inline constexpr int NameNote1 = 9548;
+inline constexpr int NameNote2 = 9549;
+inline constexpr int NamePhone = 9550;
+inline constexpr int NameEmail = 9551;
+inline constexpr int NameBandList = 9552;      // %1 band, %2 its range
+inline constexpr int NameBandCount = 9553;     // %1 band
+inline constexpr int NameProgramme = 9554;
+inline constexpr int NameProgrammeCount = 9555;
+inline constexpr int NameSensitivity = 9556;
+inline constexpr int NamePlusMinutes = 9557;
+inline constexpr int NameExportMinutes = 9558;
+inline constexpr int NameSaved = 9559;
+inline constexpr int NameLocationNote = 9560;
+inline constexpr int NameToday = 9561;
+inline constexpr int NameLimit = 9562;
+inline constexpr int NameTotalTime = 9563;
+inline constexpr int NameMeasurement = 9564;
+
 } // namespace orvex::Msg

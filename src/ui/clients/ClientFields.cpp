@@ -94,6 +94,15 @@ void ClientFields::setCaptions(const DesignedWindow &window)
     };
     for (const auto &[caption, index] : captions)
         caption->setText(window.FATisk(index));
+    const std::pair<QLineEdit *, int> names[] = {
+        {Jmeno, Msg::NameFirstName},       {Prijmeni, Msg::NameSurname},        {JmenoFix, Msg::NameLetter},
+        {Datum_naroz_den, Msg::NameBirthDay}, {Datum_naroz_mesic, Msg::NameBirthMonth},
+        {Datum_naroz_rok, Msg::NameBirthYear}, {Bydliste1, Msg::NameAddress1},  {Bydliste2, Msg::NameAddress2},
+        {Poznamka1, Msg::NameNote1},       {Poznamka2, Msg::NameNote2},         {Telefon, Msg::NamePhone},
+        {Email, Msg::NameEmail},
+    };
+    for (const auto &[field, index] : names)
+        field->setAccessibleName(window.FATisk(index));
 }
 
 } // namespace orvex

@@ -240,9 +240,35 @@ void MainWindow::applyFontSizes()
 void MainWindow::applyCaptions()
 {
     ui.setCaptions(*this);
+    applyAccessibleNames();
     ui.LimitPopis->setText(FATisk(Msg::Limit));
     ui.Aktualni_misto->setText(FATisk(Msg::CurrentLocation));
     ui.CelkovytimeCapt->setText(FATisk(Msg::TotalTime));
+}
+
+// What a screen reader says of the controls that have no caption of their own.
+void MainWindow::applyAccessibleNames()
+{
+    static const QString BandRanges[] = {QStringLiteral("0.01 - 9.99 Hz"), QStringLiteral("10.0 - 99.9 Hz"),
+                                         QStringLiteral("100 - 999 Hz"), QStringLiteral("1 - 1000 kHz")};
+    const std::pair<QListWidget *, QLineEdit *> bands[] = {
+        {ui.Frequency3, ui.Cas_celk3}, {ui.Frequency1, ui.Cas_celk1}, {ui.Frequency2, ui.Cas_celk2},
+        {ui.Frequency, ui.Cas_celk}};
+    for (int band = 1; band <= 4; ++band) {
+        bands[band - 1].first->setAccessibleName(FATisk(Msg::NameBandList).arg(band).arg(BandRanges[band - 1]));
+        bands[band - 1].second->setAccessibleName(FATisk(Msg::NameBandCount).arg(band));
+    }
+    const std::pair<QWidget *, int> names[] = {
+        {ui.FrequencyOUT, Msg::NameProgramme},    {ui.PocetNalezuOut, Msg::NameProgrammeCount},
+        {ui.nastav_citlivost, Msg::NameSensitivity}, {ui.pricist, Msg::NamePlusMinutes},
+        {ui.PlusRife, Msg::NameExportMinutes},    {ui.UlozenoOK, Msg::NameSaved},
+        {ui.Poznamka3, Msg::NameLocationNote},    {ui.Datum_aktual, Msg::NameToday},
+        {ui.Limitime, Msg::NameLimit},            {ui.Celkovytime, Msg::NameTotalTime},
+        {ui.CelkovytimeCapt, Msg::NameTotalTime}, {ui.Edit3, Msg::NameMeasurement},
+        {ui.Edit4, Msg::NameMeasurement},
+    };
+    for (const auto &[control, index] : names)
+        control->setAccessibleName(FATisk(index));
 }
 
 void MainWindow::applyCommandCaptions()

@@ -97,6 +97,7 @@ private:
     void applyAppearance();
     void applyFontSizes();
     void applyCaptions();
+    void applyAccessibleNames();
     void applyCommandCaptions();
     void reopenLastClient();
     // Client steps (TForm1Client.cpp).
