@@ -6,6 +6,7 @@
 #include "core/text/LocaleFormat.h"
 
 #include <QAbstractTableModel>
+#include <QFontMetrics>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -139,6 +140,12 @@ ClientFinderDialog::ClientFinderDialog(const FileStore &files, Dialogs &fileDial
     Klienti->setTabKeyNavigation(false);
     Klienti->verticalHeader()->hide();
     Klienti->horizontalHeader()->setStretchLastSection(true);
+    // Widths set once: measuring thousands of rows for them would hold up every opening.
+    const QFontMetrics metrics(Klienti->font());
+    const int columnWidths[] = {14, 12, 12, 14, 22}; // in average characters, the last column takes the rest
+    for (int column = 0; column < int(std::size(columnWidths)); ++column)
+        Klienti->setColumnWidth(column, metrics.averageCharWidth() * columnWidths[column] + metrics.height());
+    Klienti->verticalHeader()->setDefaultSectionSize(metrics.height() + metrics.height() / 2);
     Klienti->setWordWrap(false);
     Nacitani->setFormat(text(Reading) + QStringLiteral(" %p %"));
     Otevrit->setDefault(true);

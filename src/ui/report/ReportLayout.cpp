@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -19,6 +20,7 @@ constexpr int PdfResolution = 300;   // dots per inch of the PDF's coordinates
 constexpr int MarginMm = 15;
 constexpr int GraphWidth = 1245;     // the analysis window's graph surface, drawn scaled to the page
 constexpr int GraphHeight = 330;
+constexpr int GraphPixelRatio = 2;
 constexpr int FindingColumns = 4;
 constexpr int ProgrammeColumns = 2;
 constexpr int PageNumberText = 9532;
@@ -70,19 +72,27 @@ public:
         }
     }
 
+    int graphHeight() const { return m_area.width() * GraphHeight / GraphWidth; }
+
+    // A heading stays on the page of the graph that follows it.
+    void keepWithGraph(int headingPoints) { room(pixels(headingPoints * 2) + graphHeight()); }
+
     void graph(const VysledkyklientSc &record, int slot, int band, int limit)
     {
-        const int height = m_area.width() * GraphHeight / GraphWidth;
+        const int height = graphHeight();
         room(height);
         GraphView view;
         view.resize(GraphWidth, GraphHeight);
         view.setLimit(limit);
         view.showCurve(GraphGeometry::curve(record, {slot, band, 0}, view.size()), band, 0);
-        m_painter.save();
-        m_painter.translate(m_area.left(), m_y);
-        m_painter.scale(double(m_area.width()) / GraphWidth, double(height) / GraphHeight);
-        view.paint(m_painter);
-        m_painter.restore();
+        // Drawn as on the screen, at twice the pixels, so its labels keep their size beside the curve.
+        QImage image(view.size() * GraphPixelRatio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(GraphPixelRatio);
+        {
+            QPainter graph(&image);
+            view.paint(graph);
+        }
+        m_painter.drawImage(QRect(m_area.left(), m_y, m_area.width(), height), image);
         m_y += height;
     }
 
@@ -141,6 +151,7 @@ void ReportLayout::render(QPagedPaintDevice &device, const MeasurementReport &re
     flow.text(report.findingsHeading, 12, true);
     for (const MeasurementReport::Band &band : report.bands) {
         flow.gap(6);
+        flow.keepWithGraph(11);
         flow.text(band.heading, 11, true);
         flow.graph(record, report.slot, band.band, report.limit);
         flow.columns(band.findings, FindingColumns, 8);
