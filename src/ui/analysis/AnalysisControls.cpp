@@ -65,11 +65,11 @@ void buildLeftPanel(QWidget *window, AnalysisControls &c)
     QWidget *p = c.Panel1;
     c.AntropieTl = button(p, "AntropieTl", 6, 6, 158, 28);
     c.PrenosBt = button(p, "PrenosBt", 6, 6, 158, 28);
-    c.ZpravaTl = button(p, "ZpravaTl", 6, 280, 158, 28);
+    c.ZpravaTl = button(p, "ZpravaTl", 6, 246, 158, 28);
     c.Edit3 = readOnly(p, "Edit3", 6, 40, 158);
     c.Edit4 = readOnly(p, "Edit4", 6, 63, 158);
 
-    c.Panel4 = make<ColorPanel>(p, "Panel4", 6, 92, 158, 180);
+    c.Panel4 = make<ColorPanel>(p, "Panel4", 6, 92, 158, 148);
     QWidget *q = c.Panel4;
     c.Citlivos_popis4 = label(q, "Citlivos_popis4", 6, 4, 88, 18);
     c.Celkovytime = readOnly(q, "Celkovytime", 96, 3, 56);
