@@ -1,6 +1,7 @@
 #include "RecordControls.h"
 
 #include "ui/widgets/GlassButton.h"
+#include "ui/windows/ControlPlacement.h"
 
 
 namespace orvex {
@@ -14,14 +15,7 @@ constexpr int FieldHeight = 23;
 constexpr int LabelHeight = 18;
 constexpr int CaptionWidth = 104;
 
-template<typename T>
-T *make(QWidget *parent, const char *name, int x, int y, int w, int h)
-{
-    auto *widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
+using ControlPlacement::make;
 
 // A field filling the line beside its caption.
 QRect line(int y)

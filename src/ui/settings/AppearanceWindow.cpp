@@ -1,6 +1,7 @@
 #include "AppearanceWindow.h"
 
 #include "ColourStrip.h"
+#include "ui/windows/ControlPlacement.h"
 #include "ui/windows/AppContext.h"
 #include "core/settings/AppearanceFile.h"
 #include "ui/widgets/GlassButton.h"
@@ -23,14 +24,7 @@ constexpr int StripHeight = 32;
 constexpr int ChoiceHeight = 22;
 constexpr int FieldHeight = 23;
 
-template<typename T>
-T *make(QWidget *parent, const char *name, int x, int y, int w, int h)
-{
-    auto *widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
+using ControlPlacement::make;
 
 QLabel *caption(QWidget *parent, const char *name, int y)
 {

@@ -1,6 +1,7 @@
 #include "SettingsControls.h"
 
 #include "ui/widgets/ColorPanel.h"
+#include "ui/windows/ControlPlacement.h"
 #include "ui/widgets/GlassButton.h"
 #include "ui/widgets/RadioGroup.h"
 
@@ -21,19 +22,8 @@ constexpr int OptionsLeft = 430;
 constexpr int OptionsWidth = 231;
 constexpr int OptionHeight = 21;
 
-template<typename T>
-T *place(T *widget, const char *name, int x, int y, int w, int h)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
-template<typename T>
-T *make(QWidget *parent, const char *name, int x, int y, int w, int h)
-{
-    return place(new T(parent), name, x, y, w, h);
-}
+using ControlPlacement::make;
+using ControlPlacement::place;
 
 QLabel *label(QWidget *parent, const char *name, int x, int y, int w, const QString &text = {})
 {
