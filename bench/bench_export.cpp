@@ -71,7 +71,7 @@ struct ExportBench
 
     bool exportOnce()
     {
-        const orvex::ExportProcedure procedure(env.files(), env.context().settings(), env.waits, env.clock, trace);
+        orvex::ExportProcedure procedure(env.files(), env.settings(), env.waits, env.clock, trace);
         return procedure.run(request, record).status == orvex::ExportStatus::Exported;
     }
 

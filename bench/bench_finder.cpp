@@ -63,10 +63,10 @@ void BM_FinderScanReadBaseline(benchmark::State &state)
     Register5000 &r = register5000();
     std::vector<char> buffer(4096);
     for (auto _ : state) {
-        const QStringList names = QDir(r.env.files().nativePath(Register)).entryList(QDir::Files);
+        const QDir dir(r.env.files().nativePath(Register));
         size_t bytes = 0;
-        for (const QString &name : names)
-            bytes += posixRead(QFile::encodeName(r.env.files().nativePath(Register + name)).constData(), buffer);
+        for (const QString &name : dir.entryList(QDir::Files))
+            bytes += posixRead(QFile::encodeName(dir.filePath(name)).constData(), buffer);
         benchmark::DoNotOptimize(bytes);
     }
     state.SetItemsProcessed(state.iterations() * Clients);

@@ -20,7 +20,7 @@ public:
         return drive;
     }
 
-    const FileStore &files() const { return m_files; }
+    FileStore &files() const { return m_files; }
 
     void put(const QString &path, const QByteArray &bytes) const
     {
@@ -40,7 +40,7 @@ private:
     }
 
     QTemporaryDir m_dir;
-    FileStore m_files;
+    mutable FileStore m_files; // the readers under test take it as the program does
 };
 
 // The fuzz input as bytes.

@@ -2,8 +2,14 @@
 
 #include "ClientLoading.h"
 #include "ClientRecordFile.h"
+#include "core/files/CodePage.h"
 #include "core/files/FileStore.h"
+#include "core/files/SettingFiles.h"
 #include "core/results/ResultsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -12,13 +18,9 @@ namespace orvex {
 namespace {
 
 const QString RecordExtension = QStringLiteral(".txt");
+const QString ResultsExtension = QStringLiteral(".scp");
 // A client record is a few hundred bytes; anything far larger is not one and is not read.
 constexpr qint64 LargestRecord = 64 * 1024;
-
-bool isRecordName(const QString &name)
-{
-    return name.endsWith(RecordExtension, Qt::CaseInsensitive) && name.size() > RecordExtension.size();
-}
 
 } // namespace
 
@@ -49,56 +51,71 @@ QList<ClientListing> ClientIndex::list(const FileStore &files, const QString &re
     QString dir = registerDir;
     if (!dir.endsWith(QLatin1Char('\\')) && !dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('\\');
-
-    QStringList names = store.fileNames(dir);
-    names.erase(std::remove_if(names.begin(), names.end(), [](const QString &n) { return !isRecordName(n); }),
-                names.end());
+    // Both directories are mapped once; their entries are then found by the names the listing gives,
+    // so thousands of records cost one directory listing each and not a path mapping per file.
+    const QFileInfoList records = QDir(store.nativePath(dir))
+                                      .entryInfoList({QLatin1Char('*') + RecordExtension}, QDir::Files | QDir::Hidden);
+    const QDir resultsDir(store.nativePath(Dirs::ClientData));
+    QHash<QString, QString> resultsByName; // lower case -> as on disk, since names match without case
+    for (const QString &name : resultsDir.entryList(QDir::Files | QDir::Hidden))
+        resultsByName.insert(name.toLower(), name);
 
     QHash<QString, Cached> fresh;
-    fresh.reserve(names.size());
+    fresh.reserve(records.size());
     QList<ClientListing> listings;
-    listings.reserve(names.size());
+    listings.reserve(records.size());
     int done = 0;
-    for (const QString &name : std::as_const(names)) {
-        const QString path = dir + name;
-        const qint64 size = store.size(path);
-        const QDateTime time = store.lastModified(path);
+    for (const QFileInfo &info : records) {
+        const QString path = dir + info.fileName();
         Cached entry = m_cache.value(path);
-        const bool recordSame = entry.recordSize == size && entry.recordTime == time;
+        const bool recordSame = entry.recordSize == info.size() && entry.recordTime == info.lastModified();
         if (!recordSame) {
             entry = Cached();
-            entry.recordSize = size;
-            entry.recordTime = time;
-            const auto read = size <= LargestRecord ? std::optional(readClientRecord(store, path)) : std::nullopt;
-            const ClientRecord *record = read && read->ok() ? &read->value() : nullptr;
-            entry.isClient = record && !record->surname.trimmed().isEmpty() && !record->resultsBaseName.isEmpty()
-                && ClientLoading::isUsableName(record->resultsBaseName);
-            if (entry.isClient) {
-                ClientListing &l = entry.listing;
-                l.recordPath = path;
-                l.surname = record->surname;
-                l.firstName = record->firstName;
-                l.birthDate = record->birthDate;
-                l.town = record->address1;
-                l.animal = record->animal;
-                l.searchKey = fold(l.surname + QLatin1Char(' ') + l.firstName + QLatin1Char(' ') + l.town);
-                entry.resultsPath = ResultsFile::pathFor(record->resultsBaseName);
-            }
+            entry.recordSize = info.size();
+            entry.recordTime = info.lastModified();
+            entry.isClient = readListing(info, path, entry.listing, entry.resultsName);
         }
         if (entry.isClient) {
-            const QDateTime resultsTime = store.lastModified(entry.resultsPath);
+            const QString onDisk = resultsByName.value(entry.resultsName.toLower());
+            const QDateTime resultsTime = onDisk.isEmpty() ? QDateTime() : QFileInfo(resultsDir, onDisk).lastModified();
             if (!recordSame || entry.resultsTime != resultsTime) {
                 entry.resultsTime = resultsTime;
-                entry.listing.newestMeasurement = ResultsFile::newestMeasurement(store, entry.resultsPath).value_or(0);
+                entry.listing.newestMeasurement =
+                    onDisk.isEmpty() ? 0
+                                     : ResultsFile::newestMeasurement(store, Dirs::ClientData + QLatin1Char('\\') + onDisk)
+                                           .value_or(0);
             }
             listings.append(entry.listing);
         }
         fresh.insert(path, entry);
         if (progress)
-            progress(++done, int(names.size()));
+            progress(++done, int(records.size()));
     }
     m_cache.swap(fresh); // records deleted meanwhile leave the cache
     return listings;
+}
+
+bool ClientIndex::readListing(const QFileInfo &info, const QString &path, ClientListing &listing, QString &resultsName)
+{
+    if (info.size() > LargestRecord)
+        return false;
+    QFile file(info.absoluteFilePath());
+    // Unbuffered: a record is read in one call, without a read buffer allocated per file.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    const ClientRecord record = clientRecordFromLines(CodePage::splitLines(CodePage::decode(file.read(info.size()))));
+    if (record.surname.trimmed().isEmpty() || record.resultsBaseName.isEmpty()
+        || !ClientLoading::isUsableName(record.resultsBaseName))
+        return false;
+    listing.recordPath = path;
+    listing.surname = record.surname;
+    listing.firstName = record.firstName;
+    listing.birthDate = record.birthDate;
+    listing.town = record.address1;
+    listing.animal = record.animal;
+    listing.searchKey = fold(record.surname + QLatin1Char(' ') + record.firstName + QLatin1Char(' ') + record.address1);
+    resultsName = record.resultsBaseName + ResultsExtension;
+    return true;
 }
 
 QList<ClientListing> ClientIndex::filter(const QList<ClientListing> &all, const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -50,10 +51,13 @@ private:
         QDateTime recordTime;
         qint64 recordSize = -1;
         QDateTime resultsTime;
-        QString resultsPath;
+        QString resultsName; // the results file's name in the client data directory
         bool isClient = false;
         ClientListing listing;
     };
+
+    // The listing of a record file; false when it is no client record.
+    static bool readListing(const QFileInfo &info, const QString &path, ClientListing &listing, QString &resultsName);
 
     QHash<QString, Cached> m_cache; // by record path
 };

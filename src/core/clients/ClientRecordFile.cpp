@@ -13,9 +13,14 @@ Expected<ClientRecord> readClientRecord(const FileStore &files, const QString &p
     const auto read = files.readLines(path);
     if (!read)
         return Error{Problem::RecordUnreadable, path, read.error().detail};
+    return clientRecordFromLines(*read);
+}
+
+ClientRecord clientRecordFromLines(const QStringList &lines)
+{
     // Only lines 1 to 17 mean anything; the rest is ignored.
-    const auto line = [&read](int number) {
-        return number <= read->size() ? read->at(number - 1) : QString();
+    const auto line = [&lines](int number) {
+        return number <= lines.size() ? lines.at(number - 1) : QString();
     };
 
     ClientRecord record;

@@ -40,6 +40,8 @@ struct ClientRecord
 // The first 17 lines; lines missing at the end read as empty. RecordUnreadable when the file is
 // missing or unreadable.
 Expected<ClientRecord> readClientRecord(const FileStore &files, const QString &path);
+// The record the lines of a record file hold.
+ClientRecord clientRecordFromLines(const QStringList &lines);
 
 // All 25 lines of the file; 12 and 18 to 25 empty.
 QStringList clientRecordLines(const ClientRecord &record);

@@ -4,6 +4,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <array>
+
 namespace orvex::CodePage {
 
 QString name()
@@ -48,10 +50,24 @@ bool holds(QChar c)
 
 QString decode(const QByteArray &bytes)
 {
-    QStringDecoder decoder(name().toLatin1().constData());
-    if (!decoder.isValid())
-        return QString::fromLatin1(bytes);
-    return decoder.decode(bytes);
+    // The code page is an 8-bit one: every byte is one character, so its 256 characters are looked
+    // up once and every later text is decoded from that table, without a converter per file.
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> characters{};
+        QByteArray all(256, Qt::Uninitialized);
+        for (int byte = 0; byte < 256; ++byte)
+            all[byte] = char(byte);
+        QStringDecoder decoder(name().toLatin1().constData());
+        const QString decoded = decoder.isValid() ? decoder.decode(all) : QString();
+        for (int byte = 0; byte < 256; ++byte)
+            characters[byte] = decoded.size() == 256 ? decoded.at(byte).unicode() : char16_t(byte);
+        return characters;
+    }();
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char byte : bytes)
+        *out++ = QChar(table[quint8(byte)]);
+    return text;
 }
 
 QString decodeMarked(const QByteArray &bytes)

@@ -20,7 +20,6 @@ constexpr int PdfResolution = 300;   // dots per inch of the PDF's coordinates
 constexpr int MarginMm = 15;
 constexpr int GraphWidth = 1245;     // the analysis window's graph surface, drawn scaled to the page
 constexpr int GraphHeight = 330;
-constexpr int GraphPixelRatio = 2;
 constexpr int FindingColumns = 4;
 constexpr int ProgrammeColumns = 2;
 constexpr int PageNumberText = 9532;
@@ -85,9 +84,9 @@ public:
         view.resize(GraphWidth, GraphHeight);
         view.setLimit(limit);
         view.showCurve(GraphGeometry::curve(record, {slot, band, 0}, view.size()), band, 0);
-        // Drawn as on the screen, at twice the pixels, so its labels keep their size beside the curve.
-        QImage image(view.size() * GraphPixelRatio, QImage::Format_RGB32);
-        image.setDevicePixelRatio(GraphPixelRatio);
+        // Drawn as on the screen, so its labels keep their size beside the curve; at the page's
+        // width that is about 170 dots per inch.
+        QImage image(view.size(), QImage::Format_RGB32);
         {
             QPainter graph(&image);
             view.paint(graph);

@@ -69,7 +69,7 @@ struct ExportFixture
 
     ExportResult run()
     {
-        ExportProcedure procedure(env.files(), env.context().settings(), env.waits, env.clock, trace);
+        ExportProcedure procedure(env.files(), env.settings(), env.waits, env.clock, trace);
         return procedure.run(request, record);
     }
 

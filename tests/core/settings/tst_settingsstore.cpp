@@ -39,7 +39,7 @@ private slots:
 void TestSettingsStore::readsDefaultsFromEmptyDataDirectory()
 {
     DataDirectory env;
-    const SettingsValues v = SettingsStore::read(env.context().settings());
+    const SettingsValues v = SettingsStore::read(env.settings());
     QCOMPARE(v.fontSize, 8);
     QCOMPARE(v.limit, 80);
     QCOMPARE(v.defaultMinutes, 5);
@@ -63,7 +63,7 @@ void TestSettingsStore::readsStoredValues()
     env.putFlag(Setting::MethodHidden.path);
     env.putFlag(Setting::Electrodes.path);
     env.putFlag(Setting::ExportZentar.path);
-    const SettingsValues v = SettingsStore::read(env.context().settings());
+    const SettingsValues v = SettingsStore::read(env.settings());
     QCOMPARE(v.limit, 65);
     QCOMPARE(v.sensitivity, std::optional<int>(70));
     QCOMPARE(v.language, 2);
@@ -82,7 +82,7 @@ void TestSettingsStore::neutralValuesDeleteTheirFiles()
         env.put(file->path, QByteArray(1, char(3)));
     env.putLines(Setting::ComPort.path, {QStringLiteral("4")});
     SettingsValues v; // 5, 0 and 0 minutes; no COM port
-    QVERIFY(!SettingsStore::writeNumbers(env.context().settings(), v));
+    QVERIFY(!SettingsStore::writeNumbers(env.settings(), v));
     for (const SettingFile *file : {&Setting::DefaultMinutes, &Setting::PlusMinutes, &Setting::ExportMinutes,
                                     &Setting::ComPort})
         QVERIFY2(!env.files().exists(file->path), qPrintable(file->path));
@@ -94,7 +94,7 @@ void TestSettingsStore::neutralValuesDeleteTheirFiles()
 void TestSettingsStore::writesNumbersAndOptions()
 {
     DataDirectory env;
-    Settings &settings = env.context().settings();
+    Settings &settings = env.settings();
     SettingsValues v;
     v.fontSize = 12;
     v.limit = 65;
@@ -192,7 +192,7 @@ void TestSettingsStore::directoryExists()
 void TestSettingsStore::exportDirectoryAndSubdirectories()
 {
     DataDirectory env;
-    Settings &settings = env.context().settings();
+    Settings &settings = env.settings();
     QVERIFY(!SettingsStore::writeExportDirectory(settings, QStringLiteral("C:\\Export\\"), true));
     QCOMPARE(env.get(Setting::ExportDir.path), QByteArray("C:\\Export\\\r\n"));
     QVERIFY(env.files().exists(Setting::ExportSubdirs.path));
@@ -206,7 +206,7 @@ void TestSettingsStore::exportDirectoryAndSubdirectories()
 void TestSettingsStore::firmwareNeedsConfirmationOnlyWhenSwitchedOn()
 {
     DataDirectory env;
-    Settings &settings = env.context().settings();
+    Settings &settings = env.settings();
     SettingsValues v;
     QVERIFY(!SettingsStore::needsFirmwareConfirmation(settings, v));
     v.newFirmware = true;
