@@ -142,7 +142,7 @@ ClientFinderDialog::ClientFinderDialog(const FileStore &files, Dialogs &fileDial
     Klienti->horizontalHeader()->setStretchLastSection(true);
     // Widths set once: measuring thousands of rows for them would hold up every opening.
     const QFontMetrics metrics(Klienti->font());
-    const int columnWidths[] = {14, 12, 12, 14, 22}; // in average characters, the last column takes the rest
+    const int columnWidths[] = {14, 12, 15, 14, 22}; // in average characters, the last column takes the rest
     for (int column = 0; column < int(std::size(columnWidths)); ++column)
         Klienti->setColumnWidth(column, metrics.averageCharWidth() * columnWidths[column] + metrics.height());
     Klienti->verticalHeader()->setDefaultSectionSize(metrics.height() + metrics.height() / 2);
