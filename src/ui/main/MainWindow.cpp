@@ -68,6 +68,7 @@ MainWindow::MainWindow(AppContext &context, Look &look, CurrentClient &client, Q
     connect(ui.GrafEdit, &GlassButton::clicked, this, &MainWindow::GrafEditClick);
     connect(ui.Zprava, &GlassButton::clicked, this, &MainWindow::ZpravaClick);
     connectClientCommands();
+    setKeyboardOrder();
     connectExportCommands();
 
     m_context.settings().setObserver(this);
@@ -77,6 +78,18 @@ MainWindow::MainWindow(AppContext &context, Look &look, CurrentClient &client, Q
 MainWindow::~MainWindow()
 {
     m_context.settings().setObserver(nullptr);
+}
+
+// Tab follows the commands as they are read: the client commands, the scan and its commands, the
+// export, then the lists.
+void MainWindow::setKeyboardOrder()
+{
+    const QList<QWidget *> order{ui.Otevrit,  ui.Novy,       ui.EditN,      ui.BtDelete,   ui.Adresar,
+                                 ui.Konec,    ui.Tlacitko,   ui.GrafEdit,   ui.FQToolopen, ui.FrequGENER,
+                                 ui.Zprava,   ui.ExportTl,   ui.Frequency3, ui.Frequency1, ui.Frequency2,
+                                 ui.Frequency, ui.FrequencyOUT};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
 }
 
 QTimer *MainWindow::makeTimer(const char *name, int interval, void (MainWindow::*handler)())

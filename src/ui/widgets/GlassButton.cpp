@@ -1,5 +1,7 @@
 #include "GlassButton.h"
 
+#include <QKeyEvent>
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -119,6 +121,15 @@ void GlassButton::paintEvent(QPaintEvent *)
     p.drawText(textRect.translated(0, 1), Qt::AlignCenter, caption);
     p.setPen(enabled ? QColor(Qt::white) : QColor(92, 96, 102));
     p.drawText(textRect, Qt::AlignCenter, caption);
+}
+
+void GlassButton::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace orvex

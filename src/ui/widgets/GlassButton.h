@@ -25,6 +25,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Enter presses a focused command as Space does, so the windows work from the keyboard.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QFont captionFont() const;
