@@ -27,9 +27,6 @@ enum ReportText {
 // The lists of the main window open with six header lines; the report shows what follows them.
 constexpr int ListHeaderLines = 6;
 
-const QString BandRanges[] = {QStringLiteral("0.01 - 9.99 Hz"), QStringLiteral("10.0 - 99.9 Hz"),
-                              QStringLiteral("100 - 999 Hz"), QStringLiteral("1 - 1000 kHz")};
-
 } // namespace
 
 MeasurementReport buildReport(const ReportRequest &request)
@@ -49,7 +46,7 @@ MeasurementReport buildReport(const ReportRequest &request)
     for (int band = 1; band <= 4; ++band) {
         MeasurementReport::Band shown;
         shown.band = band;
-        shown.heading = text(BandHeading).arg(band).arg(BandRanges[band - 1]);
+        shown.heading = text(BandHeading).arg(band).arg(ResultLists::bandRange(band));
         const ResultLists::BandList list = ResultLists::bandList(record, request.slot, band, request.limit, caption);
         shown.findings = list.findings > 0 ? list.lines.mid(ListHeaderLines) : QStringList{text(NoFindings)};
         report.bands.append(shown);

@@ -106,4 +106,11 @@ QString measurementDate(const Record &record, int slot)
     return LocaleFormat::dateTime(DateTimeValue::toDateTime(record.date(slot))).left(DateLength);
 }
 
+QString bandRange(int band)
+{
+    static const QString ranges[] = {QStringLiteral("0.01 - 9.99 Hz"), QStringLiteral("10.0 - 99.9 Hz"),
+                                     QStringLiteral("100 - 999 Hz"), QStringLiteral("1 - 1000 kHz")};
+    return ranges[qBound(1, band, 4) - 1];
+}
+
 } // namespace orvex::ResultLists

@@ -27,6 +27,9 @@ struct OutputList
 BandList bandList(const VysledkyklientSc &record, int slot, int band, int limit, const QString &frequencyCaption);
 OutputList outputList(const VysledkyklientSc &record, int slot, const QString &frequencyCaption);
 
+// The frequencies band 1 to 4 covers, as headings name them ("0.01 - 9.99 Hz").
+QString bandRange(int band);
+
 // One finding line of band 1 to 4: code and strength.
 QString findingLine(int band, int code, int strength);
 // One output entry: frequency in Hz, per cent, minutes.

@@ -2,6 +2,7 @@
 #include "core/text/MessageNumbers.h"
 
 #include "WaveArt.h"
+#include "core/results/ResultLists.h"
 #include "ui/windows/AppContext.h"
 #include "core/text/Catalogue.h"
 #include "core/files/HandOverFiles.h"
@@ -262,13 +263,11 @@ void MainWindow::applyCaptions()
 // What a screen reader says of the controls that have no caption of their own.
 void MainWindow::applyAccessibleNames()
 {
-    static const QString BandRanges[] = {QStringLiteral("0.01 - 9.99 Hz"), QStringLiteral("10.0 - 99.9 Hz"),
-                                         QStringLiteral("100 - 999 Hz"), QStringLiteral("1 - 1000 kHz")};
     const std::pair<QListWidget *, QLineEdit *> bands[] = {
         {ui.Frequency3, ui.Cas_celk3}, {ui.Frequency1, ui.Cas_celk1}, {ui.Frequency2, ui.Cas_celk2},
         {ui.Frequency, ui.Cas_celk}};
     for (int band = 1; band <= 4; ++band) {
-        bands[band - 1].first->setAccessibleName(FATisk(Msg::NameBandList).arg(band).arg(BandRanges[band - 1]));
+        bands[band - 1].first->setAccessibleName(FATisk(Msg::NameBandList).arg(band).arg(ResultLists::bandRange(band)));
         bands[band - 1].second->setAccessibleName(FATisk(Msg::NameBandCount).arg(band));
     }
     const std::pair<QWidget *, int> names[] = {
