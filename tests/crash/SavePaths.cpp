@@ -1,11 +1,16 @@
 #include "SavePaths.h"
 
 #include "core/clients/ClientRecordFile.h"
-#include "core/files/CodePage.h"
+#include "core/export/ExportProcedure.h"
 #include "core/files/FileStore.h"
 #include "core/files/SettingFiles.h"
+#include "core/files/Settings.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Waits.h"
 #include "core/results/ResultsFile.h"
 #include "core/results/ResultsRecord.h"
+
+#include <QTemporaryDir>
 
 namespace orvex::crash {
 
@@ -15,6 +20,33 @@ namespace {
 QString scannedResults() { return ResultsFile::pathFor(QStringLiteral("198001011")); }
 QString composedResults() { return ResultsFile::pathFor(QStringLiteral("198001012")); }
 QString recordPath() { return Dirs::DefaultRegister + QStringLiteral("\\Test Client 01011980.txt"); }
+QString programDir() { return Dirs::Therapy + QStringLiteral("\\Program\\"); }
+QString protocolDir() { return Dirs::Therapy + QStringLiteral("\\Protocol\\"); }
+QString summaryProtocol() { return protocolDir() + QStringLiteral("Test Client 01011980 Scan SUMA.txt"); }
+
+// The export's own files beside the program and protocol files.
+QStringList exportStateFiles()
+{
+    return {Setting::LastExport.path, Setting::CurrentRecordShared.path, Setting::SummaryScratch.path};
+}
+
+// Every export on the same day, so that the file names stay the same from generation to generation.
+const QDateTime ExportDay(QDate(2026, 3, 9), QTime(14, 35, 12));
+
+// The saves run back to back: the kill falls between any two writes.
+class NoWaits final : public Waits
+{
+public:
+    void shortWait() override {}
+    void listWait() override {}
+    void tickWait(int) override {}
+};
+
+class NoTrace final : public ExportObserver
+{
+public:
+    void trace(const QString &) override {}
+};
 
 // A scan: the record after a new measurement was drawn into slot 1.
 void fillScanned(VysledkyklientSc &record, int generation)
@@ -54,12 +86,47 @@ ClientRecord clientRecord(int generation)
     return record;
 }
 
-QByteArray bytesOf(const VysledkyklientSc &record)
+// The main window's export of the composed output list, with every program and protocol switched on.
+bool exportComposed(FileStore &files, const VysledkyklientSc &composed, int generation)
 {
-    return QByteArray(record.bytes(), VysledkyklientSc::RecordSize);
+    const ClientRecord client = clientRecord(generation);
+    ExportRequest request;
+    request.PRSAdresaData = composedResults();
+    request.PRSAdresaAkt = recordPath();
+    request.AdresaAkt = client.recordBaseName;
+    request.PodadrJm = client.exportSubdir;
+    request.ExportFr = client.exportPrefix;
+    request.client.Jmeno = client.firstName;
+    request.client.Prijmeni = client.surname;
+    request.client.Poznamka1 = client.note1;
+    request.captions = {QStringLiteral("Birthdate: "), QStringLiteral("Date: "), QStringLiteral("Oweral time: "),
+                        QStringLiteral(" min."),       QStringLiteral("Protocol:"),
+                        QStringLiteral("Number of findings:"), QStringLiteral("Frequency:")};
+    request.CekTimeOut = 10 + generation % 50;
+    request.Celkovytime = QString::number(request.CekTimeOut);
+
+    Settings settings(files);
+    NoWaits waits;
+    const ManualClock clock(ExportDay);
+    NoTrace trace;
+    ExportProcedure procedure(files, settings, waits, clock, trace);
+    return procedure.run(request, composed).status == ExportStatus::Exported;
 }
 
 } // namespace
+
+void SavePaths::prepare(FileStore &files)
+{
+    for (const QString &dir : {Dirs::Data, Dirs::ClientData, Dirs::Therapy, Dirs::DefaultRegister})
+        files.makeDir(dir);
+    for (const QString &flag : fixtures())
+        files.replace(flag, {});
+}
+
+QStringList SavePaths::fixtures()
+{
+    return {Setting::ExportZentar.path, Setting::ExportDrellix.path, Setting::ProtocolSummary.path};
+}
 
 bool SavePaths::saveAll(FileStore &files, int generation)
 {
@@ -70,18 +137,32 @@ bool SavePaths::saveAll(FileStore &files, int generation)
     fillComposed(record, generation);
     if (ResultsFile::write(files, composedResults(), record))
         return false;
-    return !writeClientRecord(files, recordPath(), clientRecord(generation)); // no error
+    if (writeClientRecord(files, recordPath(), clientRecord(generation)))
+        return false;
+    return exportComposed(files, record, generation);
 }
 
-QMap<QString, QByteArray> SavePaths::expectedFiles(int generation)
+QMap<QString, QByteArray> SavePaths::expectedFiles(const FileStore &current, int generation)
 {
+    // The same saves over a scratch root that holds the summary protocol as it is now.
+    QTemporaryDir scratch;
+    FileStore files{DriveMap(scratch.path())};
+    prepare(files);
+    files.makePath(protocolDir());
+    if (const Expected<QByteArray> summary = current.read(summaryProtocol()))
+        files.replace(summaryProtocol(), *summary);
+    if (!saveAll(files, generation))
+        qFatal("the saves do not complete in a scratch directory");
+
+    QStringList paths = {scannedResults(), composedResults(), recordPath()};
+    paths += exportStateFiles();
+    for (const QString &dir : {programDir(), protocolDir()}) {
+        for (const QString &name : files.fileNames(dir))
+            paths += dir + name;
+    }
     QMap<QString, QByteArray> expected;
-    VysledkyklientSc record;
-    fillScanned(record, generation);
-    expected.insert(scannedResults(), bytesOf(record));
-    fillComposed(record, generation);
-    expected.insert(composedResults(), bytesOf(record));
-    expected.insert(recordPath(), CodePage::encodeLines(clientRecordLines(clientRecord(generation))));
+    for (const QString &path : std::as_const(paths))
+        expected.insert(path, *files.read(path));
     return expected;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace orvex {
 class FileStore;
@@ -11,14 +12,20 @@ class FileStore;
 namespace orvex::crash {
 
 // The program's save paths, run over a drive root with contents that depend only on the
-// generation, so that the checker knows every file's old and new bytes.
+// generation and on the files already there, so that the checker knows every file's old and new bytes.
 namespace SavePaths {
+
+// The directories, and the settings that switch every export file on; written before the saves.
+void prepare(FileStore &files);
+// The settings files prepare writes: they are neither saved nor temporaries.
+QStringList fixtures();
 
 // Saves every file of the generation through the program's own code; false on the first failure.
 bool saveAll(FileStore &files, int generation);
 
-// Program path -> the exact bytes saveAll writes for the generation.
-QMap<QString, QByteArray> expectedFiles(int generation);
+// Program path -> the exact bytes saveAll writes for the generation over the files now in `current`
+// (the summary protocol only grows, so its new bytes depend on its old ones).
+QMap<QString, QByteArray> expectedFiles(const FileStore &current, int generation);
 
 } // namespace SavePaths
 

@@ -5,7 +5,6 @@
 #include "core/files/FileStore.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 #include <cstdio>
 
@@ -15,9 +14,7 @@ int main(int argc, char *argv[])
     if (argc != 3)
         return 2;
     orvex::FileStore files{orvex::DriveMap(QString::fromLocal8Bit(argv[1]))};
-    for (const QString &dir : {QStringLiteral("C:\\DuzIdUzu9"), QStringLiteral("C:\\DuzIdUzu9\\ClientDatFull"),
-                              QStringLiteral("C:\\OrvexTherapy"), QStringLiteral("C:\\OrvexTherapy\\ODBZ5")})
-        files.makeDir(dir);
+    orvex::crash::SavePaths::prepare(files);
     // Started: from here on every moment is a moment within the saves.
     fputs("ready\n", stdout);
     fflush(stdout);

@@ -1,6 +1,6 @@
-// Crash safety: runs the save paths in a child process, kills it with SIGKILL at random moments and
-// checks that every file holds exactly its old or its new content, and that temporary files of a
-// killed save do not pile up (the next save of the same file removes them).
+// Crash safety: runs the save paths (scan, output list, record, export) in a child process, kills it
+// with SIGKILL at random moments and checks that every file holds exactly its old or its new content,
+// and that temporary files of a killed save do not pile up (the next save of the same file removes them).
 //
 //   orvex-crash-test KILLS [SEED]
 #include "SavePaths.h"
@@ -42,42 +42,37 @@ public:
     {
     }
 
-    // A complete run, and how long its saves took; false when the child failed.
-    bool runToEnd(int generation, qint64 *savingMs = nullptr)
+    // A complete run that leaves every file as the generation writes it and no temporary, and how
+    // long its saves took.
+    bool runToEnd(int generation, QString *problem, qint64 *savingMs = nullptr)
     {
-        if (!start(generation))
+        const auto expected = SavePaths::expectedFiles(m_files, generation);
+        if (!start(generation)) {
+            *problem = QStringLiteral("the save process did not start");
             return false;
+        }
         QElapsedTimer timer;
         timer.start();
-        const bool finished = m_process.waitForFinished(-1) && exitedCleanly();
+        if (!m_process.waitForFinished(-1) || !exitedCleanly()) {
+            *problem = QStringLiteral("the save process failed");
+            return false;
+        }
         if (savingMs)
             *savingMs = timer.elapsed();
-        return finished;
-    }
-
-    bool exitedCleanly() const
-    {
-        return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
-    }
-
-    // Every file as the generation wrote it, and no temporary left.
-    bool holdsExactly(int generation, QString *problem) const
-    {
-        const auto expected = SavePaths::expectedFiles(generation);
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
             if (contents(it.key()) != it.value()) {
                 *problem = QStringLiteral("%1 does not hold generation %2").arg(it.key()).arg(generation);
                 return false;
             }
         }
-        return temporariesAtMost(0, problem);
+        return temporariesAtMost(expected.keys(), 0, problem);
     }
 
     // One round: the child saves generation `generation` and is killed after a random delay.
     bool killRound(int generation, int longestMs, Round *round, QString *problem)
     {
+        const auto expected = SavePaths::expectedFiles(m_files, generation);
         QMap<QString, std::optional<QByteArray>> before;
-        const auto expected = SavePaths::expectedFiles(generation);
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)
             before.insert(it.key(), contents(it.key()));
 
@@ -107,10 +102,15 @@ public:
             }
         }
         // A killed save may leave its own temporary; the next save of that file removes it.
-        return temporariesAtMost(expected.size(), problem);
+        return temporariesAtMost(expected.keys(), expected.size(), problem);
     }
 
 private:
+    bool exitedCleanly() const
+    {
+        return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+
     // The file's bytes; nullopt when it is missing or unreadable.
     std::optional<QByteArray> contents(const QString &path) const
     {
@@ -125,19 +125,19 @@ private:
         return m_process.waitForStarted(-1) && m_process.waitForReadyRead(-1);
     }
 
-    bool temporariesAtMost(int allowed, QString *problem) const
+    // Counts the files beside the saved ones that are neither saved nor prepared settings.
+    bool temporariesAtMost(const QStringList &saved, int allowed, QString *problem) const
     {
-        const auto expected = SavePaths::expectedFiles(0);
-        QSet<QString> targets, dirs;
-        for (const QString &path : expected.keys()) {
+        QSet<QString> known, dirs;
+        for (const QString &path : saved + SavePaths::fixtures()) {
             const QFileInfo info(m_files.nativePath(path));
-            targets.insert(info.absoluteFilePath());
+            known.insert(info.absoluteFilePath());
             dirs.insert(info.absolutePath());
         }
         int temporaries = 0;
         for (const QString &dir : std::as_const(dirs)) {
             for (const QFileInfo &entry : QDir(dir).entryInfoList(QDir::Files | QDir::Hidden)) {
-                if (!targets.contains(entry.absoluteFilePath()))
+                if (!known.contains(entry.absoluteFilePath()))
                     ++temporaries;
             }
         }
@@ -169,7 +169,7 @@ int main(int argc, char *argv[])
 
     // The first generation complete, timed: the kills fall anywhere within the saves.
     qint64 savingMs = 0;
-    if (!test.runToEnd(0, &savingMs) || !test.holdsExactly(0, &problem)) {
+    if (!test.runToEnd(0, &problem, &savingMs)) {
         out << "crash test: the first save did not complete: " << problem << Qt::endl;
         return 1;
     }
@@ -189,7 +189,7 @@ int main(int argc, char *argv[])
         filesNew += round.filesNew;
     }
     // A save after all the kills completes and leaves no temporary behind.
-    if (!test.runToEnd(generation + 1) || !test.holdsExactly(generation + 1, &problem)) {
+    if (!test.runToEnd(generation + 1, &problem)) {
         out << "crash test: the save after the kills did not complete: " << problem << Qt::endl;
         return 1;
     }
