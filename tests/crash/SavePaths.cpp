@@ -142,6 +142,11 @@ bool SavePaths::saveAll(FileStore &files, int generation)
     return exportComposed(files, record, generation);
 }
 
+QString SavePaths::workingCopySource(const QString &path)
+{
+    return path == Setting::SummaryScratch.path ? summaryProtocol() : QString();
+}
+
 QMap<QString, QByteArray> SavePaths::expectedFiles(const FileStore &current, int generation)
 {
     // The same saves over a scratch root that holds the summary protocol as it is now.

@@ -27,6 +27,10 @@ bool saveAll(FileStore &files, int generation);
 // (the summary protocol only grows, so its new bytes depend on its old ones).
 QMap<QString, QByteArray> expectedFiles(const FileStore &current, int generation);
 
+// The export's working copy of the summary protocol passes through the protocol's old bytes on its
+// way to the new ones: for that file, the path whose old bytes it may hold as well; else empty.
+QString workingCopySource(const QString &path);
+
 } // namespace SavePaths
 
 } // namespace orvex::crash

@@ -30,6 +30,7 @@ struct Round
     bool killed = false;
     int filesOld = 0;
     int filesNew = 0;
+    int workingCopies = 0; // the working copy holding its source's old bytes
 };
 
 class CrashTest
@@ -96,6 +97,9 @@ public:
                 ++round->filesNew;
             else if (now == before.value(it.key()))
                 ++round->filesOld;
+            else if (const QString source = SavePaths::workingCopySource(it.key());
+                     !source.isEmpty() && now == before.value(source))
+                ++round->workingCopies;
             else {
                 *problem = QStringLiteral("%1 is neither its old nor its new content").arg(it.key());
                 return false;
@@ -177,7 +181,7 @@ int main(int argc, char *argv[])
 
     // A round whose saves finish before the kill counts no kill; a bound keeps a fast disk from
     // looping for ever.
-    int kills = 0, generation = 0, filesOld = 0, filesNew = 0;
+    int kills = 0, generation = 0, filesOld = 0, filesNew = 0, workingCopies = 0;
     while (kills < rounds && generation < rounds * 10) {
         Round round;
         if (!test.killRound(++generation, longestMs, &round, &problem)) {
@@ -187,6 +191,7 @@ int main(int argc, char *argv[])
         kills += round.killed;
         filesOld += round.filesOld;
         filesNew += round.filesNew;
+        workingCopies += round.workingCopies;
     }
     // A save after all the kills completes and leaves no temporary behind.
     if (!test.runToEnd(generation + 1, &problem)) {
@@ -194,7 +199,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     out << "crash test: " << kills << " kills with SIGKILL in " << generation << " rounds; every file old ("
-        << filesOld << ") or new (" << filesNew << "); no temporary left after the next save (seed " << seed
+        << filesOld << ") or new (" << filesNew << "), the summary's working copy mid-way " << workingCopies
+        << " times; no temporary left after the next save (seed " << seed
         << ")" << Qt::endl;
     return kills == rounds ? 0 : 1;
 }

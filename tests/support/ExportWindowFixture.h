@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SampleClient.h"
 #include "WindowsFixture.h"
 #include "core/clients/ClientRecordFile.h"
 #include "core/export/ExportNames.h"
@@ -15,9 +16,6 @@
 
 namespace orvex::test {
 
-inline const QString RecordPath = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Nováková Jana 05031975.txt");
-inline const QString ResultsPath = ResultsFile::pathFor(QStringLiteral("197503051"));
-
 // The main window in English over a client in the register whose one measurement has an output
 // list of two entries (none when `outputs` is false).
 struct ExportWindowFixture : WindowsFixture
@@ -26,17 +24,7 @@ struct ExportWindowFixture : WindowsFixture
     {
         const qint32 english = 1;
         env.put(Setting::Language.path, QByteArray(reinterpret_cast<const char *>(&english), 4));
-        ClientRecord person;
-        person.surname = QStringLiteral("Nováková");
-        person.firstName = QStringLiteral("Jana");
-        person.birthDate = QStringLiteral("05.03.1975");
-        person.recordBaseName = QStringLiteral("Nováková Jana 05031975");
-        person.exportSubdir = QStringLiteral("Nováková Jana 1975");
-        person.exportPrefix = QStringLiteral("FNovJ");
-        person.resultsBaseName = QStringLiteral("197503051");
-        env.put(RecordPath, {});
-        if (writeClientRecord(env.files(), RecordPath, person))
-            qFatal("the client record cannot be written");
+        registerSampleClient(env);
 
         VysledkyklientSc record;
         record.makeEmpty(DateTimeValue::fromDateTime(env.clock.now()));

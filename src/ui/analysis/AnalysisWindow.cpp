@@ -28,6 +28,7 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTimer>
 
 #include <cmath>
 
@@ -84,8 +85,25 @@ AnalysisWindow::AnalysisWindow(AppContext &context, Look &look, CurrentClient &c
     setWindowTitle(QStringLiteral("Orvex Scan"));
     ui = buildAnalysisControls(this);
     connectControls();
+    orderKeyboard();
     connect(&client, &CurrentClient::clientChanged, this, &AnalysisWindow::followClient);
     connect(&client, &CurrentClient::measurementChanged, this, &AnalysisWindow::followMeasurement);
+}
+
+// Tab reads the window from left to right: history and its commands, limit and minutes, range and
+// zoom, the findings and the inserts, the output list and its commands, the pathogen view. The
+// window opens on the findings: arrows choose one, Enter inserts it. Enter in the minutes editor
+// takes the minutes; Escape closes the pathogen view, else the window ("Transfer").
+void AnalysisWindow::orderKeyboard()
+{
+    setKeyboardOrder({ui.AntropieTl, ui.PrenosBt, ui.DesiScr, ui.Zvolenemereni, ui.nastav_limit, ui.VychoziCas,
+                      ui.ZpravaTl, ui.Zavrit, ui.RozsahFrekvenci, ui.RozsahFrekvenciDetail, ui.PrepinacP,
+                      ui.PrepinacF, ui.Frequency, ui.vlozit, ui.vlozitAll, ui.vlozitAllAll, ui.PrepinacOUTP,
+                      ui.PrepinacOUTPF, ui.FrequencyOUT, ui.VychoziCas1, ui.VychoziCasOK, ui.Samazat1,
+                      ui.SmazatAll, ui.PatogenyTl, ui.FrequencyOUTPatog, ui.SeradPatogeny, ui.ClosePatogeny},
+                     ui.Frequency);
+    setKeyCommands({ui.VychoziCasOK}, {ui.ClosePatogeny, ui.Zavrit});
+    setEnterCommand(ui.Frequency, ui.vlozit);
 }
 
 void AnalysisWindow::setLimitAccess(std::function<int()> read, std::function<void(int)> write)
@@ -110,6 +128,15 @@ void AnalysisWindow::connectControls()
     connect(ui.VychoziCas1, &QScrollBar::valueChanged, this, &AnalysisWindow::VychoziCas1Change);
     connect(ui.Frequency, &QListWidget::itemSelectionChanged, this, &AnalysisWindow::FrequencyClick);
     connect(ui.FrequencyOUT, &QListWidget::itemClicked, this, &AnalysisWindow::FrequencyOUTClick);
+    // Enter (or a double click) on an entry opens its minutes for the arrow keys. The focus moves
+    // once the key is done, so that the same Enter does not also take the minutes.
+    connect(ui.FrequencyOUT, &QListWidget::itemActivated, this, [this] {
+        FrequencyOUTClick();
+        QTimer::singleShot(0, ui.VychoziCas1, [this] {
+            if (ui.Panel5->isVisible())
+                ui.VychoziCas1->setFocus(Qt::OtherFocusReason);
+        });
+    });
     connect(ui.vlozit, &GlassButton::clicked, this, &AnalysisWindow::vlozitClick);
     connect(ui.vlozitAll, &GlassButton::clicked, this, &AnalysisWindow::vlozitAllClick);
     connect(ui.vlozitAllAll, &GlassButton::clicked, this, &AnalysisWindow::vlozitAllAllClick);

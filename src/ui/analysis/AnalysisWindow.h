@@ -92,6 +92,7 @@ protected:
 
 private:
     void connectControls();
+    void orderKeyboard();
     void transfer();
     void applyColors();
     void applyCaptions();

@@ -190,7 +190,7 @@ void AnalysisWindow::VychoziCasOKClick()
 
 void AnalysisWindow::hideMinutesEditor()
 {
-    ui.Panel5->hide();
+    hidePart(ui.Panel5, ui.FrequencyOUT);
 }
 
 void AnalysisWindow::Samazat1Click()

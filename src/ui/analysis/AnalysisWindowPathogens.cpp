@@ -29,8 +29,8 @@ void AnalysisWindow::placePathogenView()
 
 void AnalysisWindow::hidePathogenView()
 {
-    ui.FrequencyOUTPatog->hide();
-    ui.Panel6->hide();
+    hidePart(ui.FrequencyOUTPatog, ui.PatogenyTl);
+    hidePart(ui.Panel6, ui.PatogenyTl);
 }
 
 void AnalysisWindow::PatogenyTlClick()
@@ -40,6 +40,7 @@ void AnalysisWindow::PatogenyTlClick()
     ui.FrequencyOUTPatog->raise();
     ui.Panel6->show();
     ui.Panel6->raise();
+    ui.FrequencyOUTPatog->setFocus(Qt::OtherFocusReason);
     FrequencyOUTPatogeny();
 }
 

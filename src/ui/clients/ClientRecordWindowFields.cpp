@@ -22,6 +22,18 @@ void ClientRecordWindow::connectFields()
     for (QLineEdit *field : ui.identityFields())
         connect(field, &QLineEdit::textChanged, ui.Save, [this] { ui.Save->setEnabled(true); });
 
+    // Tab goes the Enter chain with the animal switch beside the names, then the commands; Escape
+    // closes without saving.
+    QList<QWidget *> order;
+    for (QLineEdit *field : chain) {
+        order << field;
+        if (field == ui.JmenoFix)
+            order << ui.Zvire;
+    }
+    order << ui.Save << ui.Novy << ui.Edit << ui.Konec;
+    setKeyboardOrder(order);
+    setKeyCommands({}, {ui.Konec});
+
     connect(ui.Save, &GlassButton::clicked, this, &ClientRecordWindow::SaveClick);
     connect(ui.Novy, &GlassButton::clicked, this, &ClientRecordWindow::NovyClick);
     connect(ui.Edit, &GlassButton::clicked, this, &ClientRecordWindow::EeditClick);

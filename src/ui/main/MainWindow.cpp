@@ -69,7 +69,7 @@ MainWindow::MainWindow(AppContext &context, Look &look, CurrentClient &client, Q
     connect(ui.GrafEdit, &GlassButton::clicked, this, &MainWindow::GrafEditClick);
     connect(ui.Zprava, &GlassButton::clicked, this, &MainWindow::ZpravaClick);
     connectClientCommands();
-    setKeyboardOrder();
+    orderKeyboard();
     connectExportCommands();
 
     m_context.settings().setObserver(this);
@@ -81,16 +81,14 @@ MainWindow::~MainWindow()
     m_context.settings().setObserver(nullptr);
 }
 
-// Tab follows the commands as they are read: the client commands, the scan and its commands, the
-// export, then the lists.
-void MainWindow::setKeyboardOrder()
+// Tab follows the work: the client commands, the sensitivity, the location note, the scan and its
+// commands, the export settings and the export, then the lists. The window opens on "Open".
+void MainWindow::orderKeyboard()
 {
-    const QList<QWidget *> order{ui.Otevrit,  ui.Novy,       ui.EditN,      ui.BtDelete,   ui.Adresar,
-                                 ui.Konec,    ui.Tlacitko,   ui.GrafEdit,   ui.FQToolopen, ui.FrequGENER,
-                                 ui.Zprava,   ui.ExportTl,   ui.Frequency3, ui.Frequency1, ui.Frequency2,
-                                 ui.Frequency, ui.FrequencyOUT};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+    setKeyboardOrder({ui.Otevrit, ui.Novy, ui.EditN, ui.BtDelete, ui.Adresar, ui.Konec, ui.nastav_citlivost,
+                      ui.Poznamka3, ui.Tlacitko, ui.GrafEdit, ui.FQToolopen, ui.FrequGENER, ui.Zprava, ui.pricist,
+                      ui.PlusRife, ui.detail_samost3, ui.ExportTl, ui.Frequency3, ui.Frequency1, ui.Frequency2,
+                      ui.Frequency, ui.FrequencyOUT});
 }
 
 QTimer *MainWindow::makeTimer(const char *name, int interval, void (MainWindow::*handler)())

@@ -98,7 +98,7 @@ private:
     void applyFontSizes();
     void applyCaptions();
     void applyAccessibleNames();
-    void setKeyboardOrder();
+    void orderKeyboard();
     void applyCommandCaptions();
     void reopenLastClient();
     // Client steps (TForm1Client.cpp).

@@ -55,6 +55,7 @@ ClientRecordWindow &MainWindow::showRecordWindow()
 void MainWindow::OtevritClick()
 {
     showToday();
+    QWidget *focus = focusWidget();
     const QList<GlassButton *> commands{ui.Otevrit, ui.Novy, ui.BtDelete, ui.EditN, ui.Konec};
     for (GlassButton *command : commands)
         command->setEnabled(false);
@@ -68,6 +69,7 @@ void MainWindow::OtevritClick()
     }
     for (GlassButton *command : commands)
         command->setEnabled(true);
+    returnFocus(focus);
 }
 
 // The current client stays current until the record window saves and triggers the load.

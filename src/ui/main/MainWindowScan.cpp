@@ -60,6 +60,7 @@ void MainWindow::hideStep()
 void MainWindow::TlacitkoClick()
 {
     // The scan waits with pending events processed: nothing else may start meanwhile.
+    QWidget *focus = focusWidget();
     for (GlassButton *command : {ui.Tlacitko, ui.GrafEdit, ui.FQToolopen, ui.ExportTl, ui.FrequGENER, ui.Otevrit,
                                  ui.Novy, ui.BtDelete, ui.EditN, ui.Konec, ui.Adresar})
         command->setEnabled(false);
@@ -91,6 +92,7 @@ void MainWindow::TlacitkoClick()
     ui.Tlacitko->setEnabled(false);
     for (GlassButton *command : {ui.Otevrit, ui.Novy, ui.BtDelete, ui.EditN, ui.Konec, ui.Adresar})
         command->setEnabled(true);
+    returnFocus(focus, ui.GrafEdit); // Scan is spent: the graph is the next step
 }
 
 } // namespace orvex

@@ -70,6 +70,9 @@ AppearanceWindow::AppearanceWindow(AppContext &context, Look &look, CurrentClien
     connect(Uloz, &GlassButton::clicked, this, &AppearanceWindow::UlozClick);
     connect(VychoziNastav, &GlassButton::clicked, this, &AppearanceWindow::VychoziNastavClick);
     connect(Konec, &GlassButton::clicked, this, &AppearanceWindow::KonecClick);
+    setKeyboardOrder({NameWindow, NadpisWindow, AdrLogo, WindowsColor, FrekvencyColor1, FrekvencyColor2,
+                      TlacitkaColor, Uloz, VychoziNastav, Konec});
+    setKeyCommands({Uloz}, {Konec});
 }
 
 // Sixteen items without captions in one row, each over its colour in the strip.

@@ -53,6 +53,8 @@ LanguageWindow::LanguageWindow(AppContext &context, Look &look, CurrentClient &c
     X->setText(QStringLiteral("X"));
     connect(OK, &GlassButton::clicked, this, &LanguageWindow::OKClick);
     connect(X, &GlassButton::clicked, this, &LanguageWindow::XClick);
+    setKeyboardOrder({Language, OK, X});
+    setKeyCommands({OK}, {X});
     applyLook();
     WindowScaling::centreOnScreen(this);
 }

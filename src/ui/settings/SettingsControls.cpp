@@ -17,6 +17,7 @@ namespace {
 constexpr int Left = 8;
 constexpr int BarLeft = 116;   // scroll bars beside their caption
 constexpr int BarWidth = 220;
+constexpr int BarHeight = 17;
 constexpr int ValueLeft = 342; // value labels after the bars
 constexpr int OptionsLeft = 430;
 constexpr int OptionsWidth = 231;
@@ -24,22 +25,14 @@ constexpr int OptionHeight = 21;
 
 using ControlPlacement::make;
 using ControlPlacement::place;
+using ControlPlacement::readOnly;
+using ControlPlacement::scrollBar;
 
 QLabel *label(QWidget *parent, const char *name, int x, int y, int w, const QString &text = {})
 {
     auto *l = make<QLabel>(parent, name, x, y, w, 18);
     l->setText(text);
     return l;
-}
-
-// A text box the user reads but does not edit.
-QLineEdit *fixedText(QWidget *parent, const char *name, int x, int y, int w, const QString &text = {})
-{
-    auto *e = make<QLineEdit>(parent, name, x, y, w, 21);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    e->setText(text);
-    return e;
 }
 
 GlassButton *button(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &text = {})
@@ -52,12 +45,7 @@ GlassButton *button(QWidget *parent, const char *name, int x, int y, int w, int 
 QScrollBar *bar(QWidget *parent, const char *name, int x, int y, int w, int minimum, int maximum, int value,
                 int step = 1)
 {
-    auto *b = place(new QScrollBar(Qt::Horizontal, parent), name, x, y, w, 17);
-    b->setRange(minimum, maximum);
-    b->setSingleStep(step);
-    b->setPageStep(step);
-    b->setValue(value);
-    return b;
+    return scrollBar(parent, name, x, y, w, minimum, maximum, value, step, BarHeight);
 }
 
 QCheckBox *option(QWidget *parent, const char *name, int row, const QString &text = {})
@@ -72,9 +60,9 @@ QCheckBox *option(QWidget *parent, const char *name, int row, const QString &tex
 SettingsControls buildSettingsControls(QWidget *w)
 {
     SettingsControls c;
-    c.Edit2 = fixedText(w, "Edit2", Left, 8, 150);
+    c.Edit2 = readOnly(w, "Edit2", Left, 8, 150);
     c.Label3 = label(w, "Label3", 168, 10, 56);
-    c.Edit3 = fixedText(w, "Edit3", 226, 8, 146, QStringLiteral("C:\\OrvexTherapy\\"));
+    c.Edit3 = readOnly(w, "Edit3", 226, 8, 146, QStringLiteral("C:\\OrvexTherapy\\"));
     c.Cesta = make<QLineEdit>(w, "Cesta", Left, 33, 364, 23);
     c.BtDBZ = button(w, "BtDBZ", 378, 33, 42, 23, QStringLiteral("DBZ"));
     c.Podadresar = make<QCheckBox>(w, "Podadresar", Left, 58, 320, 20);
@@ -146,8 +134,8 @@ SettingsControls buildSettingsControls(QWidget *w)
     c.Uloz->setLarge(true);
     c.Konec = button(w, "Konec", OptionsLeft + 120, 384, 110, 40);
     c.Info = button(w, "Info", Left, 396, 40, 21, QStringLiteral("Info"));
-    c.Upgrade1 = fixedText(w, "Upgrade1", 56, 394, 96, QStringLiteral("Upgrade:"));
-    c.Upgrade2 = fixedText(w, "Upgrade2", 156, 394, 264);
+    c.Upgrade1 = readOnly(w, "Upgrade1", 56, 394, 96, QStringLiteral("Upgrade:"));
+    c.Upgrade2 = readOnly(w, "Upgrade2", 156, 394, 264);
     c.Upgrade2->setCursor(Qt::PointingHandCursor);
     return c;
 }

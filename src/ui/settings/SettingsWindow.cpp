@@ -67,6 +67,13 @@ SettingsWindow::SettingsWindow(AppContext &context, Look &look, CurrentClient &c
     connect(ui.InfoPC, &GlassButton::clicked, this, &SettingsWindow::InfoPCClick);
     for (QWidget *watched : std::initializer_list<QWidget *>{ui.COM_Nr, ui.Image1, ui.Upgrade2})
         watched->installEventFilter(this);
+    // Tab goes down the left column, then down the options; Enter saves, Escape closes.
+    setKeyboardOrder({ui.Cesta, ui.BtDBZ, ui.CestaDBZ, ui.Podadresar, ui.Info_pouz, ui.nastav_citlivost,
+                      ui.nastav_limit, ui.VelPism, ui.VychoziCas, ui.detail_samost3, ui.pricist, ui.PlusRife,
+                      ui.Zpusob_mereni, ui.Info, ui.ResetAll, ui.SettingInfo, ui.InfoPC, ui.COM_Nr, ui.PrgDrellix,
+                      ui.PrgZentar, ui.PosF, ui.PosF2, ui.OutputSet, ui.OpenLast, ui.ProtokolSUMA, ui.BezDiakrit,
+                      ui.ScaleWindows, ui.SlowPC, ui.DarkColor, ui.YearFirs, ui.Uloz, ui.Konec});
+    setKeyCommands({ui.Uloz}, {ui.Konec});
     setWindowTitle(text(SettingsText::Caption));
 }
 
@@ -271,6 +278,8 @@ bool SettingsWindow::eventFilter(QObject *watched, QEvent *event)
                 || static_cast<QKeyEvent *>(event)->key() == Qt::Key_Enter);
         if (event->type() == QEvent::FocusOut || enter)
             COM_NrExit();
+        if (enter)
+            return true; // Enter here checks the number; it does not save
     } else if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == ui.Image1)
             Image1Click();

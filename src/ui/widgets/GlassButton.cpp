@@ -11,6 +11,7 @@ namespace {
 
 const QColor BodyColor(38, 58, 79);
 const QColor DisabledBodyColor(158, 162, 168);
+constexpr qreal FocusRingInset = 3.0;
 
 } // namespace
 
@@ -121,6 +122,13 @@ void GlassButton::paintEvent(QPaintEvent *)
     p.drawText(textRect.translated(0, 1), Qt::AlignCenter, caption);
     p.setPen(enabled ? QColor(Qt::white) : QColor(92, 96, 102));
     p.drawText(textRect, Qt::AlignCenter, caption);
+
+    // The keyboard's focus gets a ring of its own, so that it stays apart from the mouse's glow.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        p.setPen(QPen(QColor(255, 255, 255, 220), 1.0, Qt::DashLine));
+        p.drawRoundedRect(outer.adjusted(FocusRingInset, FocusRingInset, -FocusRingInset, -FocusRingInset),
+                          radius - 1.0, radius - 1.0);
+    }
 }
 
 void GlassButton::keyPressEvent(QKeyEvent *event)

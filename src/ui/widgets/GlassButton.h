@@ -6,8 +6,9 @@
 namespace orvex {
 
 // Command button with a glossy glass body. The glow colour lights it from below while the mouse is
-// over it, while it has the focus and, strongest, while it is pressed. The large variant draws its
-// caption bigger and bold for the main commands.
+// over it, while it has the focus and, strongest, while it is pressed; a focus reached by the
+// keyboard also draws a dashed ring. The large variant draws its caption bigger and bold for the
+// main commands.
 class GlassButton : public QAbstractButton
 {
     Q_OBJECT

@@ -9,6 +9,7 @@ class QRadioButton;
 namespace orvex {
 
 // A group of radio items arranged in columns, addressed by item index like a designed radio group.
+// From the keyboard it is one Tab stop, and the arrow keys choose the item.
 class RadioGroup : public QGroupBox
 {
     Q_OBJECT
@@ -29,6 +30,8 @@ signals:
     void itemIndexChanged(int index);
 
 private:
+    void updateTabStop();
+
     QButtonGroup *m_group;
     int m_columns;
 };

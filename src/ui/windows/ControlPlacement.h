@@ -38,23 +38,28 @@ inline QLineEdit *edit(QWidget *parent, const char *name, int x, int y, int w, c
     return e;
 }
 
-// A text the program writes and the user can select but not change.
-inline QLineEdit *readOnly(QWidget *parent, const char *name, int x, int y, int w)
+// A text the program writes and the user can select but not change. It is no Tab stop: Tab goes
+// from one control the user operates to the next.
+inline QLineEdit *readOnly(QWidget *parent, const char *name, int x, int y, int w, const QString &text = {})
 {
-    auto *e = edit(parent, name, x, y, w);
+    auto *e = edit(parent, name, x, y, w, text);
     e->setReadOnly(true);
+    e->setFocusPolicy(Qt::ClickFocus);
     return e;
 }
 
-// A horizontal scroll bar that moves by one.
+// A horizontal scroll bar that moves by `step`; it takes the focus so that the arrow keys set it,
+// Right and Up raising the value as on a slider.
 inline QScrollBar *scrollBar(QWidget *parent, const char *name, int x, int y, int w, int minimum, int maximum,
-                             int value)
+                             int value, int step = 1, int height = 16)
 {
-    auto *bar = place(new QScrollBar(Qt::Horizontal, parent), name, x, y, w, 16);
+    auto *bar = place(new QScrollBar(Qt::Horizontal, parent), name, x, y, w, height);
     bar->setRange(minimum, maximum);
-    bar->setSingleStep(1);
-    bar->setPageStep(1);
+    bar->setSingleStep(step);
+    bar->setPageStep(step);
     bar->setValue(value);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setInvertedControls(false);
     return bar;
 }
 

@@ -4,8 +4,12 @@
 #include "core/text/Catalogue.h"
 
 #include <QColor>
+#include <QHash>
+#include <QList>
 #include <QSize>
 #include <QWidget>
+
+class QAbstractButton;
 
 namespace orvex {
 
@@ -51,12 +55,34 @@ protected:
     // "Smaller windows": the window as for 75 instead of 96 pixels per inch. True when applied.
     bool applySmallerWindows();
 
+    // Keyboard. Tab follows `order`; a control that takes no focus itself (a radio group) stands for
+    // its own controls. The window opens with the focus on `first`, or on the first usable control.
+    void setKeyboardOrder(const QList<QWidget *> &order, QWidget *first = nullptr);
+    // Enter presses the first visible, enabled command of `enter` and Escape that of `escape`,
+    // unless the focused control uses the key itself.
+    void setKeyCommands(const QList<QAbstractButton *> &enter, const QList<QAbstractButton *> &escape);
+    // Enter in `control` presses `command` (a list's own default).
+    void setEnterCommand(QWidget *control, QAbstractButton *command);
+    // After a step that disabled commands: the focus goes back to `previous`, or to `instead` when
+    // `previous` stays disabled, rather than staying where the disabling pushed it.
+    void returnFocus(QWidget *previous, QWidget *instead = nullptr);
+    // Hides a part of the window; a focus within it moves to `focusNext` instead of getting lost.
+    void hidePart(QWidget *part, QWidget *focusNext);
+
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
     AppContext &m_context;
     Look &m_look;
     CurrentClient &m_client;
 
 private:
     CatalogueWindow m_catalogueWindow;
+    QList<QWidget *> m_keyboardOrder;
+    QWidget *m_firstFocus = nullptr;
+    QList<QAbstractButton *> m_enterCommands;
+    QList<QAbstractButton *> m_escapeCommands;
+    QHash<QWidget *, QAbstractButton *> m_enterIn;
 };
 
 } // namespace orvex

@@ -47,7 +47,6 @@ class TestAccessibleNames : public QObject
 private slots:
     void everyControlHasAName_data();
     void everyControlHasAName();
-    void keyboardFollowsTheColumnsAndEnterPresses();
 };
 
 void TestAccessibleNames::everyControlHasAName_data()
@@ -73,29 +72,6 @@ void TestAccessibleNames::everyControlHasAName()
     QCOMPARE(unnamed(record), QStringList());
     QCOMPARE(f.control<QLineEdit>("Jmeno")->accessibleName(), firstName);
     QCOMPARE(record.findChild<QLineEdit *>("Jmeno")->accessibleName(), firstName);
-}
-
-void TestAccessibleNames::keyboardFollowsTheColumnsAndEnterPresses()
-{
-    WindowsFixture f;
-    const qint32 english = 1;
-    f.env.put(Setting::Language.path, QByteArray(reinterpret_cast<const char *>(&english), 4));
-    f.start();
-    // The next control that takes the focus by Tab after each of these.
-    const auto nextByTab = [&f](const char *name) {
-        QWidget *w = f.control(name)->nextInFocusChain();
-        while (!(w->focusPolicy() & Qt::TabFocus))
-            w = w->nextInFocusChain();
-        return w->objectName();
-    };
-    QCOMPARE(nextByTab("Otevrit"), QStringLiteral("Novy"));
-    QCOMPARE(nextByTab("Konec"), QStringLiteral("Tlacitko"));
-    QCOMPARE(nextByTab("Tlacitko"), QStringLiteral("GrafEdit"));
-    QCOMPARE(nextByTab("FrequGENER"), QStringLiteral("Zprava"));
-
-    QWidget *report = f.control("Zprava");
-    QTest::keyClick(report, Qt::Key_Return);
-    QTRY_COMPARE(f.env.dialogs.infos, QStringList{QStringLiteral("No client with a measurement is open.")});
 }
 
 QTEST_MAIN(TestAccessibleNames)

@@ -1,3 +1,4 @@
+#include "support/SampleClient.h"
 #include "support/WindowsFixture.h"
 #include "core/clients/ClientRecordFile.h"
 #include "core/text/DateTimeValue.h"
@@ -19,9 +20,6 @@ using namespace orvex::test;
 
 namespace {
 
-const QString RecordPath = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Nováková Jana 05031975.txt");
-const QString ResultsPath = ResultsFile::pathFor(QStringLiteral("197503051"));
-
 constexpr int HeaderLines = 6;
 
 const char *const ClientCommands[] = {"Otevrit", "Novy", "BtDelete", "EditN", "Konec", "Adresar"};
@@ -32,20 +30,6 @@ const std::pair<const char *, const char *> Lists[] = {{"Frequency", "Cas_celk"}
                                                        {"Frequency1", "Cas_celk1"},
                                                        {"Frequency3", "Cas_celk3"},
                                                        {"FrequencyOUT", "PocetNalezuOut"}};
-
-// A client saved in the register, with no results file yet.
-void registerClient(WindowsFixture &f)
-{
-    ClientRecord client;
-    client.surname = QStringLiteral("Nováková");
-    client.firstName = QStringLiteral("Jana");
-    client.birthDate = QStringLiteral("05.03.1975");
-    client.recordBaseName = QStringLiteral("Nováková Jana 05031975");
-    client.exportSubdir = QStringLiteral("Nováková Jana 1975");
-    client.exportPrefix = QStringLiteral("FNovJ");
-    client.resultsBaseName = QStringLiteral("197503051");
-    QVERIFY(!writeClientRecord(f.env.files(), RecordPath, client));
-}
 
 // Loads the client as the user would: with Open, or as the record window's save does.
 void load(WindowsFixture &f, bool withOpen)
@@ -118,7 +102,7 @@ void TestScan::firstScanStoresListsAndOpensTheAnalysis()
     WindowsFixture f;
     f.env.put(Setting::Limit.path, QByteArray(1, char(30))); // every list gets findings
     f.start();
-    registerClient(f);
+    registerSampleClient(f.env);
     load(f, false);
     f.env.clock.advanceSeconds(3600);
 
@@ -171,7 +155,7 @@ void TestScan::secondScanWithinTheGapIsRefused()
     QFETCH(bool, withOpen);
     WindowsFixture f;
     f.start();
-    registerClient(f);
+    registerSampleClient(f.env);
     load(f, withOpen);
     pressScan(f);
     f.windows().analysisWindow().hide();
@@ -198,7 +182,7 @@ void TestScan::noResultsPathStoresNothingButEndsAsUsual()
 {
     WindowsFixture f;
     f.start();
-    registerClient(f);
+    registerSampleClient(f.env);
     load(f, false);
     const QByteArray before = f.env.get(ResultsPath);
     f.client.setResultsPath(QString());
@@ -217,7 +201,7 @@ void TestScan::damagedRegisterStopsTheScanAndUnlocks()
 {
     WindowsFixture f;
     f.start();
-    registerClient(f);
+    registerSampleClient(f.env);
     load(f, false);
     f.env.put(Setting::FreshScanRegister.path, QByteArray(100, '\1')); // not whole 96-byte records
     const QByteArray before = f.env.get(ResultsPath);

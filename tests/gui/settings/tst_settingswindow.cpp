@@ -1,3 +1,4 @@
+#include "support/SampleClient.h"
 #include "support/WindowsFixture.h"
 #include "core/clients/ClientRecordFile.h"
 #include "core/results/ResultsFile.h"
@@ -82,22 +83,12 @@ struct SettingsFixture : WindowsFixture
     // A client in the register, loaded as the record window's save does, then scanned an hour later.
     QByteArray scanNewClient()
     {
-        const QString recordPath = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Nováková Jana 05031975.txt");
-        ClientRecord record;
-        record.surname = QStringLiteral("Nováková");
-        record.firstName = QStringLiteral("Jana");
-        record.birthDate = QStringLiteral("05.03.1975");
-        record.recordBaseName = QStringLiteral("Nováková Jana 05031975");
-        record.exportSubdir = QStringLiteral("Nováková Jana 1975");
-        record.exportPrefix = QStringLiteral("FNovJ");
-        record.resultsBaseName = QStringLiteral("197503051");
-        if (writeClientRecord(env.files(), recordPath, record))
-            qFatal("the client record cannot be written");
-        client.chooseRecord(recordPath);
+        registerSampleClient(env);
+        client.chooseRecord(RecordPath);
         main().NactiklientClick();
         env.clock.advanceSeconds(3600);
         QTest::mouseClick(control<GlassButton>("Tlacitko"), Qt::LeftButton);
-        return env.get(ResultsFile::pathFor(record.resultsBaseName));
+        return env.get(ResultsPath);
     }
 
     // A new start of the program over the same drive root.

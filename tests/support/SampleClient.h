@@ -1,0 +1,34 @@
+#pragma once
+
+#include "TestEnvironment.h"
+#include "core/clients/ClientRecordFile.h"
+#include "core/results/ResultsFile.h"
+
+namespace orvex::test {
+
+// The registered client the window tests open: Jana Nováková, born on 5 March 1975.
+inline const QString RecordPath = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Nováková Jana 05031975.txt");
+inline const QString ResultsPath = ResultsFile::pathFor(QStringLiteral("197503051"));
+
+inline ClientRecord sampleClient()
+{
+    ClientRecord client;
+    client.surname = QStringLiteral("Nováková");
+    client.firstName = QStringLiteral("Jana");
+    client.birthDate = QStringLiteral("05.03.1975");
+    client.recordBaseName = QStringLiteral("Nováková Jana 05031975");
+    client.exportSubdir = QStringLiteral("Nováková Jana 1975");
+    client.exportPrefix = QStringLiteral("FNovJ");
+    client.resultsBaseName = QStringLiteral("197503051");
+    return client;
+}
+
+// Writes the sample client's record into the register; no results file yet.
+inline void registerSampleClient(TestEnvironment &env)
+{
+    env.put(RecordPath, {});
+    if (writeClientRecord(env.files(), RecordPath, sampleClient()))
+        qFatal("the client record cannot be written");
+}
+
+} // namespace orvex::test
