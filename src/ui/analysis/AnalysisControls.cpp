@@ -1,6 +1,7 @@
 #include "AnalysisControls.h"
 
 #include "GraphView.h"
+#include "core/analysis/GraphGeometry.h"
 #include "ui/widgets/ColorPanel.h"
 #include "ui/widgets/GlassButton.h"
 #include "ui/widgets/RadioGroup.h"
@@ -91,7 +92,11 @@ void buildFindingsPanel(QWidget *window, AnalysisControls &c)
                                               QStringLiteral("100 Hz - 1000 Hz"), QStringLiteral("  1 kHz - 1000 kHz")},
                                              1, window),
                               "RozsahFrekvenci", 224, 310, 140, 314);
-    c.RozsahFrekvenciDetail = place(new RadioGroup({}, 1, window), "RozsahFrekvenciDetail", 367, 310, 103, 314);
+    // Built with the zoom items of the opening range (band 4), so that its items hold their place in
+    // the Tab order when each range change relabels them.
+    constexpr int OpeningBand = 4;
+    c.RozsahFrekvenciDetail = place(new RadioGroup(GraphGeometry::zoomItems(OpeningBand), 1, window),
+                                    "RozsahFrekvenciDetail", 367, 310, 103, 314);
     c.RozsahFrekvenciDetail->setTitle(QStringLiteral("ZOOM"));
 
     c.Panel3 = make<ColorPanel>(window, "Panel3", 473, 310, 480, 314);

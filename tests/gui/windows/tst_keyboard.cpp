@@ -6,6 +6,7 @@
 #include "ui/settings/LanguageWindow.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/widgets/GlassButton.h"
+#include "ui/widgets/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -33,9 +34,13 @@ void key(QWidget &window, Qt::Key pressed, Qt::KeyboardModifiers modifiers = Qt:
     QTest::keyClick(focus ? focus : &window, pressed, modifiers);
 }
 
+// The focused control's name; a radio item goes by its group's name.
 QString focusName(const QWidget &window)
 {
-    return window.focusWidget() ? window.focusWidget()->objectName() : QString();
+    const QWidget *focus = window.focusWidget();
+    if (!focus)
+        return {};
+    return focus->objectName().isEmpty() ? focus->parentWidget()->objectName() : focus->objectName();
 }
 
 // Presses Tab (Shift+Tab when `back`) until `target` has the focus; the controls passed on the way.
@@ -198,6 +203,19 @@ void TestKeyboard::radioGroupIsOneTabStop()
     QCOMPARE(focusName(main), QStringLiteral("Frequency3")); // the export command waits for a client
     key(main, Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(main.focusWidget(), items.at(1));
+
+    // The zoom items are relabelled with each range and keep their place after the range.
+    f.client.chooseRecord(RecordPath);
+    main.NactiklientClick();
+    f.env.clock.advanceSeconds(3600);
+    main.TlacitkoClick();
+    AnalysisWindow &analysis = f.windows().analysisWindow();
+    QCOMPARE(tabTo(analysis, QStringLiteral("RozsahFrekvenci"), true),
+             QStringList({"PrepinacF", "PrepinacP", "RozsahFrekvenciDetail", "RozsahFrekvenci"}));
+    key(analysis, Qt::Key_Up);
+    QCOMPARE(child<RadioGroup>(analysis, "RozsahFrekvenci")->itemIndex(), 2);
+    QCOMPARE(tabTo(analysis, QStringLiteral("Frequency")),
+             QStringList({"RozsahFrekvenciDetail", "PrepinacP", "PrepinacF", "Frequency"}));
 }
 
 // The record window starts on the first name and Escape closes it unsaved; the language window
