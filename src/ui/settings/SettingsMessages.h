@@ -13,6 +13,7 @@ inline constexpr int HoldElectrodes = 426;
 inline constexpr int NewFirmwareQuestion = 807;
 inline constexpr int RegisterMovedQuestion = 808;
 inline constexpr int DocumentNotOpened = 9402; // %1 the document or address
+inline constexpr int LanguageChoice = 9403;    // what the language picture opens, for screen readers
 
 // Prefixes naming the refused field before message 401.
 inline constexpr const char *ExportDirPrefix = "DIR: ";

@@ -67,12 +67,16 @@ SettingsWindow::SettingsWindow(AppContext &context, Look &look, CurrentClient &c
     connect(ui.InfoPC, &GlassButton::clicked, this, &SettingsWindow::InfoPCClick);
     for (QWidget *watched : std::initializer_list<QWidget *>{ui.COM_Nr, ui.Image1, ui.Upgrade2})
         watched->installEventFilter(this);
+    // The language picture and the download page open by Enter too.
+    for (QWidget *link : std::initializer_list<QWidget *>{ui.Image1, ui.Upgrade2})
+        link->setFocusPolicy(Qt::StrongFocus);
     // Tab goes down the left column, then down the options; Enter saves, Escape closes.
     setKeyboardOrder({ui.Cesta, ui.BtDBZ, ui.CestaDBZ, ui.Podadresar, ui.Info_pouz, ui.nastav_citlivost,
                       ui.nastav_limit, ui.VelPism, ui.VychoziCas, ui.detail_samost3, ui.pricist, ui.PlusRife,
                       ui.Zpusob_mereni, ui.Info, ui.ResetAll, ui.SettingInfo, ui.InfoPC, ui.COM_Nr, ui.PrgDrellix,
                       ui.PrgZentar, ui.PosF, ui.PosF2, ui.OutputSet, ui.OpenLast, ui.ProtokolSUMA, ui.BezDiakrit,
-                      ui.ScaleWindows, ui.SlowPC, ui.DarkColor, ui.YearFirs, ui.Uloz, ui.Konec});
+                      ui.ScaleWindows, ui.SlowPC, ui.DarkColor, ui.YearFirs, ui.Image1, ui.Upgrade2, ui.Uloz,
+                      ui.Konec});
     setKeyCommands({ui.Uloz}, {ui.Konec});
     setWindowTitle(text(SettingsText::Caption));
 }
@@ -108,6 +112,7 @@ void SettingsWindow::applyCaptions()
 {
     ui.Upgrade1->setText(m_language == Swedish ? QStringLiteral("Uppgradera") : QStringLiteral("Upgrade:"));
     ui.Upgrade2->setText(DownloadPage);
+    ui.Image1->setAccessibleName(text(SettingsText::LanguageChoice));
     setWindowTitle(text(SettingsText::Caption));
     ui.Edit2->setText(text(405));
     ui.Label3->setText(text(406));
@@ -272,19 +277,24 @@ void SettingsWindow::InfoPCClick()
 
 bool SettingsWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
+    const bool enter = key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
     if (watched == ui.COM_Nr) {
-        const bool enter = event->type() == QEvent::KeyPress
-            && (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return
-                || static_cast<QKeyEvent *>(event)->key() == Qt::Key_Enter);
         if (event->type() == QEvent::FocusOut || enter)
             COM_NrExit();
-        if (enter)
-            return true; // Enter here checks the number; it does not save
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == ui.Image1)
-            Image1Click();
-        else if (watched == ui.Upgrade2)
-            Upgrade4Click();
+        return enter; // Enter here checks the number; it does not save
+    }
+    if (watched == ui.Image1 || watched == ui.Upgrade2) {
+        if (event->type() == QEvent::MouseButtonRelease || enter) {
+            if (watched == ui.Image1)
+                Image1Click();
+            else
+                Upgrade4Click();
+            return enter;
+        }
+        // The picture shows no focus of its own.
+        if (watched == ui.Image1 && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+            ui.Image1->setFrameStyle(event->type() == QEvent::FocusIn ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     }
     return DesignedWindow::eventFilter(watched, event);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/ValueBar.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -48,18 +50,15 @@ inline QLineEdit *readOnly(QWidget *parent, const char *name, int x, int y, int 
     return e;
 }
 
-// A horizontal scroll bar that moves by `step`; it takes the focus so that the arrow keys set it,
-// Right and Up raising the value as on a slider.
+// A horizontal value bar that moves by `step`.
 inline QScrollBar *scrollBar(QWidget *parent, const char *name, int x, int y, int w, int minimum, int maximum,
                              int value, int step = 1, int height = 16)
 {
-    auto *bar = place(new QScrollBar(Qt::Horizontal, parent), name, x, y, w, height);
+    auto *bar = place(new ValueBar(parent), name, x, y, w, height);
     bar->setRange(minimum, maximum);
     bar->setSingleStep(step);
     bar->setPageStep(step);
     bar->setValue(value);
-    bar->setFocusPolicy(Qt::StrongFocus);
-    bar->setInvertedControls(false);
     return bar;
 }
 

@@ -218,8 +218,8 @@ void TestKeyboard::radioGroupIsOneTabStop()
              QStringList({"RozsahFrekvenciDetail", "PrepinacP", "PrepinacF", "Frequency"}));
 }
 
-// The record window starts on the first name and Escape closes it unsaved; the language window
-// takes Enter as OK and Escape as X.
+// The record window starts on the first name and Escape closes it unsaved; the settings window's
+// language picture opens by Enter, and the language window takes Escape as X.
 void TestKeyboard::secondaryWindowsTakeEnterAndEscape()
 {
     WindowsFixture f;
@@ -237,9 +237,15 @@ void TestKeyboard::secondaryWindowsTakeEnterAndEscape()
     QTRY_VERIFY(!record.isVisible());
     QCOMPARE(f.env.files().fileNames(QStringLiteral("C:\\OrvexTherapy\\ODBZ5")).size(), 1);
 
+    main.AdresarClick();
+    SettingsWindow &settings = f.windows().settingsWindow();
+    tabTo(settings, QStringLiteral("Image1"));
+    QCOMPARE(focusName(settings), QStringLiteral("Image1"));
+    QCOMPARE(settings.focusWidget()->accessibleName(), QStringLiteral("Program language"));
+    key(settings, Qt::Key_Return);
     LanguageWindow &language = f.windows().languageWindow();
-    language.show();
-    QTRY_VERIFY(language.focusWidget());
+    QTRY_VERIFY(language.isVisible());
+    QVERIFY(settings.isVisible()); // Enter opened the picture's window; it did not save
     QVERIFY(qobject_cast<QRadioButton *>(language.focusWidget()));
     key(language, Qt::Key_Escape);
     QTRY_VERIFY(!language.isVisible());
