@@ -80,5 +80,6 @@ inline constexpr int NameToday = 9561;
 inline constexpr int NameLimit = 9562;
 inline constexpr int NameTotalTime = 9563;
 inline constexpr int NameMeasurement = 9564;
+inline constexpr int NamePersonOrAnimal = 9565; // the record window's person / animal switch
 
 } // namespace orvex::Msg

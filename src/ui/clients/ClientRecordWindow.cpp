@@ -66,6 +66,7 @@ void ClientRecordWindow::applyCaptions()
     ui.Edit->setText(QStringLiteral("Edit"));
     ui.Konec->setText(FATisk(Msg::RecordEnd));
     ui.BtDelete->setText(QStringLiteral("Delete"));
+    ui.Zvire->setAccessibleName(FATisk(Msg::NamePersonOrAnimal)); // its caption is one letter
 }
 
 // The variant and dark markers choose the colour; the global appearance may replace it.

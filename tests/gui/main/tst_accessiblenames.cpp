@@ -53,15 +53,17 @@ void TestAccessibleNames::everyControlHasAName_data()
 {
     QTest::addColumn<qint32>("language");
     QTest::addColumn<QString>("firstName");
-    QTest::newRow("Czech") << qint32(0) << QStringLiteral("Jméno");
-    QTest::newRow("English") << qint32(1) << QStringLiteral("First name");
-    QTest::newRow("German") << qint32(2) << QStringLiteral("Vorname");
+    QTest::addColumn<QString>("animalSwitch");
+    QTest::newRow("Czech") << qint32(0) << QStringLiteral("Jméno") << QStringLiteral("Osoba nebo zvíře");
+    QTest::newRow("English") << qint32(1) << QStringLiteral("First name") << QStringLiteral("Person or animal");
+    QTest::newRow("German") << qint32(2) << QStringLiteral("Vorname") << QStringLiteral("Person oder Tier");
 }
 
 void TestAccessibleNames::everyControlHasAName()
 {
     QFETCH(qint32, language);
     QFETCH(QString, firstName);
+    QFETCH(QString, animalSwitch);
     WindowsFixture f;
     f.env.put(Setting::Language.path, QByteArray(reinterpret_cast<const char *>(&language), 4));
     f.start();
@@ -72,6 +74,7 @@ void TestAccessibleNames::everyControlHasAName()
     QCOMPARE(unnamed(record), QStringList());
     QCOMPARE(f.control<QLineEdit>("Jmeno")->accessibleName(), firstName);
     QCOMPARE(record.findChild<QLineEdit *>("Jmeno")->accessibleName(), firstName);
+    QCOMPARE(record.findChild<QWidget *>("Zvire")->accessibleName(), animalSwitch); // its caption is "A"
 }
 
 QTEST_MAIN(TestAccessibleNames)
