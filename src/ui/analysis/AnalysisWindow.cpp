@@ -47,7 +47,6 @@ constexpr int DeleteOne = 1013;
 constexpr int DeleteAll = 1010;
 constexpr int Pathogens = 2708;
 constexpr int Overview = 159;
-constexpr int Close = 803;
 constexpr int Transfer = 1009;
 constexpr int MeasurementData = 40;
 constexpr int OverallTime = 12;
@@ -422,7 +421,7 @@ void AnalysisWindow::applyCaptions()
     ui.SmazatAll->setText(FATisk(Text::DeleteAll));
     ui.PatogenyTl->setText(FATisk(Text::Pathogens));
     ui.AntropieTl->setText(FATisk(Text::Overview));
-    ui.PrenosBt->setText(FATisk(Text::Close) + QLatin1Char(' ') + FATisk(Text::Overview));
+    ui.PrenosBt->setText(FATisk(Msg::Close) + QLatin1Char(' ') + FATisk(Text::Overview));
     ui.ZpravaTl->setText(FATisk(Msg::Report));
     ui.Zavrit->setText(FATisk(Text::Transfer));
     ui.Dattxt->setText(FATisk(Text::MeasurementData));
@@ -430,6 +429,32 @@ void AnalysisWindow::applyCaptions()
     ui.PopisMin->setText(FATisk(Text::OverallTime));
     for (QLineEdit *caption : {ui.PocetNalezuCapt, ui.CelkovytimeCapt, ui.Dattxt})
         caption->home(false); // a caption longer than the field shows its beginning
+    applyAccessibleNames();
+}
+
+// Names for screen readers where a caption is only a sign or stands apart from its control.
+void AnalysisWindow::applyAccessibleNames()
+{
+    nameControls({
+        {ui.Frequency, Msg::NameChosenFindings},
+        {ui.FrequencyOUT, Msg::NameProgramme},
+        {ui.FrequencyOUTPatog, Msg::NamePathogens},
+        {ui.SeradPatogeny, Msg::NamePathogenOrder},
+        {ui.DesiScr, Msg::NameHistoryPage},
+        {ui.vlozit, Msg::NameInsertOne},
+        {ui.vlozitAll, Msg::NameInsertShown},
+        {ui.vlozitAllAll, Msg::NameInsertAll},
+        {ui.PrepinacP, Msg::NameSortFindingsByRelevancy},
+        {ui.PrepinacF, Msg::NameSortFindingsByFrequency},
+        {ui.PrepinacOUTP, Msg::NameSortProgrammeByRelevancy},
+        {ui.PrepinacOUTPF, Msg::NameSortProgrammeByFrequency},
+        {ui.nastav_limit, Msg::NameLimit},
+        {ui.VychoziCas, Msg::NameDefaultMinutes},
+        {ui.VychoziCas1, Msg::NameEntryMinutes},
+        {ui.ClosePatogeny, Msg::Close},
+    });
+    for (int item = 0; item < ui.Zvolenemereni->count(); ++item)
+        ui.Zvolenemereni->button(item)->setAccessibleName(FATisk(Msg::NameHistoryItem).arg(item + 1));
 }
 
 void AnalysisWindow::applyFonts()

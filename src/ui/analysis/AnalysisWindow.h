@@ -93,6 +93,7 @@ protected:
 private:
     void connectControls();
     void orderKeyboard();
+    void applyAccessibleNames();
     void transfer();
     void applyColors();
     void applyCaptions();

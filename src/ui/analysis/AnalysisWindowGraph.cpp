@@ -4,11 +4,13 @@
 #include "GraphView.h"
 #include "core/analysis/GraphGeometry.h"
 #include "core/clients/CurrentClient.h"
+#include "core/text/MessageNumbers.h"
 #include "ui/widgets/ColorPanel.h"
 #include "ui/widgets/RadioGroup.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -29,6 +31,7 @@ void AnalysisWindow::VyplnDetailClick()
     // The caller rebuilds the lists and the graph for the new items.
     const QSignalBlocker quiet(ui.RozsahFrekvenciDetail);
     ui.RozsahFrekvenciDetail->setItems(GraphGeometry::zoomItems(band()));
+    ui.RozsahFrekvenciDetail->button(0)->setAccessibleName(FATisk(Msg::NameNoZoom)); // its caption is "---"
     ui.RozsahFrekvenciDetail->setItemIndex(0);
 }
 

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -268,7 +269,7 @@ void MainWindow::applyAccessibleNames()
         bands[band - 1].first->setAccessibleName(FATisk(Msg::NameBandList).arg(band).arg(ResultLists::bandRange(band)));
         bands[band - 1].second->setAccessibleName(FATisk(Msg::NameBandCount).arg(band));
     }
-    const std::pair<QWidget *, int> names[] = {
+    nameControls({
         {ui.FrequencyOUT, Msg::NameProgramme},    {ui.PocetNalezuOut, Msg::NameProgrammeCount},
         {ui.nastav_citlivost, Msg::NameSensitivity}, {ui.pricist, Msg::NamePlusMinutes},
         {ui.PlusRife, Msg::NameExportMinutes},    {ui.UlozenoOK, Msg::NameSaved},
@@ -276,9 +277,10 @@ void MainWindow::applyAccessibleNames()
         {ui.Limitime, Msg::NameLimit},            {ui.Celkovytime, Msg::NameTotalTime},
         {ui.CelkovytimeCapt, Msg::NameTotalTime}, {ui.Edit3, Msg::NameMeasurement},
         {ui.Edit4, Msg::NameMeasurement},
-    };
-    for (const auto &[control, index] : names)
-        control->setAccessibleName(FATisk(index));
+    });
+    // The layouts are named by one sign each.
+    for (int item = 0; item < ui.detail_samost3->count(); ++item)
+        ui.detail_samost3->button(item)->setAccessibleName(FATisk(Msg::NameBlocksByTime + item));
 }
 
 void MainWindow::applyCommandCaptions()

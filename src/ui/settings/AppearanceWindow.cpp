@@ -4,6 +4,7 @@
 #include "ui/windows/ControlPlacement.h"
 #include "ui/windows/AppContext.h"
 #include "core/settings/AppearanceFile.h"
+#include "core/text/MessageNumbers.h"
 #include "ui/widgets/GlassButton.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/windows/WindowScaling.h"
@@ -11,6 +12,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace orvex {
 
@@ -102,11 +104,29 @@ void AppearanceWindow::StartClick()
     Uloz->setText(FATisk(48));
     VychoziNastav->setText(FATisk(2706));
     Konec->setText(FATisk(419));
+    applyAccessibleNames();
     for (RadioGroup *choice : {WindowsColor, FrekvencyColor1, FrekvencyColor2, TlacitkaColor})
         choice->setItemIndex(0);
     for (QLineEdit *field : {NameWindow, NadpisWindow, AdrLogo})
         field->clear();
     WindowScaling::centreOnScreen(this);
+}
+
+// The fields and colour choices are named by their captions; each colour item by its colour.
+void AppearanceWindow::applyAccessibleNames()
+{
+    const std::pair<QWidget *, QLabel *> captioned[] = {
+        {NameWindow, NameWindowL}, {NadpisWindow, NadpisWindowL}, {AdrLogo, AdrLogoL},
+        {WindowsColor, WindowsColorL}, {TlacitkaColor, TlacitkaColorL}};
+    for (const auto &[control, caption] : captioned)
+        control->setAccessibleName(caption->text());
+    // One caption stands above the two side window choices: the lists, then the fields.
+    FrekvencyColor1->setAccessibleName(FrekvencyColorL->text() + QStringLiteral(" 1"));
+    FrekvencyColor2->setAccessibleName(FrekvencyColorL->text() + QStringLiteral(" 2"));
+    for (RadioGroup *choice : {WindowsColor, FrekvencyColor1, FrekvencyColor2, TlacitkaColor}) {
+        for (int item = 0; item < choice->count(); ++item)
+            choice->button(item)->setAccessibleName(FATisk(Msg::NameColour + item));
+    }
 }
 
 void AppearanceWindow::UlozClick()

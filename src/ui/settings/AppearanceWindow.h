@@ -30,6 +30,7 @@ public:
     void KonecClick();         // close; nothing is written
 
 private:
+    void applyAccessibleNames();
     RadioGroup *colourChoice(const char *name, int y);
 
     QLabel *NameWindowL;

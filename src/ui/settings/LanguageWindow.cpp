@@ -2,6 +2,7 @@
 
 #include "ui/windows/AppContext.h"
 #include "core/settings/LanguageChoice.h"
+#include "core/text/MessageNumbers.h"
 #include "ui/widgets/GlassButton.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/widgets/WindowsColor.h"
@@ -51,6 +52,7 @@ LanguageWindow::LanguageWindow(AppContext &context, Look &look, CurrentClient &c
     X->setObjectName(QStringLiteral("X"));
     X->setGeometry(200, 348, 72, 48);
     X->setText(QStringLiteral("X"));
+    X->setAccessibleName(FATisk(Msg::Close));
     connect(OK, &GlassButton::clicked, this, &LanguageWindow::OKClick);
     connect(X, &GlassButton::clicked, this, &LanguageWindow::XClick);
     setKeyboardOrder({Language, OK, X});

@@ -7,6 +7,7 @@
 #include "ui/windows/AppContext.h"
 #include "core/settings/SettingsChecks.h"
 #include "core/text/Catalogue.h"
+#include "core/text/MessageNumbers.h"
 #include "core/text/LocaleFormat.h"
 #include "ui/windows/Look.h"
 #include "ui/widgets/GlassButton.h"
@@ -108,11 +109,28 @@ void SettingsWindow::applyLook()
     applyVariantLook({Grey, DarkGrey, Silver, DarkGrey}, VariantIcon);
 }
 
+// Names for screen readers where a caption stands apart from its control or is missing.
+void SettingsWindow::applyAccessibleNames()
+{
+    const std::pair<QWidget *, int> names[] = {
+        {ui.Cesta, Msg::NameExportDirectory},   {ui.CestaDBZ, Msg::NameRegisterDirectory},
+        {ui.COM_Nr, Msg::NameComPort},          {ui.nastav_citlivost, Msg::NameSensitivity},
+        {ui.nastav_limit, Msg::NameLimit},      {ui.VelPism, Msg::NameFontSize},
+        {ui.VychoziCas, Msg::NameDefaultMinutes}, {ui.pricist, Msg::NamePlusMinutes},
+        {ui.PlusRife, Msg::NameExportMinutes},  {ui.PosF, Msg::NameSAfterDate},
+        {ui.Image1, SettingsText::LanguageChoice},
+    };
+    for (const auto &[control, index] : names)
+        control->setAccessibleName(text(index));
+    for (int item = 0; item < ui.detail_samost3->count(); ++item)
+        ui.detail_samost3->button(item)->setAccessibleName(text(Msg::NameBlocksByTime + item));
+}
+
 void SettingsWindow::applyCaptions()
 {
     ui.Upgrade1->setText(m_language == Swedish ? QStringLiteral("Uppgradera") : QStringLiteral("Upgrade:"));
     ui.Upgrade2->setText(DownloadPage);
-    ui.Image1->setAccessibleName(text(SettingsText::LanguageChoice));
+    applyAccessibleNames();
     setWindowTitle(text(SettingsText::Caption));
     ui.Edit2->setText(text(405));
     ui.Label3->setText(text(406));

@@ -56,6 +56,7 @@ private:
     QString text(int index) const; // the catalogue in this window's own copy of the language
     void applyLook();
     void applyCaptions();
+    void applyAccessibleNames();
     void showValues(const SettingsValues &values);
     SettingsValues shownValues() const;
     void openDocument(const QString &target);

@@ -103,6 +103,12 @@ bool DesignedWindow::applySmallerWindows()
     return true;
 }
 
+void DesignedWindow::nameControls(std::initializer_list<std::pair<QWidget *, int>> names)
+{
+    for (const auto &[control, index] : names)
+        control->setAccessibleName(FATisk(index));
+}
+
 void DesignedWindow::setKeyboardOrder(const QList<QWidget *> &order, QWidget *first)
 {
     QList<QWidget *> chain;

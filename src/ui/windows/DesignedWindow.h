@@ -55,6 +55,9 @@ protected:
     // "Smaller windows": the window as for 75 instead of 96 pixels per inch. True when applied.
     bool applySmallerWindows();
 
+    // Names controls for screen readers: each by its catalogue index.
+    void nameControls(std::initializer_list<std::pair<QWidget *, int>> names);
+
     // Keyboard. Tab follows `order`; a control that takes no focus itself (a radio group) stands for
     // its own controls. The window opens with the focus on `first`, or on the first usable control.
     void setKeyboardOrder(const QList<QWidget *> &order, QWidget *first = nullptr);

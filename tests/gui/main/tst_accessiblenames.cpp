@@ -1,41 +1,60 @@
+#include "support/SampleClient.h"
 #include "support/WindowsFixture.h"
 #include "core/files/SettingFiles.h"
+#include "ui/analysis/AnalysisWindow.h"
 #include "ui/clients/ClientRecordWindow.h"
+#include "ui/settings/AppearanceWindow.h"
+#include "ui/settings/LanguageWindow.h"
+#include "ui/settings/SettingsWindow.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAccessible>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QScrollBar>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace orvex;
 using namespace orvex::test;
 
 namespace {
 
-// The operated controls of a window that a screen reader would announce without a name.
+// Controls that are built but never shown.
+const QStringList NeverShown{QStringLiteral("BtDelete"), QStringLiteral("NewVesion"), QStringLiteral("MtdVsbl"),
+                             QStringLiteral("Animal")};
+
+bool operated(QWidget *control)
+{
+    if (const auto *edit = qobject_cast<QLineEdit *>(control))
+        return !edit->isReadOnly() || !edit->isEnabled(); // the main window shows data in disabled edits
+    if (qobject_cast<QAbstractSlider *>(control))
+        return !qobject_cast<QAbstractScrollArea *>(control->parentWidget()->parentWidget()); // a list's own bar
+    return qobject_cast<QAbstractItemView *>(control) || qobject_cast<QAbstractButton *>(control);
+}
+
+// The controls a user operates that a screen reader would announce without a name: what it reads
+// out must hold a word, not a sign such as "X" or ">>".
 QStringList unnamed(const QWidget &window)
 {
     QStringList missing;
-    QList<QWidget *> controls;
-    for (QLineEdit *w : window.findChildren<QLineEdit *>())
-        controls << w;
-    for (QListWidget *w : window.findChildren<QListWidget *>())
-        controls << w;
-    for (QCheckBox *w : window.findChildren<QCheckBox *>())
-        controls << w;
-    for (QScrollBar *w : window.findChildren<QScrollBar *>()) {
-        if (!qobject_cast<QAbstractScrollArea *>(w->parentWidget()->parentWidget())) // a list's own bar
-            controls << w;
-    }
-    for (QWidget *control : controls) {
-        if (control->window() != &window)
-            continue; // a control of another window that belongs to this one
-        const auto *box = qobject_cast<QCheckBox *>(control);
-        if (control->accessibleName().trimmed().isEmpty() && !(box && !box->text().isEmpty()))
-            missing << control->objectName();
+    for (QWidget *control : window.findChildren<QWidget *>()) {
+        if (control->window() != &window || !operated(control) || NeverShown.contains(control->objectName()))
+            continue;
+        const QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(control);
+        const QString name = reader ? reader->text(QAccessible::Name) : QString();
+        if (std::count_if(name.cbegin(), name.cend(), [](QChar c) { return c.isLetter(); }) < 2) {
+            const QString id = control->objectName();
+            missing << (id.isEmpty() ? control->parentWidget()->objectName() + QStringLiteral(" item") : id);
+        }
     }
     return missing;
+}
+
+void setLanguage(WindowsFixture &f, qint32 language)
+{
+    f.env.put(Setting::Language.path, QByteArray(reinterpret_cast<const char *>(&language), 4));
 }
 
 } // namespace
@@ -47,6 +66,7 @@ class TestAccessibleNames : public QObject
 private slots:
     void everyControlHasAName_data();
     void everyControlHasAName();
+    void everyWindowNamesWhatItsUserOperates();
 };
 
 void TestAccessibleNames::everyControlHasAName_data()
@@ -65,7 +85,7 @@ void TestAccessibleNames::everyControlHasAName()
     QFETCH(QString, firstName);
     QFETCH(QString, animalSwitch);
     WindowsFixture f;
-    f.env.put(Setting::Language.path, QByteArray(reinterpret_cast<const char *>(&language), 4));
+    setLanguage(f, language);
     f.start();
     ClientRecordWindow &record = f.windows().recordWindow();
     record.LanguageClick();
@@ -75,6 +95,31 @@ void TestAccessibleNames::everyControlHasAName()
     QCOMPARE(f.control<QLineEdit>("Jmeno")->accessibleName(), firstName);
     QCOMPARE(record.findChild<QLineEdit *>("Jmeno")->accessibleName(), firstName);
     QCOMPARE(record.findChild<QWidget *>("Zvire")->accessibleName(), animalSwitch); // its caption is "A"
+}
+
+// The analysis, settings, appearance and language windows as well, each as it is shown.
+void TestAccessibleNames::everyWindowNamesWhatItsUserOperates()
+{
+    WindowsFixture f;
+    setLanguage(f, 1);
+    registerSampleClient(f.env);
+    f.start();
+    f.client.chooseRecord(RecordPath);
+    f.main().NactiklientClick();
+    f.env.clock.advanceSeconds(3600);
+    f.main().TlacitkoClick(); // opens the analysis window
+    ProgramWindows &windows = f.windows();
+    QVERIFY(windows.analysisWindow().isVisible());
+    windows.recordWindow().LanguageClick();
+    windows.settingsWindow().vyplnsetClick();
+    windows.appearanceWindow().StartClick();
+
+    for (const QWidget *window : std::initializer_list<const QWidget *>{
+             &f.main(), &windows.recordWindow(), &windows.analysisWindow(), &windows.settingsWindow(),
+             &windows.appearanceWindow(), &windows.languageWindow()})
+        QVERIFY2(unnamed(*window).isEmpty(), qPrintable(window->objectName() + ": " + unnamed(*window).join(' ')));
+    const auto *colours = windows.appearanceWindow().findChild<QWidget *>(QStringLiteral("TlacitkaColor"));
+    QCOMPARE(colours->findChildren<QAbstractButton *>().at(15)->accessibleName(), QStringLiteral("Red"));
 }
 
 QTEST_MAIN(TestAccessibleNames)
