@@ -104,5 +104,9 @@ inline constexpr int NameSAfterDate = 9584;
 inline constexpr int NameBlocksByTime = 9585;  // the program layouts "X", "[" and "Σ", in this order
 inline constexpr int NameColour = 9588;        // + item 0 to 15 of an appearance colour choice
 inline constexpr int NameNoZoom = 9604;
+inline constexpr int NameChosenCount = 9605;
+inline constexpr int NameAllCount = 9606;
+inline constexpr int NameChosenMinutes = 9607;
+inline constexpr int NameAllMinutes = 9608;
 
 } // namespace orvex::Msg

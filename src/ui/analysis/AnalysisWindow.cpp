@@ -452,6 +452,18 @@ void AnalysisWindow::applyAccessibleNames()
         {ui.VychoziCas, Msg::NameDefaultMinutes},
         {ui.VychoziCas1, Msg::NameEntryMinutes},
         {ui.ClosePatogeny, Msg::Close},
+        // Figures the window writes.
+        {ui.Edit3, Msg::NameMeasurement},
+        {ui.Edit4, Msg::NameMeasurement},
+        {ui.Zedne, Msg::NameMeasurement},
+        {ui.Celkovytime, Msg::NameLimit},
+        {ui.DesiTxtx, Msg::NameHistoryPage},
+        {ui.PocetNalezu, Msg::NameChosenCount},
+        {ui.PocetNalezuAll, Msg::NameAllCount},
+        {ui.CelkovyTime11, Msg::NameChosenMinutes},
+        {ui.CelkovyTime1, Msg::NameAllMinutes},
+        {ui.PocetNalezuOut, Msg::NameProgrammeCount},
+        {ui.CelkovytimeC, Msg::NameTotalTime},
     });
     for (int item = 0; item < ui.Zvolenemereni->count(); ++item)
         ui.Zvolenemereni->button(item)->setAccessibleName(FATisk(Msg::NameHistoryItem).arg(item + 1));
