@@ -7,6 +7,7 @@
 #include "core/analysis/HistoryPages.h"
 #include "core/clients/CurrentClient.h"
 #include "core/files/SettingFiles.h"
+#include "ui/windows/FitText.h"
 #include "ui/windows/AppContext.h"
 #include "core/results/ResultLists.h"
 #include "core/text/DateTimeValue.h"
@@ -284,7 +285,7 @@ void AnalysisWindow::VyplVRCHClick()
     ui.Zedne->setText(m_client.DatumKleint());
     ui.Dattxt->setText(FATisk(Text::MeasurementData));
     for (QLineEdit *text : {ui.Pocetmereni, ui.Volbamereni, ui.Zedne, ui.Dattxt})
-        text->home(false); // a text longer than the field shows its beginning
+        fitToField(text);
 }
 
 void AnalysisWindow::VynulVSEClick()
@@ -428,7 +429,7 @@ void AnalysisWindow::applyCaptions()
     ui.CelkovytimeCapt->setText(FATisk(Text::OverallTime));
     ui.PopisMin->setText(FATisk(Text::OverallTime));
     for (QLineEdit *caption : {ui.PocetNalezuCapt, ui.CelkovytimeCapt, ui.Dattxt})
-        caption->home(false); // a caption longer than the field shows its beginning
+        fitToField(caption);
     applyAccessibleNames();
 }
 

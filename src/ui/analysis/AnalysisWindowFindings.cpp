@@ -4,6 +4,7 @@
 #include "core/clients/CurrentClient.h"
 #include "core/results/ResultLists.h"
 #include "ui/widgets/GlassButton.h"
+#include "ui/windows/FitText.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -42,7 +43,7 @@ void AnalysisWindow::FrequencyVyplClick()
     ui.Edit3->setText(Indent + FATisk(LastMeasurement) + QLatin1Char(' ') + FATisk(FromDate));
     ui.Edit4->setText((Indent + m_client.DatumKleint()).left(HeadingDateLength));
     for (QLineEdit *heading : {ui.Edit3, ui.Edit4})
-        heading->home(false); // a text longer than the field shows its beginning
+        fitToField(heading);
     TiskFrekvencyClick();
     PocetNalezuTlClick();
     QCoreApplication::processEvents();

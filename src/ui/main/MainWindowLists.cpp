@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "core/text/MessageNumbers.h"
 
+#include "ui/windows/FitText.h"
 #include "ui/windows/AppContext.h"
 #include "core/results/ResultLists.h"
 #include "core/clients/CurrentClient.h"
@@ -93,6 +94,8 @@ void MainWindow::ZapsatFrClick()
 
     ui.Edit3->setText(QStringLiteral("   ") + FATisk(Msg::LastMeasurement) + QLatin1Char(' ') + FATisk(Msg::FromDate));
     ui.Edit4->setText(QStringLiteral("   ") + m_client.DatumKleint());
+    for (QLineEdit *heading : {ui.Edit3, ui.Edit4})
+        fitToField(heading);
 
     ui.UlozenoOK->setChecked(false);
     for (GlassButton *command : {ui.GrafEdit, ui.FQToolopen, ui.FrequGENER})
