@@ -3,6 +3,7 @@
 #include "InstantWaits.h"
 #include "RecordedProblems.h"
 #include "ScriptedDialogs.h"
+#include "core/files/SettingFiles.h"
 #include "ui/windows/AppContext.h"
 
 #include <QTemporaryDir>
@@ -39,6 +40,12 @@ public:
 
 private:
     std::unique_ptr<AppContext> m_context;
+};
+
+// A drive root with the data directory, as the start-up leaves it.
+struct DataDirectory : TestEnvironment
+{
+    DataDirectory() { files().makeDir(Dirs::Data); }
 };
 
 } // namespace orvex::test

@@ -8,16 +8,6 @@
 using namespace orvex;
 using namespace orvex::test;
 
-namespace {
-
-// A drive root with the data directory, as the start-up leaves it.
-struct DataDirectory : TestEnvironment
-{
-    DataDirectory() { files().makeDir(Dirs::Data); }
-};
-
-} // namespace
-
 class TestSettingsStore : public QObject
 {
     Q_OBJECT
