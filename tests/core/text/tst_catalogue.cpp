@@ -51,6 +51,7 @@ private slots:
     void lookup();
     void parsesCellsVerbatimAndSkipsMalformedLines();
     void everyIndexHasEveryLanguage();
+    void everyLanguageHasTheSamePlaceholders();
 };
 
 void TestCatalogue::lookup_data()
@@ -192,6 +193,30 @@ void TestCatalogue::everyIndexHasEveryLanguage()
             // The padded captions of 201 follow their own widths (" Ny klient" in Swedish).
             if (leadingBlanks(english) > 0 && index != 201)
                 QVERIFY2(leadingBlanks(text) == leadingBlanks(english), where);
+        }
+    }
+}
+
+// A text that lacks a placeholder of another language would drop a path or a number in that language.
+void TestCatalogue::everyLanguageHasTheSamePlaceholders()
+{
+    const Catalogue &catalogue = Catalogue::instance();
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    const auto placeholders = [](const QString &text) {
+        QStringList found;
+        for (const QRegularExpressionMatch &match : placeholder.globalMatch(text))
+            found << match.captured();
+        found.sort();
+        found.removeDuplicates();
+        return found;
+    };
+    for (int index : catalogue.indices()) {
+        const QStringList english = placeholders(catalogue.text(index, English));
+        for (int language = Czech; language <= Russian; ++language) {
+            if (index == 1001 && language == Swedish)
+                continue;
+            QVERIFY2(placeholders(catalogue.text(index, language)) == english,
+                     QByteArray::number(index) + " language " + QByteArray::number(language));
         }
     }
 }

@@ -7,6 +7,7 @@ using orvex::Catalogue;
 namespace {
 
 enum Language { Czech = 0, English = 1, German = 2, Swedish = 3, Russian = 4 };
+constexpr int OwnMessagesFrom = 9000;
 
 QString text(int index, int language)
 {
@@ -26,6 +27,8 @@ private slots:
     void errorNamesTheOptionToSwitchOn();
     void phrases_data();
     void phrases();
+    void ownTextsUseOneTermPerConcept_data();
+    void ownTextsUseOneTermPerConcept();
 };
 
 void TestCatalogueWording::errorNamesTheOptionToSwitchOn_data()
@@ -66,7 +69,7 @@ void TestCatalogueWording::phrases_data()
     QTest::newRow("150 ru") << 150 << int(Russian) << QStringLiteral("Дата рождения:");
     QTest::newRow("154 ru") << 154 << int(Russian) << QStringLiteral("Адрес:");
     QTest::newRow("427 ru") << 427 << int(Russian) << QStringLiteral("Порог:");
-    QTest::newRow("602 ru") << 602 << int(Russian) << QStringLiteral("Результаты");
+    QTest::newRow("602 ru") << 602 << int(Russian) << QStringLiteral("Находки");
 }
 
 void TestCatalogueWording::phrases()
@@ -75,6 +78,38 @@ void TestCatalogueWording::phrases()
     QFETCH(int, language);
     QFETCH(QString, phrase);
     QVERIFY2(text(index, language).contains(phrase), qPrintable(text(index, language)));
+}
+
+void TestCatalogueWording::ownTextsUseOneTermPerConcept_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("avoided"); // the other name of a concept whose term is chosen
+    QTest::newRow("cs folder") << int(Czech) << QStringLiteral("adresář");
+    QTest::newRow("cs client register") << int(Czech) << QStringLiteral("registr klient");
+    QTest::newRow("de pathogen") << int(German) << QStringLiteral("Pathogen");
+    QTest::newRow("de folder") << int(German) << QStringLiteral("verzeichnis");
+    QTest::newRow("de scan") << int(German) << QStringLiteral("Messempfindlichkeit");
+    QTest::newRow("sv folder") << int(Swedish) << QStringLiteral("katalog");
+    QTest::newRow("ru entries as elements") << int(Russian) << QStringLiteral("элемент");
+    QTest::newRow("ru entries as records") << int(Russian) << QStringLiteral("записей программы");
+    QTest::newRow("ru findings as results") << int(Russian) << QStringLiteral("результаты");
+    QTest::newRow("ru output list") << int(Russian) << QStringLiteral("выходной список");
+    QTest::newRow("ru folder") << int(Russian) << QStringLiteral("каталог");
+    QTest::newRow("en programme") << int(English) << QStringLiteral("programme");
+    QTest::newRow("en colour") << int(English) << QStringLiteral("colour");
+    QTest::newRow("en address as town") << int(English) << QStringLiteral("town");
+}
+
+void TestCatalogueWording::ownTextsUseOneTermPerConcept()
+{
+    QFETCH(int, language);
+    QFETCH(QString, avoided);
+    for (int index : Catalogue::instance().indices()) {
+        if (index < OwnMessagesFrom)
+            continue;
+        const QString own = text(index, language);
+        QVERIFY2(!own.contains(avoided, Qt::CaseInsensitive), qPrintable(QString::number(index) + ": " + own));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCatalogueWording)

@@ -75,7 +75,7 @@ void TestClientFinder::listsEveryClientAndNarrowsAsTyped()
     Finder f;
     f.list();
     QCOMPARE(f.dialog.shown().size(), 3); // the foreign file is not a client
-    QCOMPARE(f.control<QLabel>("PocetKlientu")->text(), QStringLiteral("Clients: 3"));
+    QCOMPARE(f.control<QLabel>("PocetKlientu")->text(), QStringLiteral("Number of clients: 3"));
 
     QTest::keyClicks(f.control<QLineEdit>("Hledat"), QStringLiteral("novak"));
     QCOMPARE(f.dialog.shown().size(), 1);
