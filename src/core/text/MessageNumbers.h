@@ -54,6 +54,7 @@ inline constexpr int HoldElectrodes = 426;
 // The program's own texts.
 inline constexpr int Report = 9530;              // "Report"
 inline constexpr int NoMeasurementOpen = 9533;   // the report has nothing to show
+inline constexpr int CloseOverview = 9609;       // "Close Overview", in the word order of each language
 
 // Names a screen reader gives the controls.
 inline constexpr int NameFirstName = 9540;
@@ -108,5 +109,20 @@ inline constexpr int NameChosenCount = 9605;
 inline constexpr int NameAllCount = 9606;
 inline constexpr int NameChosenMinutes = 9607;
 inline constexpr int NameAllMinutes = 9608;
+// Commands whose caption is a sign, an abbreviation or fixed in one language.
+inline constexpr int NameNewClient = 9610;
+inline constexpr int NameEditClient = 9611;
+inline constexpr int NameDeleteClient = 9612;
+inline constexpr int NameStartScan = 9613;
+inline constexpr int NameFrequencyTool = 9614;
+inline constexpr int NameGenerator = 9615;
+inline constexpr int NameAppearance = 9616;
+inline constexpr int NameChangeRegisterDirectory = 9617;
+inline constexpr int NameSettingsHelp = 9618;
+inline constexpr int NameExportDirectoryInfo = 9619;
+inline constexpr int NamePcScreenInfo = 9620;
+inline constexpr int NameScanAdvice = 9621;
+inline constexpr int NameSAtEnd = 9622;
+inline constexpr int NameTransfer = 9623;
 
 } // namespace orvex::Msg

@@ -422,7 +422,7 @@ void AnalysisWindow::applyCaptions()
     ui.SmazatAll->setText(FATisk(Text::DeleteAll));
     ui.PatogenyTl->setText(FATisk(Text::Pathogens));
     ui.AntropieTl->setText(FATisk(Text::Overview));
-    ui.PrenosBt->setText(FATisk(Msg::Close) + QLatin1Char(' ') + FATisk(Text::Overview));
+    ui.PrenosBt->setText(FATisk(Msg::CloseOverview));
     ui.ZpravaTl->setText(FATisk(Msg::Report));
     ui.Zavrit->setText(FATisk(Text::Transfer));
     ui.Dattxt->setText(FATisk(Text::MeasurementData));
@@ -453,6 +453,7 @@ void AnalysisWindow::applyAccessibleNames()
         {ui.VychoziCas, Msg::NameDefaultMinutes},
         {ui.VychoziCas1, Msg::NameEntryMinutes},
         {ui.ClosePatogeny, Msg::Close},
+        {ui.Zavrit, Msg::NameTransfer},
         // Figures the window writes.
         {ui.Edit3, Msg::NameMeasurement},
         {ui.Edit4, Msg::NameMeasurement},

@@ -66,7 +66,12 @@ void ClientRecordWindow::applyCaptions()
     ui.Edit->setText(QStringLiteral("Edit"));
     ui.Konec->setText(FATisk(Msg::RecordEnd));
     ui.BtDelete->setText(QStringLiteral("Delete"));
-    ui.Zvire->setAccessibleName(FATisk(Msg::NamePersonOrAnimal)); // its caption is one letter
+    nameControls({
+        {ui.Zvire, Msg::NamePersonOrAnimal}, // its caption is one letter
+        {ui.Novy, Msg::NameNewClient},       // the Russian caption begins with a Latin letter
+        {ui.Edit, Msg::NameEditClient},      // fixed English captions
+        {ui.BtDelete, Msg::NameDeleteClient},
+    });
 }
 
 // The variant and dark markers choose the colour; the global appearance may replace it.

@@ -277,6 +277,10 @@ void MainWindow::applyAccessibleNames()
         {ui.Limitime, Msg::NameLimit},            {ui.Celkovytime, Msg::NameTotalTime},
         {ui.CelkovytimeCapt, Msg::NameTotalTime}, {ui.Edit3, Msg::NameMeasurement},
         {ui.Edit4, Msg::NameMeasurement},
+        // Commands whose caption is a sign, an abbreviation or in one language only.
+        {ui.Novy, Msg::NameNewClient},            {ui.EditN, Msg::NameEditClient},
+        {ui.BtDelete, Msg::NameDeleteClient},     {ui.Tlacitko, Msg::NameStartScan},
+        {ui.FQToolopen, Msg::NameFrequencyTool},  {ui.FrequGENER, Msg::NameGenerator},
     });
     // The layouts are named by one sign each.
     for (int item = 0; item < ui.detail_samost3->count(); ++item)

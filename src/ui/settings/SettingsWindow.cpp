@@ -119,6 +119,10 @@ void SettingsWindow::applyAccessibleNames()
         {ui.VychoziCas, Msg::NameDefaultMinutes}, {ui.pricist, Msg::NamePlusMinutes},
         {ui.PlusRife, Msg::NameExportMinutes},  {ui.PosF, Msg::NameSAfterDate},
         {ui.Image1, SettingsText::LanguageChoice},
+        {ui.ResetAll, Msg::NameAppearance},     {ui.BtDBZ, Msg::NameChangeRegisterDirectory},
+        {ui.SettingInfo, Msg::NameSettingsHelp}, {ui.Info_pouz, Msg::NameExportDirectoryInfo},
+        {ui.InfoPC, Msg::NamePcScreenInfo},     {ui.Info, Msg::NameScanAdvice},
+        {ui.PosF2, Msg::NameSAtEnd},
     };
     for (const auto &[control, index] : names)
         control->setAccessibleName(text(index));

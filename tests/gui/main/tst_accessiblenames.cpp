@@ -67,6 +67,8 @@ private slots:
     void everyControlHasAName_data();
     void everyControlHasAName();
     void everyWindowNamesWhatItsUserOperates();
+    void commandsSayWhatTheyDo_data();
+    void commandsSayWhatTheyDo();
 };
 
 void TestAccessibleNames::everyControlHasAName_data()
@@ -120,6 +122,55 @@ void TestAccessibleNames::everyWindowNamesWhatItsUserOperates()
         QVERIFY2(unnamed(*window).isEmpty(), qPrintable(window->objectName() + ": " + unnamed(*window).join(' ')));
     const auto *colours = windows.appearanceWindow().findChild<QWidget *>(QStringLiteral("TlacitkaColor"));
     QCOMPARE(colours->findChildren<QAbstractButton *>().at(15)->accessibleName(), QStringLiteral("Red"));
+}
+
+// Commands whose caption is a sign, an abbreviation or fixed in one language are heard by what they do.
+void TestAccessibleNames::commandsSayWhatTheyDo_data()
+{
+    QTest::addColumn<qint32>("language");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name");
+    const QString main = QStringLiteral("TForm1"), record = QStringLiteral("TForm2"), settings = QStringLiteral("TForm8");
+    QTest::newRow("ru New, not a Latin H") << qint32(4) << main << QStringLiteral("Novy") << QStringLiteral("Новый клиент");
+    QTest::newRow("ru New in the record window") << qint32(4) << record << QStringLiteral("Novy")
+                                                << QStringLiteral("Новый клиент");
+    QTest::newRow("de Scan") << qint32(2) << main << QStringLiteral("Tlacitko") << QStringLiteral("Scan starten");
+    QTest::newRow("sv Edit") << qint32(3) << record << QStringLiteral("Edit") << QStringLiteral("Redigera klienten");
+    QTest::newRow("cs Res") << qint32(0) << settings << QStringLiteral("ResetAll") << QStringLiteral("Vzhled programu");
+    QTest::newRow("en DBZ") << qint32(1) << settings << QStringLiteral("BtDBZ")
+                            << QStringLiteral("Change the client register folder");
+    QTest::newRow("en Info, help") << qint32(1) << settings << QStringLiteral("SettingInfo")
+                                   << QStringLiteral("Help on the settings");
+    QTest::newRow("en Info, export") << qint32(1) << settings << QStringLiteral("Info_pouz")
+                                     << QStringLiteral("About the export folder");
+    QTest::newRow("en Info, scan") << qint32(1) << settings << QStringLiteral("Info")
+                                   << QStringLiteral("Advice on the scan");
+    QTest::newRow("sv Pos. S") << qint32(3) << settings << QStringLiteral("PosF2")
+                               << QStringLiteral("Bokstaven S i slutet av filnamnet");
+}
+
+void TestAccessibleNames::commandsSayWhatTheyDo()
+{
+    QFETCH(qint32, language);
+    QFETCH(QString, window);
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    WindowsFixture f;
+    setLanguage(f, language);
+    f.start();
+    ProgramWindows &windows = f.windows();
+    windows.recordWindow().LanguageClick();
+    windows.settingsWindow().vyplnsetClick();
+    QWidget *shown = nullptr;
+    for (QWidget *candidate : {static_cast<QWidget *>(&f.main()), static_cast<QWidget *>(&windows.recordWindow()),
+                               static_cast<QWidget *>(&windows.settingsWindow())})
+        if (candidate->objectName() == window)
+            shown = candidate;
+    QVERIFY(shown);
+    const auto *control = shown->findChild<QWidget *>(command);
+    QVERIFY(control);
+    QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QWidget *>(control))->text(QAccessible::Name), name);
 }
 
 QTEST_MAIN(TestAccessibleNames)
