@@ -40,6 +40,23 @@ QByteArray int32(qint32 value)
     return QByteArray(reinterpret_cast<const char *>(&value), 4); // little-endian host
 }
 
+// The option check boxes and the flag file each one stands for.
+struct Switch
+{
+    const char *box;
+    const SettingFile &file;
+    bool inverted = false; // the file is present while the box is clear
+};
+const Switch Switches[] = {
+    {"PrgDrellix", Setting::ExportDrellix},    {"PrgZentar", Setting::ExportZentar},
+    {"PosF", Setting::SAfterDate},             {"PosF2", Setting::SAtEnd},
+    {"OutputSet", Setting::SortOutputs},       {"OpenLast", Setting::OpenLast},
+    {"ProtokolSUMA", Setting::ProtocolSummary}, {"BezDiakrit", Setting::AsciiNames},
+    {"ScaleWindows", Setting::SmallerWindows}, {"SlowPC", Setting::SlowPc},
+    {"DarkColor", Setting::DarkColor},         {"YearFirs", Setting::YearFirst},
+    {"NewVesion", Setting::NewFirmware},       {"MtdVsbl", Setting::MethodHidden, true},
+};
+
 // The program started over a drive root with the data directory; the settings window is reached
 // as the user does, with the main window's "Setting".
 struct SettingsFixture : WindowsFixture
@@ -132,6 +149,8 @@ private slots:
     void limitReachesTheShownLists();
     void scanAndExportValuesApplyAtOnce();
     void exportSwitchesAreWritten();
+    void eachSwitchHasItsOwnFile_data();
+    void eachSwitchHasItsOwnFile();
     void fontSizeAndSmallerWindowsAtNextStart();
 };
 
@@ -602,6 +621,35 @@ void TestSettingsWindow::exportSwitchesAreWritten()
     for (const auto &[name, file] : switches)
         QVERIFY2(f.has(*file), name);
     QVERIFY(!f.has(Setting::SortOutputs));
+}
+
+void TestSettingsWindow::eachSwitchHasItsOwnFile_data()
+{
+    QTest::addColumn<int>("index"); // in Switches
+    for (int index = 0; index < int(std::size(Switches)); ++index)
+        QTest::newRow(Switches[index].box) << index;
+}
+
+void TestSettingsWindow::eachSwitchHasItsOwnFile()
+{
+    QFETCH(int, index);
+    const Switch &turned = Switches[index];
+    SettingsFixture f;
+    f.start();
+    f.open();
+    for (const Switch &option : Switches)
+        QCOMPARE(f.field<QCheckBox>(option.box)->isChecked(), option.inverted);
+    f.field<QCheckBox>(turned.box)->setChecked(!turned.inverted);
+    if (&turned.file == &Setting::NewFirmware)
+        f.env.dialogs.answers.enqueue(true); // the user confirms it; the quit question is answered No
+    f.save();
+    for (const Switch &option : Switches)
+        QVERIFY2(f.has(option.file) == (&option == &turned), option.box);
+
+    // The next opening shows this one switch turned, from its file.
+    f.open();
+    for (const Switch &option : Switches)
+        QVERIFY2(f.field<QCheckBox>(option.box)->isChecked() == (option.inverted != (&option == &turned)), option.box);
 }
 
 void TestSettingsWindow::fontSizeAndSmallerWindowsAtNextStart()
