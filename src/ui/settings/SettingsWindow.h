@@ -65,7 +65,7 @@ private:
     void confirmFirmware(SettingsValues &values);
     enum class RegisterStep { Saved, Refused, EndRequested };
     RegisterStep saveRegisterDirectory();
-    void refuseDirectory(const QString &prefix, QLineEdit *field, const QString &stored);
+    void refuseDirectory(const QString &prefix, const Error &why, QLineEdit *field, const QString &stored);
 
     SettingsControls ui;
     MainCommands m_main;

@@ -132,6 +132,8 @@ private slots:
     void neutralValuesDeleteTheirFiles();
     void exportDirectoryIsNormalised();
     void refusedExportDirectoryKeepsWhatWasWritten();
+    void exportDirectoryForms_data();
+    void exportDirectoryForms();
     void comPort_data();
     void comPort();
     void electrodes();
@@ -347,6 +349,40 @@ void TestSettingsWindow::refusedExportDirectoryKeepsWhatWasWritten()
     QVERIFY(f.env.dialogs.questions.isEmpty());
 }
 
+void TestSettingsWindow::exportDirectoryForms_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("message"); // in English, the stored language; empty: none
+    const auto english = [](Problem problem, const QString &path) {
+        return QStringLiteral("DIR: ") + text(int(problem), English).arg(path);
+    };
+    const QByteArray old("C:\\Old\\\r\n");
+    QTest::newRow("forward slashes") << QStringLiteral("C:/Export/") << QByteArray("C:\\Export\\\r\n") << QString();
+    QTest::newRow("no drive") << QStringLiteral("Export") << old << english(Problem::DirectoryNotFull, QStringLiteral("Export"));
+    QTest::newRow("a file") << QStringLiteral("C:/Old/Notes.txt") << old
+                            << english(Problem::DirectoryIsFile, QStringLiteral("C:/Old/Notes.txt"));
+    QTest::newRow("missing") << QStringLiteral("C:/Missing") << old << QStringLiteral("DIR: ") + text(401, English);
+}
+
+void TestSettingsWindow::exportDirectoryForms()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, message);
+    SettingsFixture f;
+    f.env.put(Setting::Language.path, int32(English));
+    f.env.putLines(Setting::ExportDir.path, {QStringLiteral("C:\\Old\\")});
+    f.env.putFlag(QStringLiteral("C:\\Old\\Notes.txt"));
+    f.start();
+    f.open();
+    f.field<QLineEdit>("Cesta")->setText(typed);
+    f.save();
+    QCOMPARE(f.env.get(Setting::ExportDir.path), stored);
+    QCOMPARE(f.env.dialogs.infos, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(f.window().isVisible(), !message.isEmpty());
+}
+
 void TestSettingsWindow::comPort_data()
 {
     QTest::addColumn<QString>("typed");
@@ -452,6 +488,7 @@ void TestSettingsWindow::registerDirectory_data()
     QTest::newRow("new register, restart now") << QStringLiteral("D:\\Register  ") << QByteArray("D:\\Register\\\r\n")
                                                << true;
     QTest::newRow("back to the default") << QString() << QByteArray() << false;
+    QTest::newRow("forward slashes") << QStringLiteral("D:/Register/") << QByteArray("D:\\Register\\\r\n") << false;
 }
 
 void TestSettingsWindow::registerDirectory()
