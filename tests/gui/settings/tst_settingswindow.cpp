@@ -134,6 +134,7 @@ private slots:
     void refusedExportDirectoryKeepsWhatWasWritten();
     void exportDirectoryForms_data();
     void exportDirectoryForms();
+    void openingReadsTheStoredLimitAgain();
     void comPort_data();
     void comPort();
     void electrodes();
@@ -381,6 +382,18 @@ void TestSettingsWindow::exportDirectoryForms()
     QCOMPARE(f.env.get(Setting::ExportDir.path), stored);
     QCOMPARE(f.env.dialogs.infos, message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(f.window().isVisible(), !message.isEmpty());
+}
+
+void TestSettingsWindow::openingReadsTheStoredLimitAgain()
+{
+    SettingsFixture f;
+    f.start();
+    f.env.put(Setting::Limit.path, byte(65));
+    f.main().setLimitCate(30); // as the analysis window does, without saving
+    f.open();
+    QCOMPARE(f.field<QScrollBar>("nastav_limit")->value(), 65);
+    QCOMPARE(f.main().LimitCate(), 65);
+    QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("65 %"));
 }
 
 void TestSettingsWindow::comPort_data()
