@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
                          });
     AppContext context(drives, clock, random, waits, dialogs);
     // Before any window: the dialogs of the start-up already speak the chosen language.
-    installQtTranslations(app, context.settings().integer(Setting::Language));
+    const QtTranslations qtTexts(context.settings().integer(Setting::Language));
     CurrentClient client;
 
     windows = std::make_unique<ProgramWindows>(context, look, client);

@@ -28,10 +28,11 @@ Outcome Settings::reported(Outcome outcome) const
     return outcome;
 }
 
-// A damaged file is read again and again while the program runs: it is told once.
+// A damaged file is read again and again while the program runs: it is told once. A read before
+// anyone listens (the language, before the first window) is told at the next read.
 void Settings::reportOnce(const Error &error) const
 {
-    if (m_reported.contains(error.path))
+    if (!m_observer || m_reported.contains(error.path))
         return;
     m_reported.insert(error.path);
     report(error);

@@ -47,6 +47,12 @@ enum class Problem : int {
     ExportOutsideBase = 9301,   // an export sub-directory name leads outside the export directory (detail: it)
     ExportBaseNotFull = 9302,   // the export directory of the settings is no full path
     ExportNameUnsafe = 9303,    // an export file name is not a plain name (detail: the name)
+
+    // Directories typed into the settings window (path: as typed).
+    DirectoryMissing = 401,     // no such directory
+    DirectoryNotFull = 9700,    // no full path with a drive letter
+    DirectoryForbiddenCharacter = 9701, // a character Windows does not allow in a path (detail: it)
+    DirectoryIsFile = 9702,     // a file stands where the directory should be
 };
 
 // One failure of a core step: what failed, the file it concerns and a detail.

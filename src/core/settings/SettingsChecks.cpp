@@ -3,11 +3,26 @@
 #include "core/files/DriveMap.h"
 #include "core/files/FileStore.h"
 
+#include <QRegularExpression>
+
 namespace orvex::SettingsChecks {
 
 namespace {
 
 constexpr int LongestComPort = 2;
+constexpr qsizetype DrivePrefix = 2; // "X:"
+const QString ForbiddenInPath = QStringLiteral("<>:\"|?*");
+
+// The first character Windows does not allow in the path after its drive, or none.
+std::optional<QChar> forbiddenCharacter(const QString &path)
+{
+    for (qsizetype i = DrivePrefix; i < path.size(); ++i) {
+        const QChar c = path.at(i);
+        if (c.unicode() < 0x20 || ForbiddenInPath.contains(c))
+            return c;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -29,17 +44,33 @@ QString normaliseDirectory(const QString &text)
     while (end > 1 && text.at(end - 1) == QLatin1Char(' '))
         --end;
     QString path = text.left(end);
+    path.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    // A path that starts with two separators names a network share: its start is kept as it is.
+    const QString start = path.left(DrivePrefix);
+    QString rest = path.mid(DrivePrefix);
+    rest.replace(QRegularExpression(QStringLiteral("\\\\{2,}")), QStringLiteral("\\"));
+    path = start + rest;
     if (!path.endsWith(QLatin1Char('\\')))
         path += QLatin1Char('\\');
     return path;
 }
 
-bool directoryExists(const FileStore &files, const QString &normalised)
+Expected<QString> directoryToStore(const FileStore &files, const QString &typed)
 {
-    const QString dir = normalised.chopped(1);
-    if (!DriveMap::isDrivePath(dir))
-        return false;
-    return files.isDir(dir);
+    const QString path = normaliseDirectory(typed);
+    if (path.isEmpty())
+        return path;
+    const QString shown = typed.trimmed();
+    if (!DriveMap::isDrivePath(path) || path.at(DrivePrefix) != QLatin1Char('\\'))
+        return Error{Problem::DirectoryNotFull, shown, {}};
+    if (const auto forbidden = forbiddenCharacter(path))
+        return Error{Problem::DirectoryForbiddenCharacter, shown, QString(*forbidden)};
+    const QString dir = path.chopped(1);
+    if (files.isDir(dir))
+        return path;
+    if (files.exists(dir))
+        return Error{Problem::DirectoryIsFile, shown, {}};
+    return Error{Problem::DirectoryMissing, shown, {}};
 }
 
 } // namespace orvex::SettingsChecks

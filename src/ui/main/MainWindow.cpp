@@ -108,6 +108,9 @@ void MainWindow::Language()
     Settings &settings = m_context.settings();
     FileStore &files = m_context.files();
 
+    // First: every message of the start-up, a damaged settings file's too, speaks the language.
+    m_look.Languagem = settings.integer(Setting::Language);
+
     applyWindowLook();
     applyAppearance();
 
@@ -132,7 +135,6 @@ void MainWindow::Language()
     }
 
     showToday();
-    m_look.Languagem = settings.integer(Setting::Language);
 
     // A marker left behind means a second instance or an abnormal end: ask once the window is up.
     if (settings.flag(Setting::RunMarker))

@@ -82,8 +82,13 @@ public:
     bool startuji() const { return m_startuji; }
     bool otevrsoubor() const { return m_otevrsoubor; }
     int LimitCate() const { return m_LimitCate; }
-    // A limit for the rest of the run (the analysis window's), not written to the settings.
-    void setLimitCate(int percent) { m_LimitCate = percent; }
+    // A limit for the rest of the run (the analysis window's), not written to the settings; or the
+    // stored one again, which the settings window reads at each opening. Shown at once.
+    void setLimitCate(int percent)
+    {
+        m_LimitCate = percent;
+        showLimit();
+    }
     quint16 CekTimeOut() const { return m_CekTimeOut; }
 
 protected:

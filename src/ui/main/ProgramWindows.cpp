@@ -26,7 +26,8 @@ ProgramWindows::ProgramWindows(AppContext &context, Look &look, CurrentClient &c
     m_main->setSettingsWindow(m_settings.get());
     MainWindow *main = m_main.get();
     const auto endProgram = [main] { main->endProgram(); };
-    m_settings->setMainCommands({[main] { main->PoNastavClick(); }, [main] { main->KonecClick(); }, endProgram});
+    m_settings->setMainCommands({[main] { main->PoNastavClick(); }, [main] { main->KonecClick(); }, endProgram,
+                                 [main](int percent) { main->setLimitCate(percent); }});
     m_settings->setAppearanceWindow(m_appearance.get());
     m_settings->setLanguageWindow(m_language.get());
     m_appearance->setProgramEnd(endProgram);

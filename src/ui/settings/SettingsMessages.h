@@ -4,7 +4,6 @@ namespace orvex::SettingsText {
 
 // Catalogue numbers of the settings window's messages.
 inline constexpr int Caption = 400;            // "Setting"
-inline constexpr int PathMissing = 401;        // the directory entered does not exist
 inline constexpr int ExportPathHelp = 403;     // how to enter the export directory
 inline constexpr int ComputerSetup = 433;      // display settings the windows need
 inline constexpr int ScanAdvice = 41;          // how often to scan

@@ -100,7 +100,10 @@ void SettingsWindow::vyplnsetClick()
     }
     applyLook();
     applyCaptions();
-    showValues(SettingsStore::read(settings));
+    const SettingsValues stored = SettingsStore::read(settings);
+    showValues(stored);
+    // A limit changed in the analysis window and never saved is given up here.
+    m_main.setLimit(stored.limit);
     WindowScaling::centreOnScreen(this);
 }
 

@@ -24,6 +24,7 @@ public:
         std::function<void()> applySettings; // the after-settings refresh
         std::function<void()> quit;          // the quit command, with its question
         std::function<void()> endProgram;    // a planned end, without a question
+        std::function<void(int)> setLimit;   // the current limit, which each opening reads afresh
     };
 
     SettingsWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent = nullptr);
@@ -65,7 +66,7 @@ private:
     void confirmFirmware(SettingsValues &values);
     enum class RegisterStep { Saved, Refused, EndRequested };
     RegisterStep saveRegisterDirectory();
-    void refuseDirectory(const QString &prefix, QLineEdit *field, const QString &stored);
+    void refuseDirectory(const QString &prefix, const Error &why, QLineEdit *field, const QString &stored);
 
     SettingsControls ui;
     MainCommands m_main;

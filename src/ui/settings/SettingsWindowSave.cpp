@@ -4,6 +4,7 @@
 
 #include "SettingsMessages.h"
 #include "ui/windows/AppContext.h"
+#include "ui/windows/ErrorText.h"
 #include "core/settings/SettingsChecks.h"
 #include "ui/widgets/GlassButton.h"
 
@@ -50,19 +51,19 @@ void SettingsWindow::UlozClick()
 bool SettingsWindow::saveExportDirectory()
 {
     Settings &settings = m_context.settings();
-    const QString directory = SettingsChecks::normaliseDirectory(ui.Cesta->text());
-    ui.Cesta->setText(directory);
-    if (!directory.isEmpty() && !SettingsChecks::directoryExists(m_context.files(), directory)) {
-        refuseDirectory(QLatin1String(SettingsText::ExportDirPrefix), ui.Cesta,
+    const Expected<QString> directory = SettingsChecks::directoryToStore(m_context.files(), ui.Cesta->text());
+    if (!directory) {
+        refuseDirectory(QLatin1String(SettingsText::ExportDirPrefix), directory.error(), ui.Cesta,
                         SettingsStore::storedLine(settings, Setting::ExportDir));
         return false;
     }
-    return !SettingsStore::writeExportDirectory(settings, directory, ui.Podadresar->isChecked());
+    ui.Cesta->setText(*directory);
+    return !SettingsStore::writeExportDirectory(settings, *directory, ui.Podadresar->isChecked());
 }
 
-void SettingsWindow::refuseDirectory(const QString &prefix, QLineEdit *field, const QString &stored)
+void SettingsWindow::refuseDirectory(const QString &prefix, const Error &why, QLineEdit *field, const QString &stored)
 {
-    m_context.dialogs().information(prefix + text(SettingsText::PathMissing));
+    m_context.dialogs().information(prefix + errorText(why, m_language));
     field->setText(stored);
     field->setFocus();
 }
@@ -79,15 +80,14 @@ void SettingsWindow::confirmFirmware(SettingsValues &values)
 SettingsWindow::RegisterStep SettingsWindow::saveRegisterDirectory()
 {
     Settings &settings = m_context.settings();
-    const QString directory = SettingsChecks::normaliseDirectory(ui.CestaDBZ->text());
-    ui.CestaDBZ->setText(directory);
-    bool refused = false;
-    if (!directory.isEmpty() && !SettingsChecks::directoryExists(m_context.files(), directory)) {
-        refuseDirectory(QLatin1String(SettingsText::RegisterDirPrefix), ui.CestaDBZ,
+    const Expected<QString> directory = SettingsChecks::directoryToStore(m_context.files(), ui.CestaDBZ->text());
+    bool refused = !directory;
+    if (refused) {
+        refuseDirectory(QLatin1String(SettingsText::RegisterDirPrefix), directory.error(), ui.CestaDBZ,
                         SettingsStore::storedLine(settings, Setting::RegisterDir));
-        refused = true;
-    } else if (SettingsStore::writeRegisterDirectory(settings, directory)) {
-        refused = true;
+    } else {
+        ui.CestaDBZ->setText(*directory);
+        refused = SettingsStore::writeRegisterDirectory(settings, *directory).has_value();
     }
     // The current client may not be in the register any more: the next start opens none.
     settings.remove(Setting::CurrentRecord);

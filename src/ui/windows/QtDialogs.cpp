@@ -45,8 +45,10 @@ bool QtDialogs::question(const QString &text)
 
 QString QtDialogs::openFile(const QString &directory, const QString &filter)
 {
+    // Qt's own dialog: a desktop's dialog would speak the desktop's language, not the program's.
     const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(),
-                                                        m_drives.toNative(directory), filter);
+                                                        m_drives.toNative(directory), filter, nullptr,
+                                                        QFileDialog::DontUseNativeDialog);
     return chosen.isEmpty() ? QString() : m_drives.toWindows(chosen);
 }
 

@@ -18,6 +18,7 @@ private slots:
     void freshMachineDefaults();
     void damagedValueReportedOnceAndDefaultUsed_data();
     void damagedValueReportedOnceAndDefaultUsed();
+    void damagedValueReadBeforeAnyoneListensIsToldLater();
     void makeDirCreatesOneLevel();
 };
 
@@ -146,6 +147,21 @@ void TestFileLayer::damagedValueReportedOnceAndDefaultUsed()
     QCOMPARE(env.problems.errors.size(), 1);
     QCOMPARE(env.problems.errors.first().what, Problem::SettingsDamaged);
     QCOMPARE(env.problems.errors.first().path, file.path);
+}
+
+void TestFileLayer::damagedValueReadBeforeAnyoneListensIsToldLater()
+{
+    test::TestEnvironment env;
+    Settings &s = env.settings();
+    env.put(Setting::Language.path, QByteArray(2, '\1'));
+    s.setObserver(nullptr); // the program reads the language before its first window
+    QCOMPARE(s.integer(Setting::Language), 0);
+
+    s.setObserver(&env.problems);
+    QCOMPARE(s.integer(Setting::Language), 0);
+    QCOMPARE(s.integer(Setting::Language), 0);
+    QCOMPARE(env.problems.errors.size(), 1);
+    QCOMPARE(env.problems.errors.first().path, Setting::Language.path);
 }
 
 void TestFileLayer::makeDirCreatesOneLevel()

@@ -21,7 +21,8 @@ private slots:
     void comPort();
     void normaliseDirectory_data();
     void normaliseDirectory();
-    void directoryExists();
+    void directoryToStore_data();
+    void directoryToStore();
     void exportDirectoryAndSubdirectories();
     void firmwareNeedsConfirmationOnlyWhenSwitchedOn();
 };
@@ -154,6 +155,11 @@ void TestSettingsStore::normaliseDirectory_data()
     QTest::newRow("leading blank kept") << QStringLiteral(" C:\\Export") << QStringLiteral(" C:\\Export\\");
     QTest::newRow("first character stays") << QStringLiteral("   ") << QStringLiteral(" \\");
     QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("forward slashes") << QStringLiteral("D:/Export") << QStringLiteral("D:\\Export\\");
+    QTest::newRow("forward slash at the end") << QStringLiteral("D:/Export/") << QStringLiteral("D:\\Export\\");
+    QTest::newRow("mixed slashes") << QStringLiteral("D:\\Export/Sub\\") << QStringLiteral("D:\\Export\\Sub\\");
+    QTest::newRow("doubled separators") << QStringLiteral("D:\\\\Export//Sub\\\\") << QStringLiteral("D:\\Export\\Sub\\");
+    QTest::newRow("network share keeps its start") << QStringLiteral("//server/share") << QStringLiteral("\\\\server\\share\\");
 }
 
 void TestSettingsStore::normaliseDirectory()
@@ -163,20 +169,56 @@ void TestSettingsStore::normaliseDirectory()
     QCOMPARE(SettingsChecks::normaliseDirectory(typed), stored);
 }
 
-void TestSettingsStore::directoryExists()
+void TestSettingsStore::directoryToStore_data()
 {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // when accepted
+    QTest::addColumn<int>("problem");    // 0: accepted
+    constexpr int Accepted = 0;
+    const auto refused = [](Problem problem) { return int(problem); };
+    const QString exportDir = QStringLiteral("C:\\Export\\");
+    QTest::newRow("back slashes") << QStringLiteral("C:\\Export") << exportDir << Accepted;
+    QTest::newRow("back slash at the end") << QStringLiteral("C:\\Export\\") << exportDir << Accepted;
+    QTest::newRow("forward slashes") << QStringLiteral("C:/Export") << exportDir << Accepted;
+    QTest::newRow("forward slash at the end") << QStringLiteral("C:/Export/") << exportDir << Accepted;
+    QTest::newRow("trailing blanks") << QStringLiteral("C:/Export/  ") << exportDir << Accepted;
+    QTest::newRow("case as on Windows") << QStringLiteral("c:/EXPORT") << QStringLiteral("c:\\EXPORT\\") << Accepted;
+    QTest::newRow("sub-directory") << QStringLiteral("C:/Export//Sub") << QStringLiteral("C:\\Export\\Sub\\") << Accepted;
+    QTest::newRow("drive root") << QStringLiteral("C:/") << QStringLiteral("C:\\") << Accepted;
+    QTest::newRow("empty: no directory of one's own") << QString() << QString() << Accepted;
+    QTest::newRow("missing") << QStringLiteral("C:/Missing") << QString() << refused(Problem::DirectoryMissing);
+    QTest::newRow("a file") << QStringLiteral("C:\\File.txt") << QString() << refused(Problem::DirectoryIsFile);
+    QTest::newRow("relative") << QStringLiteral("Export") << QString() << refused(Problem::DirectoryNotFull);
+    QTest::newRow("relative to a drive") << QStringLiteral("C:Export") << QString() << refused(Problem::DirectoryNotFull);
+    QTest::newRow("leading blank") << QStringLiteral(" C:\\Export") << QString() << refused(Problem::DirectoryNotFull);
+    QTest::newRow("blanks only") << QStringLiteral("   ") << QString() << refused(Problem::DirectoryNotFull);
+    QTest::newRow("existing native path") << QDir::tempPath() << QString() << refused(Problem::DirectoryNotFull);
+    QTest::newRow("network share") << QStringLiteral("\\\\server\\share") << QString()
+                                   << refused(Problem::DirectoryNotFull);
+    QTest::newRow("character Windows forbids") << QStringLiteral("C:\\Ex|port") << QString()
+                                               << refused(Problem::DirectoryForbiddenCharacter);
+    QTest::newRow("second colon") << QStringLiteral("C:\\Export:1") << QString()
+                                  << refused(Problem::DirectoryForbiddenCharacter);
+}
+
+void TestSettingsStore::directoryToStore()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(int, problem);
     DataDirectory env;
     env.files().makeDir(QStringLiteral("C:\\Export"));
-    const FileStore &files = env.files();
-    QVERIFY(SettingsChecks::directoryExists(files, QStringLiteral("C:\\Export\\")));
-    QVERIFY(SettingsChecks::directoryExists(files, QStringLiteral("c:\\EXPORT\\"))); // case as on Windows
-    QVERIFY(!SettingsChecks::directoryExists(files, QStringLiteral("C:\\Missing\\")));
+    env.files().makeDir(QStringLiteral("C:\\Export\\Sub"));
     env.putFlag(QStringLiteral("C:\\File.txt"));
-    QVERIFY(!SettingsChecks::directoryExists(files, QStringLiteral("C:\\File.txt\\")));
-    // Paths the companion programs could not read as Windows paths.
-    QVERIFY(!SettingsChecks::directoryExists(files, QStringLiteral("Export\\")));
-    QVERIFY(!SettingsChecks::directoryExists(files, QDir::tempPath() + QLatin1Char('\\')));
-    QVERIFY(!SettingsChecks::directoryExists(files, QStringLiteral(" \\")));
+    const Expected<QString> result = SettingsChecks::directoryToStore(env.files(), typed);
+    if (problem == 0) {
+        QVERIFY2(result.ok(), qPrintable(result.ok() ? QString() : result.error().path));
+        QCOMPARE(*result, stored);
+        return;
+    }
+    QVERIFY(!result.ok());
+    QCOMPARE(int(result.error().what), problem);
+    QCOMPARE(result.error().path, typed.trimmed()); // the message names what the user typed
 }
 
 void TestSettingsStore::exportDirectoryAndSubdirectories()

@@ -58,6 +58,8 @@ private slots:
     void damagedLanguageFileIsReportedOnce();
     void damagedSettingsFileIsReportedInTheLanguage_data();
     void damagedSettingsFileIsReportedInTheLanguage();
+    void settingsReadEarlyAreReportedInTheLanguage_data();
+    void settingsReadEarlyAreReportedInTheLanguage();
     void electrodeMethodShowsReminder();
     void startupClearsStaleMarkersAndKeepsRegister();
     void runMarkerQuestion_data();
@@ -340,6 +342,27 @@ void TestMainWindow::damagedSettingsFileIsReportedInTheLanguage()
     QCOMPARE(f.env.dialogs.infos, QStringList{message});
     QCOMPARE(f.look.VychoziCasT, Setting::DefaultMinutes.defaultValue);
     QVERIFY(f.env.problems.errors.isEmpty()); // the main window told it, nobody else
+}
+
+void TestMainWindow::settingsReadEarlyAreReportedInTheLanguage_data()
+{
+    QTest::addColumn<QString>("file");
+    // The settings the start-up applies before anything else that shows text.
+    for (const SettingFile *file : {&Setting::Limit, &Setting::Sensitivity, &Setting::BatchLayout,
+                                    &Setting::PlusMinutes, &Setting::ExportMinutes})
+        QTest::newRow(qPrintable(file->path.section(QLatin1Char('\\'), -1))) << file->path;
+}
+
+void TestMainWindow::settingsReadEarlyAreReportedInTheLanguage()
+{
+    QFETCH(QString, file);
+    WindowsFixture f;
+    f.env.put(Setting::Language.path, int32(1)); // English
+    f.env.put(file, QByteArray());
+    f.start();
+
+    QCOMPARE(f.env.dialogs.infos,
+             QStringList{u"The settings file %1 is damaged (0 B / 1 B). The default is used."_qs.arg(file)});
 }
 
 void TestMainWindow::electrodeMethodShowsReminder()

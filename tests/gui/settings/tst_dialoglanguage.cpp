@@ -4,8 +4,11 @@
 #include "ui/windows/QtTranslations.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -25,6 +28,26 @@ void answerNoWhenShown(QStringList *captions)
     });
 }
 
+// Closes the next file dialog once it shows, noting what it says: its title, the labels, the
+// buttons and the first column of its list.
+void cancelFileDialogWhenShown(QStringList *texts)
+{
+    QTimer::singleShot(0, [texts] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        const auto *model = dialog->findChild<QFileSystemModel *>();
+        *texts = {dialog->windowTitle(),
+                  dialog->labelText(QFileDialog::LookIn),
+                  dialog->labelText(QFileDialog::FileName),
+                  dialog->labelText(QFileDialog::FileType),
+                  dialog->labelText(QFileDialog::Accept),
+                  dialog->labelText(QFileDialog::Reject),
+                  model ? model->headerData(0, Qt::Horizontal).toString() : QString()};
+        dialog->reject();
+    });
+}
+
 } // namespace
 
 class TestDialogLanguage : public QObject
@@ -34,25 +57,81 @@ class TestDialogLanguage : public QObject
 private slots:
     void standardButtonsSpeakTheLanguage_data();
     void standardButtonsSpeakTheLanguage();
+    void fileDialogSpeaksTheLanguage_data();
+    void fileDialogSpeaksTheLanguage();
     void questionNamingItsAnswersLabelsTheButtons();
 };
 
 void TestDialogLanguage::standardButtonsSpeakTheLanguage_data()
 {
     QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("yes");
-    QTest::newRow("cs") << 0 << QStringLiteral("&Ano");
-    QTest::newRow("de") << 2 << QStringLiteral("&Ja");
-    QTest::newRow("sv") << 3 << QStringLiteral("&Ja");
-    QTest::newRow("ru") << 4 << QStringLiteral("&Да");
+    QTest::addColumn<QStringList>("buttons"); // Yes, No, OK, Cancel
+    // Each language after another, so that one left installed would answer for the next.
+    QTest::newRow("cs") << 0 << QStringList{"&Ano", "&Ne", "OK", "Zrušit"};
+    QTest::newRow("de") << 2 << QStringList{"&Ja", "&Nein", "OK", "Abbrechen"};
+    QTest::newRow("sv") << 3 << QStringList{"&Ja", "&Nej", "OK", "Avbryt"};
+    QTest::newRow("ru") << 4 << QStringList{"&Да", "&Нет", "OK", "Отмена"};
+    QTest::newRow("en") << 1 << QStringList{"&Yes", "&No", "OK", "Cancel"};
+    QTest::newRow("no such language") << 7 << QStringList{"&Yes", "&No", "OK", "Cancel"};
 }
 
 void TestDialogLanguage::standardButtonsSpeakTheLanguage()
 {
     QFETCH(int, language);
-    QFETCH(QString, yes);
-    QVERIFY(installQtTranslations(*QCoreApplication::instance(), language));
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
+    QFETCH(QStringList, buttons);
+    const QStringList english{"&Yes", "&No", "OK", "Cancel"};
+    const auto standardTexts = [&english] {
+        QStringList texts;
+        for (const QString &source : english)
+            texts << QCoreApplication::translate("QPlatformTheme", qPrintable(source));
+        return texts;
+    };
+    {
+        const QtTranslations translations(language);
+        QCOMPARE(standardTexts(), buttons);
+
+        // The box the user answers.
+        const Look look;
+        QtDialogs dialogs{DriveMap(QDir::tempPath()), look};
+        QStringList captions;
+        answerNoWhenShown(&captions);
+        QVERIFY(!dialogs.question(QStringLiteral("?")));
+        QCOMPARE(captions, buttons.mid(0, 2));
+    }
+    QCOMPARE(standardTexts(), english); // nothing is left installed
+}
+
+void TestDialogLanguage::fileDialogSpeaksTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("texts"); // title, labels, buttons, first column
+    QTest::newRow("cs") << 0
+                        << QStringList{"Otevřít", "Hledat v:", "Název &souboru:", "Soubory typu:", "&Otevřít", "Zrušit",
+                                       "Název"};
+    QTest::newRow("de") << 2
+                        << QStringList{"Öffnen", "Suchen in:", "Datei&name:", "Dateien des Typs:", "&Öffnen", "Abbrechen",
+                                       "Name"};
+    QTest::newRow("sv") << 3
+                        << QStringList{"Öppna", "Leta i:", "Fil&namn:", "Filer av typen:", "&Öppna", "Avbryt", "Namn"};
+    QTest::newRow("ru") << 4
+                        << QStringList{"Открыть", "Перейти к:", "&Имя файла:", "Типы файлов:", "&Открыть", "Отмена",
+                                       "Имя"};
+    QTest::newRow("en") << 1
+                        << QStringList{"Open", "Look in:", "File &name:", "Files of type:", "&Open", "Cancel", "Name"};
+}
+
+void TestDialogLanguage::fileDialogSpeaksTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, texts);
+    QTemporaryDir root;
+    const QtTranslations translations(language);
+    const Look look;
+    QtDialogs dialogs{DriveMap(root.path()), look};
+    QStringList shown;
+    cancelFileDialogWhenShown(&shown);
+    QVERIFY(dialogs.openFile(QStringLiteral("C:\\"), QStringLiteral("*.txt")).isEmpty());
+    QCOMPARE(shown, texts);
 }
 
 void TestDialogLanguage::questionNamingItsAnswersLabelsTheButtons()

@@ -40,6 +40,23 @@ QByteArray int32(qint32 value)
     return QByteArray(reinterpret_cast<const char *>(&value), 4); // little-endian host
 }
 
+// The option check boxes and the flag file each one stands for.
+struct Switch
+{
+    const char *box;
+    const SettingFile &file;
+    bool inverted = false; // the file is present while the box is clear
+};
+const Switch Switches[] = {
+    {"PrgDrellix", Setting::ExportDrellix},    {"PrgZentar", Setting::ExportZentar},
+    {"PosF", Setting::SAfterDate},             {"PosF2", Setting::SAtEnd},
+    {"OutputSet", Setting::SortOutputs},       {"OpenLast", Setting::OpenLast},
+    {"ProtokolSUMA", Setting::ProtocolSummary}, {"BezDiakrit", Setting::AsciiNames},
+    {"ScaleWindows", Setting::SmallerWindows}, {"SlowPC", Setting::SlowPc},
+    {"DarkColor", Setting::DarkColor},         {"YearFirs", Setting::YearFirst},
+    {"NewVesion", Setting::NewFirmware},       {"MtdVsbl", Setting::MethodHidden, true},
+};
+
 // The program started over a drive root with the data directory; the settings window is reached
 // as the user does, with the main window's "Setting".
 struct SettingsFixture : WindowsFixture
@@ -115,6 +132,9 @@ private slots:
     void neutralValuesDeleteTheirFiles();
     void exportDirectoryIsNormalised();
     void refusedExportDirectoryKeepsWhatWasWritten();
+    void exportDirectoryForms_data();
+    void exportDirectoryForms();
+    void openingReadsTheStoredLimitAgain();
     void comPort_data();
     void comPort();
     void electrodes();
@@ -132,6 +152,8 @@ private slots:
     void limitReachesTheShownLists();
     void scanAndExportValuesApplyAtOnce();
     void exportSwitchesAreWritten();
+    void eachSwitchHasItsOwnFile_data();
+    void eachSwitchHasItsOwnFile();
     void fontSizeAndSmallerWindowsAtNextStart();
 };
 
@@ -328,6 +350,52 @@ void TestSettingsWindow::refusedExportDirectoryKeepsWhatWasWritten()
     QVERIFY(f.env.dialogs.questions.isEmpty());
 }
 
+void TestSettingsWindow::exportDirectoryForms_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("message"); // in English, the stored language; empty: none
+    const auto english = [](Problem problem, const QString &path) {
+        return QStringLiteral("DIR: ") + text(int(problem), English).arg(path);
+    };
+    const QByteArray old("C:\\Old\\\r\n");
+    QTest::newRow("forward slashes") << QStringLiteral("C:/Export/") << QByteArray("C:\\Export\\\r\n") << QString();
+    QTest::newRow("no drive") << QStringLiteral("Export") << old << english(Problem::DirectoryNotFull, QStringLiteral("Export"));
+    QTest::newRow("a file") << QStringLiteral("C:/Old/Notes.txt") << old
+                            << english(Problem::DirectoryIsFile, QStringLiteral("C:/Old/Notes.txt"));
+    QTest::newRow("missing") << QStringLiteral("C:/Missing") << old << QStringLiteral("DIR: ") + text(401, English);
+}
+
+void TestSettingsWindow::exportDirectoryForms()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, message);
+    SettingsFixture f;
+    f.env.put(Setting::Language.path, int32(English));
+    f.env.putLines(Setting::ExportDir.path, {QStringLiteral("C:\\Old\\")});
+    f.env.putFlag(QStringLiteral("C:\\Old\\Notes.txt"));
+    f.start();
+    f.open();
+    f.field<QLineEdit>("Cesta")->setText(typed);
+    f.save();
+    QCOMPARE(f.env.get(Setting::ExportDir.path), stored);
+    QCOMPARE(f.env.dialogs.infos, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(f.window().isVisible(), !message.isEmpty());
+}
+
+void TestSettingsWindow::openingReadsTheStoredLimitAgain()
+{
+    SettingsFixture f;
+    f.start();
+    f.env.put(Setting::Limit.path, byte(65));
+    f.main().setLimitCate(30); // as the analysis window does, without saving
+    f.open();
+    QCOMPARE(f.field<QScrollBar>("nastav_limit")->value(), 65);
+    QCOMPARE(f.main().LimitCate(), 65);
+    QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("65 %"));
+}
+
 void TestSettingsWindow::comPort_data()
 {
     QTest::addColumn<QString>("typed");
@@ -433,6 +501,7 @@ void TestSettingsWindow::registerDirectory_data()
     QTest::newRow("new register, restart now") << QStringLiteral("D:\\Register  ") << QByteArray("D:\\Register\\\r\n")
                                                << true;
     QTest::newRow("back to the default") << QString() << QByteArray() << false;
+    QTest::newRow("forward slashes") << QStringLiteral("D:/Register/") << QByteArray("D:\\Register\\\r\n") << false;
 }
 
 void TestSettingsWindow::registerDirectory()
@@ -602,6 +671,35 @@ void TestSettingsWindow::exportSwitchesAreWritten()
     for (const auto &[name, file] : switches)
         QVERIFY2(f.has(*file), name);
     QVERIFY(!f.has(Setting::SortOutputs));
+}
+
+void TestSettingsWindow::eachSwitchHasItsOwnFile_data()
+{
+    QTest::addColumn<int>("index"); // in Switches
+    for (int index = 0; index < int(std::size(Switches)); ++index)
+        QTest::newRow(Switches[index].box) << index;
+}
+
+void TestSettingsWindow::eachSwitchHasItsOwnFile()
+{
+    QFETCH(int, index);
+    const Switch &turned = Switches[index];
+    SettingsFixture f;
+    f.start();
+    f.open();
+    for (const Switch &option : Switches)
+        QCOMPARE(f.field<QCheckBox>(option.box)->isChecked(), option.inverted);
+    f.field<QCheckBox>(turned.box)->setChecked(!turned.inverted);
+    if (&turned.file == &Setting::NewFirmware)
+        f.env.dialogs.answers.enqueue(true); // the user confirms it; the quit question is answered No
+    f.save();
+    for (const Switch &option : Switches)
+        QVERIFY2(f.has(option.file) == (&option == &turned), option.box);
+
+    // The next opening shows this one switch turned, from its file.
+    f.open();
+    for (const Switch &option : Switches)
+        QVERIFY2(f.field<QCheckBox>(option.box)->isChecked() == (option.inverted != (&option == &turned)), option.box);
 }
 
 void TestSettingsWindow::fontSizeAndSmallerWindowsAtNextStart()
