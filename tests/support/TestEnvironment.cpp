@@ -3,6 +3,7 @@
 #include "core/files/CodePage.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -34,6 +35,18 @@ QByteArray TestEnvironment::get(const QString &path) const
 {
     QFile file(files().nativePath(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QMap<QString, QByteArray> TestEnvironment::snapshot() const
+{
+    QMap<QString, QByteArray> files;
+    const QDir root(m_dir.path());
+    QDirIterator it(m_dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        files.insert(root.relativeFilePath(file.fileName()), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    return files;
 }
 
 } // namespace orvex::test

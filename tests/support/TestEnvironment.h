@@ -6,6 +6,7 @@
 #include "core/files/SettingFiles.h"
 #include "ui/windows/AppContext.h"
 
+#include <QMap>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -30,6 +31,8 @@ public:
     void putLines(const QString &path, const QStringList &lines);
     void putFlag(const QString &path) { put(path, QByteArray()); }
     QByteArray get(const QString &path) const;
+    // Every file under the drive root (native path relative to the root -> bytes), hidden ones too.
+    QMap<QString, QByteArray> snapshot() const;
 
     QTemporaryDir m_dir;
     ManualClock clock;

@@ -31,7 +31,7 @@ Outcome repairRecordFile(FileStore &files, Waits &waits, const QString &recordPa
         return {};
     auto lines = files.readLines(recordPath);
     if (!lines)
-        return Error{Problem::RecordUnreadable, recordPath, lines.error().detail};
+        return Error{Problem::RecordUnreadable, recordPath, lines.error().detail, lines.error().fault};
     if (lines->size() < ResultsBaseLine)
         return {};
     QString &line = (*lines)[ResultsBaseLine - 1];

@@ -12,7 +12,7 @@ Expected<ClientRecord> readClientRecord(const FileStore &files, const QString &p
 {
     const auto read = files.readLines(path);
     if (!read)
-        return Error{Problem::RecordUnreadable, path, read.error().detail};
+        return Error{Problem::RecordUnreadable, path, read.error().detail, read.error().fault};
     return clientRecordFromLines(*read);
 }
 

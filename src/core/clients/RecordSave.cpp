@@ -131,7 +131,7 @@ Outcome carryOut(FileStore &files, Waits &waits, const Plan &plan)
     if (plan.obsoletePath.isEmpty())
         return {};
     if (const auto kept = files.erase(plan.obsoletePath))
-        return Error{Problem::OldRecordKept, plan.obsoletePath, kept->detail};
+        return Error{Problem::OldRecordKept, plan.obsoletePath, kept->detail, kept->fault};
     return {};
 }
 

@@ -98,6 +98,12 @@ ExportResult ExportProcedure::run(const ExportRequest &request, const Vysledkykl
     }
 
     const QString scanPath = directories->protocol + scanName;
+    const auto protocol = Protocols::scanProtocol(request.client, request.captions, measurement, items);
+    if (const Outcome problem = writeFile(scanPath, protocol))
+        return failed(*problem);
+
+    // The summary entry comes last: an export that stops before it adds none, so the export that
+    // completes after it adds the list's one entry.
     if (m_settings.flag(Setting::ProtocolSummary) && !request.UlozenoOK) {
         const Outcome problem = extendSummary(
             directories->protocol + summaryName, Protocols::summaryHeader(request.client, request.captions),
@@ -105,10 +111,6 @@ ExportResult ExportProcedure::run(const ExportRequest &request, const Vysledkykl
         if (problem)
             return failed(*problem);
     }
-
-    const auto protocol = Protocols::scanProtocol(request.client, request.captions, measurement, items);
-    if (const Outcome problem = writeFile(scanPath, protocol))
-        return failed(*problem);
     trace("E5 Save Protokol");
     return {ExportStatus::Exported, std::nullopt, txtPath};
 }

@@ -55,8 +55,8 @@ struct ExportResult
 };
 
 // The export of the selected measurement's output list: the hand-over files "AdresaAktFQ.txt" and
-// "AdresaAktRIR.txt", the TXT program, the Zentar and Drellix programs when switched on, an entry
-// of the summary protocol when switched on, and the scan protocol. Every file is replaced whole and
+// "AdresaAktRIR.txt", the TXT program, the Zentar and Drellix programs when switched on, the scan
+// protocol, and an entry of the summary protocol when switched on. Every file is replaced whole and
 // atomically; a name that would lead outside its directory is refused before anything is written.
 class ExportProcedure
 {

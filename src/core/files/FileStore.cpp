@@ -1,51 +1,33 @@
 #include "FileStore.h"
 
+#include "AtomicSave.h"
 #include "CodePage.h"
+#include "SystemFaults.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orvex {
 
 namespace {
 
-Error failure(Problem what, const QString &path, const QString &reason = QString())
+QByteArray encoded(const QString &native)
 {
-    return Error{what, path, reason};
+    return QFile::encodeName(native);
 }
 
-// The random part QSaveFile appends to a file's name for its temporary: "<name>.XXXXXX".
-constexpr int TemporarySuffix = 6;
-
-bool isTemporaryOf(const QString &candidate, const QString &fileName)
+// A read the system refused; a step that set no error number (a directory in the file's place)
+// keeps the file's own text.
+Error readFailure(const QString &path, int systemError, const QFile &file)
 {
-    if (candidate.size() != fileName.size() + 1 + TemporarySuffix || !candidate.startsWith(fileName)
-        || candidate.at(fileName.size()) != QLatin1Char('.'))
-        return false;
-    for (qsizetype i = fileName.size() + 1; i < candidate.size(); ++i) {
-        const QChar c = candidate.at(i);
-        if (c.unicode() > 127 || !c.isLetterOrNumber())
-            return false;
-    }
-    return true;
-}
-
-// A save killed between writing its temporary and renaming it leaves the temporary behind; the
-// next save of the same file removes it, so they never pile up.
-void removeStaleTemporaries(const QString &native)
-{
-    const QFileInfo info(native);
-    QDir dir = info.dir();
-    const QString fileName = info.fileName();
-    const bool plainName = !fileName.contains(QLatin1Char('*')) && !fileName.contains(QLatin1Char('?'))
-        && !fileName.contains(QLatin1Char('['));
-    const QStringList filter = plainName ? QStringList{fileName + QStringLiteral(".*")} : QStringList();
-    for (const QString &name : dir.entryList(filter, QDir::Files | QDir::Hidden)) {
-        if (isTemporaryOf(name, fileName))
-            dir.remove(name);
-    }
+    if (systemError)
+        return systemFailure(Problem::FileUnreadable, path, systemError);
+    return Error{Problem::FileUnreadable, path, file.errorString(), FileFault::Unrecognised};
 }
 
 } // namespace
@@ -81,9 +63,8 @@ Outcome FileStore::erase(const QString &path)
     const QString native = nativePath(path);
     if (!QFileInfo::exists(native) || QFileInfo(native).isDir())
         return {};
-    QFile file(native);
-    if (!file.remove())
-        return failure(Problem::FileUndeletable, path, file.errorString());
+    if (::unlink(encoded(native).constData()) != 0 && errno != ENOENT)
+        return systemFailure(Problem::FileUndeletable, path, errno);
     return {};
 }
 
@@ -95,8 +76,10 @@ Outcome FileStore::makeDir(const QString &path)
     // Program paths need the drive directory itself under the drive root.
     if (DriveMap::isDrivePath(path))
         QDir().mkpath(nativePath(path.left(2) + QLatin1Char('\\')));
-    if (!QDir().mkdir(native))
-        return failure(Problem::DirectoryUncreatable, path);
+    if (const int refused = injectedError(native))
+        return systemFailure(Problem::DirectoryUncreatable, path, refused);
+    if (::mkdir(encoded(native).constData(), 0777) != 0 && !(errno == EEXIST && QFileInfo(native).isDir()))
+        return systemFailure(Problem::DirectoryUncreatable, path, errno);
     return {};
 }
 
@@ -120,11 +103,12 @@ Outcome FileStore::makePath(const QString &path)
 Expected<QByteArray> FileStore::read(const QString &path, qint64 maxBytes) const
 {
     QFile file(nativePath(path));
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        return failure(Problem::FileUnreadable, path, file.errorString());
+        return readFailure(path, errno, file);
     QByteArray data = maxBytes >= 0 ? file.read(maxBytes) : file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return failure(Problem::FileUnreadable, path, file.errorString());
+        return readFailure(path, errno, file);
     return data;
 }
 
@@ -136,16 +120,17 @@ Outcome FileStore::readInto(const QString &path, char *buffer, qint64 length) co
 Outcome FileStore::readRange(const QString &path, qint64 offset, char *buffer, qint64 length) const
 {
     QFile file(nativePath(path));
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly) || (offset > 0 && !file.seek(offset)))
-        return failure(Problem::FileUnreadable, path, file.errorString());
+        return readFailure(path, errno, file);
     qint64 done = 0;
     while (done < length) {
         const qint64 n = file.read(buffer + done, length - done);
         if (n < 0)
-            return failure(Problem::FileUnreadable, path, file.errorString());
+            return readFailure(path, errno, file);
         if (n == 0)
-            return failure(Problem::FileUnreadable, path,
-                           QStringLiteral("%1 B / %2 B").arg(offset + done).arg(offset + length));
+            return Error{Problem::FileUnreadable, path,
+                         QStringLiteral("%1 B / %2 B").arg(offset + done).arg(offset + length)};
         done += n;
     }
     return {};
@@ -159,17 +144,8 @@ Outcome FileStore::replace(const QString &path, const QByteArray &bytes)
 Outcome FileStore::replace(const QString &path, const char *data, qint64 length)
 {
     const QString native = nativePath(path);
-    removeStaleTemporaries(native);
-    QSaveFile file(native);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(Problem::FileUnwritable, path, file.errorString());
-    if (file.write(data, length) != length) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failure(Problem::FileUnwritable, path, reason);
-    }
-    if (!file.commit())
-        return failure(Problem::FileUnwritable, path, file.errorString());
+    if (const int error = AtomicSave::replace(native, data, length, injectedError(native)))
+        return systemFailure(Problem::FileUnwritable, path, error);
     return {};
 }
 
@@ -184,6 +160,11 @@ Expected<QStringList> FileStore::readLines(const QString &path) const
 Outcome FileStore::replaceLines(const QString &path, const QStringList &lines)
 {
     return replace(path, CodePage::encodeLines(lines));
+}
+
+int FileStore::injectedError(const QString &native) const
+{
+    return m_writeFaults ? m_writeFaults->writeError(native) : 0;
 }
 
 QStringList FileStore::fileNames(const QString &dirPath) const

@@ -9,10 +9,20 @@
 
 namespace orvex {
 
+// Stands in for the system's refusals: tests drive a full or read-only disk with it.
+class WriteFaults
+{
+public:
+    virtual ~WriteFaults() = default;
+    // The system error number the next write or directory creation at the native path meets; 0: none.
+    virtual int writeError(const QString &native) = 0;
+};
+
 // The file layer: every file the program reads, writes or deletes goes through here, by program path
 // ("C:\DuzIdUzu9\dLangv.dat") or native absolute path. Writes are atomic (a temporary file that is
 // flushed and renamed over the old one), so a crash leaves the old file or the new one, never none.
-// A failure comes back as an Error naming the file, with the system's reason as the detail.
+// A failure comes back as an Error naming the file, with the system's text as the detail and its
+// reason as the fault.
 class FileStore
 {
 public:
@@ -49,8 +59,14 @@ public:
     // Names of the files in a directory.
     QStringList fileNames(const QString &dirPath) const;
 
+    // Writes and directory creations ask the faults first; nullptr: the system alone decides.
+    void setWriteFaults(WriteFaults *faults) { m_writeFaults = faults; }
+
 private:
+    int injectedError(const QString &native) const;
+
     DriveMap m_drives;
+    WriteFaults *m_writeFaults = nullptr;
 };
 
 } // namespace orvex

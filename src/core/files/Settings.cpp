@@ -54,7 +54,7 @@ std::optional<QByteArray> Settings::readValue(const SettingFile &file, int lengt
         return std::nullopt;
     auto bytes = m_files.read(file.path, length);
     if (!bytes) {
-        reportOnce({Problem::SettingsUnreadable, file.path, bytes.error().detail});
+        reportOnce({Problem::SettingsUnreadable, file.path, bytes.error().detail, bytes.error().fault});
         return std::nullopt;
     }
     if (bytes->size() < length) {
@@ -95,7 +95,7 @@ std::optional<QStringList> Settings::readLines(const SettingFile &file) const
         return std::nullopt;
     auto lines = m_files.readLines(file.path);
     if (!lines) {
-        reportOnce({Problem::SettingsUnreadable, file.path, lines.error().detail});
+        reportOnce({Problem::SettingsUnreadable, file.path, lines.error().detail, lines.error().fault});
         return std::nullopt;
     }
     return std::move(lines.value());

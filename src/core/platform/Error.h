@@ -55,12 +55,27 @@ enum class Problem : int {
     DirectoryIsFile = 9702,     // a file stands where the directory should be
 };
 
-// One failure of a core step: what failed, the file it concerns and a detail.
+// Why the system refused a file operation. A known reason is the number of the catalogue text that
+// says it in our words (it replaces the detail); Unrecognised marks the detail as the system's own
+// text; None: the detail is ours, or there is none.
+enum class FileFault : int {
+    None = 0,
+    DiskFull = 9020,         // no space left on the drive (or the user's quota is used up)
+    AccessDenied = 9021,     // no permission for the file or its folder
+    ReadOnly = 9022,         // the drive is mounted read-only
+    NotFound = 9023,         // the file or a folder on its path does not exist
+    InUse = 9024,            // another program holds the file or folder
+    Unrecognised = 9025,     // the detail is the system's text, shown as such
+};
+
+// One failure of a core step: what failed, the file it concerns, a detail and, when the system
+// refused a file operation, why.
 struct Error
 {
     Problem what;
     QString path;
     QString detail;
+    FileFault fault = FileFault::None;
 };
 
 // The outcome of a step that gives nothing back: no error means success.

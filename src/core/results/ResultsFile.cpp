@@ -21,7 +21,7 @@ Expected<Found> read(const FileStore &files, const QString &path, Vysledkyklient
     // (an I/O error, or the file cut meanwhile) leaves the record as it was.
     VysledkyklientSc fresh(VysledkyklientSc::NoInit);
     if (const auto failed = files.readInto(path, fresh.bytes(), VysledkyklientSc::RecordSize))
-        return Error{Problem::ResultsUnreadable, path, failed->detail};
+        return Error{Problem::ResultsUnreadable, path, failed->detail, failed->fault};
     record.swap(fresh);
     return Found::Read;
 }

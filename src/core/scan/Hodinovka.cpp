@@ -39,7 +39,7 @@ Expected<QByteArray> readWhole(const FileStore &files, const QString &path)
 {
     auto bytes = files.read(path);
     if (!bytes)
-        return Error{Problem::RegisterUnreadable, path, bytes.error().detail};
+        return Error{Problem::RegisterUnreadable, path, bytes.error().detail, bytes.error().fault};
     if (bytes->size() % Hodinovka::Size != 0)
         return Error{Problem::RegisterDamaged, path, QStringLiteral("%1 B").arg(bytes->size())};
     return bytes;

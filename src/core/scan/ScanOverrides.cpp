@@ -14,7 +14,7 @@ Expected<int> readOverride(const FileStore &files, const SettingFile &file, int 
         return defaultValue;
     const auto lines = files.readLines(file.path);
     if (!lines)
-        return Error{Problem::ScanSettingUnreadable, file.path, lines.error().detail};
+        return Error{Problem::ScanSettingUnreadable, file.path, lines.error().detail, lines.error().fault};
     const auto value = ScanOverrides::parseFirstLine(lines->value(0));
     if (!value)
         return Error{Problem::ScanSettingDamaged, file.path, QString()};

@@ -8,6 +8,7 @@
 #include "ScanRules.h"
 #include "ScanSlot.h"
 #include "core/files/FileStore.h"
+#include "core/files/SavedFiles.h"
 #include "core/files/SettingFiles.h"
 #include "core/platform/Clock.h"
 #include "core/platform/RandomSource.h"
@@ -78,16 +79,28 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, Vysledkykli
         return results.error();
     const bool resultsRead = *results == ResultsFile::Found::Read;
 
-    // The export of the previous measurement no longer applies; a stale one is rewritten by the
-    // export after the scan, so a failed delete is no reason to stop.
-    files.erase(Setting::LastExport.path);
+    // A file that cannot be written (a full disk) stops the scan half-way: the registers it changed
+    // until then are put back, so that none counts a scan that stored nothing.
+    SavedFiles before(files, {Setting::FreshScanRegister.path, Setting::DayScanRegister.path,
+                              Setting::RegisterDay.path, Setting::RegisterDayText.path});
+    const auto stop = [&before](const Error &failed) {
+        before.restore();
+        return stopped(failed);
+    };
+    // Once the scan has run, the export of the previous measurement no longer applies; a stale one is
+    // rewritten by the export after the scan, so a failed delete is no reason to stop. A scan stopped
+    // by a file error leaves it, as every file.
+    const auto ended = [&files](ScanOutcome outcome) {
+        files.erase(Setting::LastExport.path);
+        return outcome;
+    };
     m_services.random.seed(quint64(m_services.clock.now().toMSecsSinceEpoch()));
 
     // Fresh-scan rule.
     const auto fresh = ScanRules::freshScan(state->fresh, identity, now);
     if (fresh.deleneztri) {
         if (auto failed = registers.freshRegister().append({identity, now}))
-            return stopped(*failed);
+            return stop(*failed);
     }
     m_observer.step(QStringLiteral("Check 3 Day"));
 
@@ -97,7 +110,7 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, Vysledkykli
                            + LocaleFormat::shortDate(DateTimeValue::toDateTime(*state->day).date()));
         if (*state->day != today) {
             if (auto failed = registers.clearDay())
-                return stopped(*failed);
+                return stop(*failed);
             m_observer.step(QStringLiteral("X DtHod"));
             trace(traceOn, QStringLiteral("2 Smaz X DtHod"));
         }
@@ -105,7 +118,7 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, Vysledkykli
     }
     if (!registers.dayExists()) {
         if (auto failed = registers.startDay(today))
-            return stopped(*failed);
+            return stop(*failed);
         m_observer.step(QStringLiteral("Nov Dt Hod"));
         trace(traceOn, QStringLiteral("3 Nov Dt Hod"));
     }
@@ -116,7 +129,7 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, Vysledkykli
         delenezhod = ScanRules::repeatGapPassed(state->today, identity, now, overrides->KolikHOD);
     if (delenezhod) {
         if (auto failed = registers.dayRegister().append({identity, now}))
-            return stopped(*failed);
+            return stop(*failed);
     }
     m_observer.step(QStringLiteral("Check Hod"));
     waits.shortWait();
@@ -139,7 +152,7 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, Vysledkykli
     }
 
     if (!delenezhod)
-        return ScanOutcome::Refused;
+        return ended(ScanOutcome::Refused);
 
     trace(traceOn, QStringLiteral("4 More than 1 Z"));
     m_observer.clearDisplay();
@@ -151,7 +164,7 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, Vysledkykli
     if (request.PRSAdresaData.isEmpty()) {
         m_observer.notice(QStringLiteral("No Address DatKlCest 2"));
         m_observer.notice(QStringLiteral("No Address DatKlCest 3"));
-        return ScanOutcome::NotStored;
+        return ended(ScanOutcome::NotStored);
     }
     // Only a record read from the file is shifted and written: anything else would put a stale or
     // half-built record over the client's measurements.
@@ -167,7 +180,7 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, Vysledkykli
     waits.tickWait(ticks);
     if (!canStore || !files.exists(request.SoubAdrdat)) {
         m_observer.notice(QStringLiteral("Error Read 3"));
-        return ScanOutcome::NotStored;
+        return ended(ScanOutcome::NotStored);
     }
 
     m_observer.step(QStringLiteral("SCAN Dt +"));
@@ -178,10 +191,10 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, Vysledkykli
     if (auto failed = ResultsFile::write(files, request.SoubAdrdat, KlientdataSc)) {
         // The write replaces the file whole or not at all: the record in memory follows the file again.
         ResultsFile::read(files, request.SoubAdrdat, KlientdataSc);
-        return stopped(*failed);
+        return stop(*failed);
     }
     trace(traceOn, QStringLiteral("9 Dt+ and Save"));
-    return ScanOutcome::Stored;
+    return ended(ScanOutcome::Stored);
 }
 
 } // namespace orvex

@@ -50,8 +50,9 @@ struct ScanServices
     RandomSource &random;
 };
 
-// The scan of the Scan button, from deleting the export hand-over to storing the measurement. The
-// window disables its commands before and does the closing message, list refresh and buttons after.
+// The scan of the Scan button, from the repeat rules to storing the measurement and deleting the
+// export hand-over of the previous one. The window disables its commands before and does the
+// closing message, list refresh and buttons after.
 class ScanProcedure
 {
 public:

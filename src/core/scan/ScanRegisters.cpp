@@ -32,7 +32,7 @@ Expected<ScanRegisters::State> ScanRegisters::read(double today) const
     if (m_files.exists(dayPath)) {
         const auto bytes = m_files.read(dayPath, DaySize);
         if (!bytes)
-            return Error{Problem::RegisterUnreadable, dayPath, bytes.error().detail};
+            return Error{Problem::RegisterUnreadable, dayPath, bytes.error().detail, bytes.error().fault};
         if (bytes->size() < DaySize)
             return Error{Problem::RegisterDamaged, dayPath, QStringLiteral("%1 B / %2 B").arg(bytes->size()).arg(DaySize)};
         state.day = qFromLittleEndian<double>(bytes->constData());

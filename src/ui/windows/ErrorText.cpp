@@ -4,14 +4,36 @@
 
 namespace orvex {
 
+namespace {
+
+// The detail as the message shows it: a reason of the system we know in our own words, any other
+// text of the system marked as the system's.
+QString shownDetail(const Error &error, int language)
+{
+    switch (error.fault) {
+    case FileFault::None:
+        return error.detail;
+    case FileFault::Unrecognised:
+        return Catalogue::instance().text(int(FileFault::Unrecognised), language).arg(error.detail);
+    default:
+        return Catalogue::instance().text(int(error.fault), language);
+    }
+}
+
+} // namespace
+
 QString errorText(const Error &error, int language)
 {
-    QString text = Catalogue::instance().text(int(error.what), language);
+    const QString text = Catalogue::instance().text(int(error.what), language);
     // Texts without a detail (or a path) leave the placeholder out rather than show it.
-    if (text.contains(QLatin1String("%1")))
-        text = text.arg(error.path);
-    if (text.contains(QLatin1String("%1")) || text.contains(QLatin1String("%2")))
-        text = text.arg(error.detail);
+    const bool namesPath = text.contains(QLatin1String("%1"));
+    const bool tellsDetail = text.contains(QLatin1String("%2"));
+    if (namesPath && tellsDetail)
+        return text.arg(error.path, shownDetail(error, language));
+    if (namesPath)
+        return text.arg(error.path);
+    if (tellsDetail)
+        return text.arg(shownDetail(error, language));
     return text;
 }
 

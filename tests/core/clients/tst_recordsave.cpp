@@ -1,5 +1,6 @@
 #include "core/clients/RecordSave.h"
 #include "core/files/SettingFiles.h"
+#include "support/FailingDisk.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -60,6 +61,7 @@ private slots:
     void refusals();
     void recordWithoutNamesGetsThem();
     void renameWritesFirstAndRemovesOldOnlyThen();
+    void fullDiskKeepsTheRecordsAsTheyWere();
     void accentedRecordWithAFoldedTwinStaysEditable();
 };
 
@@ -253,6 +255,28 @@ void TestRecordSave::accentedRecordWithAFoldedTwinStaysEditable()
     QVERIFY(!RecordSave::carryOut(env.files(), env.waits, plan));
     QCOMPARE(env.files().readLines(JanaPath)->at(3), QString("Brno"));
     QCOMPARE(env.get(twin), twinBefore);
+}
+
+// A renamed record on a full disk: the new one cannot be written, so the old one stays, unchanged.
+void TestRecordSave::fullDiskKeepsTheRecordsAsTheyWere()
+{
+    test::TestEnvironment env;
+    env.putLines(JanaPath, {u"Nováková"_qs, "Jana"});
+    RecordSave::Request request = editOfJana();
+    request.form.identity.surname = u"Dvořáková"_qs;
+    const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
+    QCOMPARE(plan.obsoletePath, JanaPath);
+    const auto files = env.snapshot();
+    test::FailingDisk disk(env.files());
+
+    const Outcome failed = RecordSave::carryOut(env.files(), env.waits, plan);
+
+    QVERIFY(failed);
+    QCOMPARE(failed->what, Problem::FileUnwritable);
+    QCOMPARE(failed->path, plan.recordPath);
+    QCOMPARE(failed->fault, FileFault::DiskFull);
+    QVERIFY(!RecordSave::saved(failed));
+    QCOMPARE(env.snapshot(), files);
 }
 
 QTEST_GUILESS_MAIN(TestRecordSave)

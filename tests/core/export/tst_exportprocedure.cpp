@@ -5,6 +5,7 @@
 #include "core/results/ResultsFile.h"
 #include "core/text/DateTimeValue.h"
 #include "core/text/LocaleFormat.h"
+#include "support/FailingDisk.h"
 #include "support/TestEnvironment.h"
 
 #include <QTest>
@@ -94,6 +95,18 @@ struct ExportFixture
     RecordedTrace trace;
 };
 
+// A client exported once with every export file switched on, whose output list has changed since.
+std::unique_ptr<ExportFixture> exportedThenChanged()
+{
+    auto f = std::make_unique<ExportFixture>();
+    for (const SettingFile &on : {Setting::ExportZentar, Setting::ExportDrellix, Setting::ProtocolSummary})
+        f->env.putFlag(on.path);
+    if (f->run().status != ExportStatus::Exported)
+        qFatal("the first export failed");
+    f->setOutputs({{7.83, 87, 30}, {432, 60, 15}, {10000, 55, 5}});
+    return f;
+}
+
 } // namespace
 
 class TestExportProcedure : public QObject
@@ -111,6 +124,10 @@ private slots:
     void refusedSubdirectoryWritesNothing();
     void writeErrorStopsTheExport();
     void unreadableSummaryIsLeftAlone();
+    void stoppedExportAddsNoSummaryEntry_data();
+    void stoppedExportAddsNoSummaryEntry();
+    void fullDiskLeavesEachFileOldOrNew();
+    void userFilesBesideTheExportSurvive();
     void traceSteps();
 };
 
@@ -302,7 +319,80 @@ void TestExportProcedure::unreadableSummaryIsLeftAlone()
     QCOMPARE(result.error->what, Problem::FileUnreadable);
     QCOMPARE(result.error->path, f.summaryPath());
     QVERIFY(f.env.files().isDir(f.summaryPath()));
-    QVERIFY(!f.env.files().exists(f.scanPath()));
+    QVERIFY(f.env.files().exists(f.scanPath())); // written before the summary, the last step
+}
+
+// An export that stops on a file error adds no summary entry, wherever it stops: the complete export
+// after it (UlozenoOK still clear) adds the list's one entry.
+void TestExportProcedure::stoppedExportAddsNoSummaryEntry_data()
+{
+    QTest::addColumn<QString>("failing");
+    const ExportFixture f;
+    QTest::newRow("TXT program") << f.programPath(".txt");
+    QTest::newRow("scan protocol") << f.scanPath();
+    QTest::newRow("summary protocol") << f.summaryPath();
+}
+
+void TestExportProcedure::stoppedExportAddsNoSummaryEntry()
+{
+    QFETCH(QString, failing);
+    ExportFixture f;
+    f.env.putFlag(Setting::ProtocolSummary.path);
+    {
+        FailingDisk disk(f.env.files());
+        disk.onlyFile = QFileInfo(f.env.files().nativePath(failing)).fileName();
+        const ExportResult stopped = f.run();
+        QCOMPARE(stopped.status, ExportStatus::Failed);
+        QCOMPARE(stopped.error->path, failing);
+        QCOMPARE(stopped.error->fault, FileFault::DiskFull);
+    }
+
+    QCOMPARE(f.run().status, ExportStatus::Exported);
+
+    QCOMPARE(f.linesOf(f.summaryPath()).size(), 7 + 7); // the header and one entry
+}
+
+// Wherever the disk fills up, each file holds its old bytes or its new ones, and nothing else is
+// left behind; a disk full from the start leaves every file as it was.
+void TestExportProcedure::fullDiskLeavesEachFileOldOrNew()
+{
+    const auto reference = exportedThenChanged();
+    const QMap<QString, QByteArray> before = reference->env.snapshot();
+    QCOMPARE(reference->run().status, ExportStatus::Exported);
+    const QMap<QString, QByteArray> after = reference->env.snapshot();
+
+    for (int writesLeft = 0;; ++writesLeft) {
+        const auto round = exportedThenChanged();
+        FailingDisk disk(round->env.files());
+        disk.writesLeft = writesLeft;
+        const ExportResult result = round->run();
+        const QMap<QString, QByteArray> now = round->env.snapshot();
+        QCOMPARE(now.keys(), before.keys());
+        for (auto it = now.cbegin(); it != now.cend(); ++it)
+            QVERIFY2(it.value() == before.value(it.key()) || it.value() == after.value(it.key()), qPrintable(it.key()));
+        if (writesLeft == 0)
+            QCOMPARE(now, before);
+        if (result.status == ExportStatus::Exported)
+            break;
+        QCOMPARE(result.error->fault, FileFault::DiskFull);
+    }
+}
+
+// Files of the practitioner's own beside the hand-over and export files, named like a temporary
+// of old, stay.
+void TestExportProcedure::userFilesBesideTheExportSurvive()
+{
+    ExportFixture f;
+    const QStringList userFiles = {Setting::LastExport.path + ".backup", f.programPath(".txt.old123"),
+                                   ResultsPath + ".backup"};
+    for (const QString &path : userFiles)
+        f.env.put(path, "the practitioner's");
+
+    QCOMPARE(f.run().status, ExportStatus::Exported);
+    QCOMPARE(f.run().status, ExportStatus::Exported);
+
+    for (const QString &path : userFiles)
+        QCOMPARE(f.env.get(path), QByteArray("the practitioner's"));
 }
 
 void TestExportProcedure::traceSteps()

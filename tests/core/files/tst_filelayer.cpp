@@ -1,7 +1,10 @@
 #include "core/files/CodePage.h"
+#include "support/FailingDisk.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
+
+#include <cerrno>
 
 using namespace orvex;
 
@@ -14,6 +17,11 @@ private slots:
     void codePageRoundTrip();
     void linesEndCrLfAndReadEitherWay();
     void writeReplacesAtomically();
+    void userFilesBesideASavedFileSurvive_data();
+    void userFilesBesideASavedFileSurvive();
+    void staleTemporaryOfOursIsRemoved();
+    void refusedWriteLeavesTheFileAsItWas_data();
+    void refusedWriteLeavesTheFileAsItWas();
     void settingKindsAndDefaults();
     void freshMachineDefaults();
     void damagedValueReportedOnceAndDefaultUsed_data();
@@ -73,6 +81,92 @@ void TestFileLayer::writeReplacesAtomically()
     QCOMPARE(failed->what, Problem::FileUnwritable);
     QCOMPARE(failed->path, QString("C:\\Nowhere\\x.bin"));
     QVERIFY(!failed->detail.isEmpty());
+    QCOMPARE(failed->fault, FileFault::NotFound);
+}
+
+// Files of the practitioner's own beside ours, however much their names look like a temporary.
+void TestFileLayer::userFilesBesideASavedFileSurvive_data()
+{
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("userFile");
+    QTest::newRow("results file") << "C:\\DuzIdUzu9\\ClientDatFull\\197503051.scp" << "197503051.scp.backup";
+    QTest::newRow("hand-over file") << "C:\\DuzIdUzu9\\AdresaAkt.txt" << "AdresaAkt.txt.backup";
+    QTest::newRow("export file") << "C:\\OrvexTherapy\\Program\\SNovJ12.txt" << "SNovJ12.txt.old123";
+    QTest::newRow("our prefix, no suffix") << "C:\\DuzIdUzu9\\AdresaAkt.txt" << ".~orvex-AdresaAkt.txt.k3x9q2";
+}
+
+void TestFileLayer::userFilesBesideASavedFileSurvive()
+{
+    QFETCH(QString, saved);
+    QFETCH(QString, userFile);
+    test::TestEnvironment env;
+    const QString directory = saved.left(saved.lastIndexOf('\\') + 1);
+    env.put(saved, "old");
+    env.put(directory + userFile, "the practitioner's");
+
+    QVERIFY(!env.files().replace(saved, QByteArray("new")));
+    QVERIFY(!env.files().replace(saved, QByteArray("newer")));
+
+    QCOMPARE(env.get(directory + userFile), QByteArray("the practitioner's"));
+    QCOMPARE(env.files().fileNames(directory).size(), 2);
+}
+
+// A save killed before its rename leaves its temporary; the next save of that file removes it, and
+// only it.
+void TestFileLayer::staleTemporaryOfOursIsRemoved()
+{
+    test::TestEnvironment env;
+    const QString stale = ".~orvex-AdresaAkt.txt.k3x9q2.tmp";
+    const QString othersStale = ".~orvex-DatKlCest.txt.k3x9q2.tmp";
+    env.put("C:\\DuzIdUzu9\\" + stale, "half");
+    env.put("C:\\DuzIdUzu9\\" + othersStale, "half");
+
+    QVERIFY(!env.files().replace("C:\\DuzIdUzu9\\AdresaAkt.txt", QByteArray("new")));
+
+    QCOMPARE(env.files().fileNames("C:\\DuzIdUzu9"), QStringList({othersStale, "AdresaAkt.txt"}));
+}
+
+// Whatever the system refuses, the file keeps its old bytes, no temporary stays, and the error says
+// why in the terms the messages use.
+void TestFileLayer::refusedWriteLeavesTheFileAsItWas_data()
+{
+    QTest::addColumn<int>("systemError");
+    QTest::addColumn<FileFault>("fault");
+    QTest::newRow("no space") << ENOSPC << FileFault::DiskFull;
+    QTest::newRow("quota") << EDQUOT << FileFault::DiskFull;
+    QTest::newRow("permission") << EACCES << FileFault::AccessDenied;
+    QTest::newRow("not permitted") << EPERM << FileFault::AccessDenied;
+    QTest::newRow("read-only") << EROFS << FileFault::ReadOnly;
+    QTest::newRow("missing") << ENOENT << FileFault::NotFound;
+    QTest::newRow("busy") << EBUSY << FileFault::InUse;
+    QTest::newRow("text busy") << ETXTBSY << FileFault::InUse;
+    QTest::newRow("input/output") << EIO << FileFault::Unrecognised;
+}
+
+void TestFileLayer::refusedWriteLeavesTheFileAsItWas()
+{
+    QFETCH(int, systemError);
+    QFETCH(FileFault, fault);
+    test::TestEnvironment env;
+    const QString path = "C:\\DuzIdUzu9\\data.bin";
+    env.put(path, "old content");
+    test::FailingDisk disk(env.files(), systemError);
+
+    const Outcome failed = env.files().replace(path, QByteArray("new"));
+
+    QVERIFY(failed);
+    QCOMPARE(failed->what, Problem::FileUnwritable);
+    QCOMPARE(failed->path, path);
+    QCOMPARE(failed->fault, fault);
+    QCOMPARE(failed->detail, qt_error_string(systemError));
+    QCOMPARE(env.get(path), QByteArray("old content"));
+    QCOMPARE(env.files().fileNames("C:\\DuzIdUzu9"), QStringList({"data.bin"}));
+
+    const Outcome notCreated = env.files().makeDir("C:\\DuzIdUzu9\\Sub");
+    QVERIFY(notCreated);
+    QCOMPARE(notCreated->what, Problem::DirectoryUncreatable);
+    QCOMPARE(notCreated->fault, fault);
+    QVERIFY(!env.files().exists("C:\\DuzIdUzu9\\Sub"));
 }
 
 void TestFileLayer::settingKindsAndDefaults()

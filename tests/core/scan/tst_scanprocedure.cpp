@@ -7,6 +7,7 @@
 #include "core/scan/Hodinovka.h"
 #include "core/results/ResultsFile.h"
 #include "core/scan/ScanProcedure.h"
+#include "support/FailingDisk.h"
 #include "support/TestEnvironment.h"
 
 #include <QtEndian>
@@ -93,17 +94,6 @@ public:
 
     qint64 size(const SettingFile &file) const { return env.files().size(file.path); }
 
-    // Every file of the data, client data and therapy directories with its bytes.
-    QMap<QString, QByteArray> snapshot() const
-    {
-        QMap<QString, QByteArray> files;
-        for (const QString &dir : {Dirs::Data, Dirs::ClientData, Dirs::Therapy}) {
-            for (const QString &name : env.files().fileNames(dir))
-                files.insert(dir + QLatin1Char('\\') + name, env.get(dir + QLatin1Char('\\') + name));
-        }
-        return files;
-    }
-
     test::TestEnvironment env;
     RecordingObserver observer;
     ScanRequest request{Identity, ResultsPath, ResultsPath, 50};
@@ -130,6 +120,8 @@ private slots:
     void damagedFileStopsTheScan_data();
     void damagedFileStopsTheScan();
     void noClientIsRefusedWithNothingWritten();
+    void fullDiskStopsTheScanWithEveryFileAsItWas_data();
+    void fullDiskStopsTheScanWithEveryFileAsItWas();
     void notStored_data();
     void notStored();
     void trace_data();
@@ -356,7 +348,7 @@ void TestScanProcedure::damagedFileStopsTheScan()
     client.env.put(Setting::RegisterDay.path, dayFile(Today)); // so the day's register is read
     client.env.putLines(Setting::LastExport.path, {"C:\\export\\old.txt"});
     client.env.put(path, content);
-    const auto files = client.snapshot();
+    const auto files = client.env.snapshot();
     const QByteArray memory = bytesOf(client.KlientdataSc);
 
     const auto outcome = client.run();
@@ -365,7 +357,7 @@ void TestScanProcedure::damagedFileStopsTheScan()
     QCOMPARE(outcome.error().path, path);
     QVERIFY(client.observer.notices.isEmpty());
     QVERIFY(client.observer.steps.isEmpty());
-    QCOMPARE(client.snapshot(), files);
+    QCOMPARE(client.env.snapshot(), files);
     QCOMPARE(bytesOf(client.KlientdataSc), memory);
 }
 
@@ -373,15 +365,47 @@ void TestScanProcedure::noClientIsRefusedWithNothingWritten()
 {
     Client client;
     client.request.SoubAdrdatIdent.clear(); // the record vanished after the load
-    const auto files = client.snapshot();
+    const auto files = client.env.snapshot();
     const QByteArray memory = bytesOf(client.KlientdataSc);
 
     const auto outcome = client.run();
     QVERIFY(!outcome);
     QCOMPARE(outcome.error().what, Problem::ScanNoClient);
-    QCOMPARE(client.snapshot(), files);
+    QCOMPARE(client.env.snapshot(), files);
     QCOMPARE(bytesOf(client.KlientdataSc), memory);
     QVERIFY(client.observer.steps.isEmpty());
+}
+
+// A full disk stops the scan and it says why; every file stays as it was, so that no register
+// counts a scan that stored nothing and the export of the previous measurement still applies. A new
+// day: every register is rewritten before the results file.
+void TestScanProcedure::fullDiskStopsTheScanWithEveryFileAsItWas_data()
+{
+    QTest::addColumn<QString>("failingFile");
+    QTest::newRow("full from the start") << QString();
+    QTest::newRow("the results file does not fit") << Identity + ".scp";
+}
+
+void TestScanProcedure::fullDiskStopsTheScanWithEveryFileAsItWas()
+{
+    QFETCH(QString, failingFile);
+    Client client;
+    client.env.put(Setting::RegisterDay.path, dayFile(Today.addDays(-1)));
+    client.env.put(Setting::DayScanRegister.path, {});
+    client.env.putLines(Setting::RegisterDayText.path, {"yesterday"});
+    client.env.putLines(Setting::LastExport.path, {"C:\\export\\old.txt"});
+    const auto files = client.env.snapshot();
+    const QByteArray memory = bytesOf(client.KlientdataSc);
+    test::FailingDisk disk(client.env.files());
+    disk.onlyFile = failingFile;
+
+    const auto outcome = client.run();
+
+    QVERIFY(!outcome);
+    QCOMPARE(outcome.error().what, Problem::ScanNotStored);
+    QCOMPARE(outcome.error().fault, FileFault::DiskFull);
+    QCOMPARE(client.env.snapshot(), files);
+    QCOMPARE(bytesOf(client.KlientdataSc), memory);
 }
 
 void TestScanProcedure::notStored_data()

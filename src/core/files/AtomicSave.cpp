@@ -1,0 +1,122 @@
+#include "AtomicSave.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orvex::AtomicSave {
+
+namespace {
+
+const QString TemporaryPrefix = QStringLiteral(".~orvex-");
+const QString TemporarySuffix = QStringLiteral(".tmp");
+constexpr int RandomLength = 6;
+// Attempts at a free temporary name before giving up.
+constexpr int NameAttempts = 100;
+
+QString temporaryName(const QString &native)
+{
+    static const char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString random;
+    for (int i = 0; i < RandomLength; ++i)
+        random += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)]);
+    const QFileInfo info(native);
+    return info.dir().filePath(TemporaryPrefix + info.fileName() + QLatin1Char('.') + random + TemporarySuffix);
+}
+
+int writeAll(int descriptor, const char *data, qint64 length)
+{
+    while (length > 0) {
+        const ssize_t written = ::write(descriptor, data, size_t(qMin<qint64>(length, 1 << 30)));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += written;
+        length -= written;
+    }
+    return 0;
+}
+
+// A file system that cannot flush to the disk still takes the rename.
+int flushToDisk(int descriptor)
+{
+    if (::fdatasync(descriptor) == 0 || errno == EINVAL || errno == ENOTSUP)
+        return 0;
+    return errno;
+}
+
+} // namespace
+
+bool isTemporaryOf(const QString &candidate, const QString &fileName)
+{
+    const qsizetype randomFrom = TemporaryPrefix.size() + fileName.size() + 1;
+    if (candidate.size() != randomFrom + RandomLength + TemporarySuffix.size()
+        || !candidate.startsWith(TemporaryPrefix) || !candidate.endsWith(TemporarySuffix)
+        || QStringView(candidate).mid(TemporaryPrefix.size(), fileName.size()) != fileName
+        || candidate.at(randomFrom - 1) != QLatin1Char('.'))
+        return false;
+    for (qsizetype i = randomFrom; i < randomFrom + RandomLength; ++i) {
+        const QChar c = candidate.at(i);
+        if (c.unicode() > 127 || !c.isLetterOrNumber())
+            return false;
+    }
+    return true;
+}
+
+void removeStaleTemporaries(const QString &native)
+{
+    const QFileInfo info(native);
+    QDir dir = info.dir();
+    const QString fileName = info.fileName();
+    for (const QString &name : dir.entryList({TemporaryPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+        if (isTemporaryOf(name, fileName))
+            dir.remove(name);
+    }
+}
+
+int replace(const QString &native, const char *data, qint64 length, int refusal)
+{
+    // A link stays a link: the file it points to is replaced.
+    const QFileInfo info(native);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : native;
+    removeStaleTemporaries(target);
+
+    struct stat existing;
+    const bool replacing = ::stat(QFile::encodeName(target).constData(), &existing) == 0;
+    QByteArray temporary;
+    int descriptor = -1;
+    for (int attempt = 0; descriptor < 0 && attempt < NameAttempts; ++attempt) {
+        temporary = QFile::encodeName(temporaryName(target));
+        // Private until it holds the old file's permissions.
+        descriptor = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+        if (descriptor < 0 && errno != EEXIST)
+            return errno;
+    }
+    if (descriptor < 0)
+        return EEXIST;
+
+    int error = refusal;
+    if (!error && replacing && ::fchmod(descriptor, existing.st_mode & 07777) != 0)
+        error = errno;
+    if (!error)
+        error = writeAll(descriptor, data, length);
+    if (!error)
+        error = flushToDisk(descriptor);
+    if (::close(descriptor) != 0 && !error)
+        error = errno;
+    if (!error && ::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0)
+        error = errno;
+    if (error)
+        ::unlink(temporary.constData());
+    return error;
+}
+
+} // namespace orvex::AtomicSave

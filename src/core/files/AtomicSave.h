@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace orvex {
+
+// Replaces a file atomically: the bytes go to a temporary beside it, are flushed to the disk and
+// renamed over the file, so that a crash leaves the old file or the new one, never none.
+//
+// A temporary is named ".~orvex-<file name>.<6 letters or digits>.tmp": a name no practitioner
+// gives a file, so the clean-up of temporaries left by a killed save touches nothing of theirs.
+namespace AtomicSave {
+
+// Whether the file name is one of our temporaries of the file named fileName.
+bool isTemporaryOf(const QString &candidate, const QString &fileName);
+
+// Removes the temporaries a killed save of the file at the native path left beside it.
+void removeStaleTemporaries(const QString &native);
+
+// Replaces the file at the native path with the bytes; 0, or the system's error number. A nonzero
+// refusal fails the write with that number once the temporary exists, as the system would.
+int replace(const QString &native, const char *data, qint64 length, int refusal = 0);
+
+} // namespace AtomicSave
+
+} // namespace orvex
