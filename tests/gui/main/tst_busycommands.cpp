@@ -1,4 +1,5 @@
 #include "support/ExportWindowFixture.h"
+#include "ui/analysis/AnalysisWindow.h"
 #include "ui/clients/ClientRecordWindow.h"
 #include "ui/settings/SettingsWindow.h"
 
@@ -13,6 +14,8 @@ namespace {
 // The main window's commands that start a scan, an export, a client change or a window that saves.
 const char *const GuardedCommands[] = {"Tlacitko", "GrafEdit", "FQToolopen", "ExportTl",  "FrequGENER", "Otevrit",
                                        "Novy",     "BtDelete", "EditN",      "Konec",     "Adresar"};
+// The analysis window's commands that change or save its lists.
+const char *const AnalysisCommands[] = {"vlozitAll", "vlozitAllAll", "SmazatAll", "PrepinacOUTP", "Zavrit"};
 
 // Everything a run of a command leaves that a nested command would change.
 struct Trace
@@ -37,6 +40,10 @@ Trace run(const QByteArray &trigger, const QByteArray &command)
     f.env.waits.duringNextWait([&] {
         for (const char *name : GuardedCommands) {
             if (f.control<GlassButton>(name)->isEnabled())
+                trace.enabledDuringTheWait << QLatin1String(name);
+        }
+        for (const char *name : AnalysisCommands) {
+            if (f.windows().analysisWindow().findChild<GlassButton *>(QLatin1String(name))->isEnabled())
                 trace.enabledDuringTheWait << QLatin1String(name);
         }
         if (!command.isEmpty())
