@@ -4,19 +4,36 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+#include <utility>
+
 namespace orvex::test {
 
-// Waits that only process pending events, so tests never sleep; counts what was asked for.
+// Waits that only process pending events, so tests never sleep; counts what was asked for. A test
+// acts during a wait, as a user would, with duringNextWait.
 class InstantWaits final : public Waits
 {
 public:
-    void shortWait() override { ++shortWaits; QCoreApplication::processEvents(); }
-    void listWait() override { ++listWaits; QCoreApplication::processEvents(); }
-    void tickWait(int ticks) override { ticks_ += ticks; QCoreApplication::processEvents(); }
+    void shortWait() override { ++shortWaits; pass(); }
+    void listWait() override { ++listWaits; pass(); }
+    void tickWait(int ticks) override { ticks_ += ticks; pass(); }
+
+    // The next wait of any kind runs `action` once, then processes events as usual.
+    void duringNextWait(std::function<void()> action) { m_action = std::move(action); }
 
     int shortWaits = 0;
     int listWaits = 0;
     int ticks_ = 0;
+
+private:
+    void pass()
+    {
+        if (auto action = std::exchange(m_action, nullptr))
+            action();
+        QCoreApplication::processEvents();
+    }
+
+    std::function<void()> m_action;
 };
 
 } // namespace orvex::test

@@ -9,6 +9,7 @@
 #include "core/files/SettingFiles.h"
 #include "ui/windows/FitText.h"
 #include "ui/windows/AppContext.h"
+#include "ui/windows/CommandGate.h"
 #include "core/results/ResultLists.h"
 #include "core/text/DateTimeValue.h"
 #include "core/text/LocaleFormat.h"
@@ -19,6 +20,7 @@
 #include "ui/windows/DesignFont.h"
 #include "ui/windows/Look.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
@@ -84,6 +86,12 @@ AnalysisWindow::AnalysisWindow(AppContext &context, Look &look, CurrentClient &c
 {
     setWindowTitle(QStringLiteral("Orvex Scan"));
     ui = buildAnalysisControls(this);
+    m_commands = new CommandGate(context.busy(),
+                                 {ui.DesiScr, ui.Zvolenemereni, ui.RozsahFrekvenci, ui.RozsahFrekvenciDetail,
+                                  ui.nastav_limit, ui.vlozit, ui.vlozitAll, ui.vlozitAllAll, ui.PrepinacP,
+                                  ui.PrepinacF, ui.PrepinacOUTP, ui.PrepinacOUTPF, ui.VychoziCas1, ui.VychoziCasOK,
+                                  ui.Samazat1, ui.SmazatAll, ui.PatogenyTl, ui.Zavrit},
+                                 this);
     connectControls();
     orderKeyboard();
     connect(&client, &CurrentClient::clientChanged, this, &AnalysisWindow::followClient);
@@ -187,6 +195,8 @@ void AnalysisWindow::publishMeasurement()
 
 void AnalysisWindow::StartClick()
 {
+    // Until the lists are of the current client and measurement nothing may change or save them.
+    const BusyState::Scope busy(m_context.busy());
     m_returnOnMeasurement = false;
     m_startujihotovo = false;
     if (!m_smaller)
@@ -206,8 +216,7 @@ void AnalysisWindow::StartClick()
     setPrepinacOUT(2);
     ui.SeradPatogeny->setValue(1);
     ui.nastav_limit->setValue(limit());
-    for (GlassButton *command : {ui.Samazat1, ui.PatogenyTl, ui.vlozit})
-        command->setEnabled(false);
+    m_commands->setAvailable({ui.Samazat1, ui.PatogenyTl, ui.vlozit}, false);
     for (QLineEdit *count : {ui.PocetNalezu, ui.PocetNalezuAll, ui.CelkovyTime1, ui.CelkovyTime11,
                              ui.PocetNalezuOut, ui.CelkovytimeC})
         count->clear();
@@ -253,9 +262,11 @@ void AnalysisWindow::StartClick()
 
 void AnalysisWindow::NactSoubClick()
 {
+    const BusyState::Scope busy(m_context.busy());
     m_Aktz = m_client.KlientdataSc().selectedSlot();
     m_VVHLOUT = m_client.KlientdataSc().outputRows(m_Aktz);
     m_findings.clear();
+    hideMinutesEditor(); // its entry belonged to the list before
     if (OutputList::count(m_VVHLOUT) > 0)
         FrequencyOUTtiskClick();
     else
@@ -313,7 +324,7 @@ void AnalysisWindow::PrenosBtClick()
 
 void AnalysisWindow::DesiScrChange()
 {
-    ui.DesiScr->setEnabled(false);
+    const BusyState::Scope busy(m_context.busy());
     NactSoubClick();
     VysledkyklientSc &record = m_client.recordForUpdate();
     const HistoryPages::Page page =
@@ -328,11 +339,11 @@ void AnalysisWindow::DesiScrChange()
     NactSoubClick();
     FrequencyVyplClick();
     VypocitatGrafClick();
-    ui.DesiScr->setEnabled(true);
 }
 
 void AnalysisWindow::ZvolenemereniClick(int item)
 {
+    const BusyState::Scope busy(m_context.busy());
     VysledkyklientSc &record = m_client.recordForUpdate();
     const HistoryPages::Choice choice = HistoryPages::choose(record.aktt(1, 3), item, record.measurementCount());
     record.aktt(1, 2) = quint8(choice.measurement);
@@ -346,15 +357,14 @@ void AnalysisWindow::ZvolenemereniClick(int item)
 
 void AnalysisWindow::ZavritClick()
 {
-    ui.Zavrit->setEnabled(false);
     transfer();
-    ui.Zavrit->setEnabled(true);
     const QScopedValueRollback<bool> transferred(m_transferred, true);
     close();
 }
 
 void AnalysisWindow::transfer()
 {
+    const BusyState::Scope busy(m_context.busy());
     if (m_context.settings().flag(Setting::SortOutputs))
         setPrepinacOUT(1);
     TlUlozClick();
@@ -366,6 +376,12 @@ void AnalysisWindow::transfer()
 
 void AnalysisWindow::closeEvent(QCloseEvent *event)
 {
+    // While the program waits the lists may still be of the measurement or client before: the
+    // window stays until they are current and can be handed over.
+    if (!m_transferred && m_context.busy().isBusy()) {
+        event->ignore();
+        return;
+    }
     if (!m_transferred && isVisible())
         transfer();
     DesignedWindow::closeEvent(event);

@@ -9,13 +9,16 @@
 
 namespace orvex {
 
+class CommandGate;
 class ReportPrinter;
 
 // The analysis window: the client's measurement history, the graph of one band, the findings at the
 // limit and the output list with minutes that the export writes. Created hidden at program start;
 // the main window's Graph command shows it and runs Start. It works on the current client's record,
 // keeps its own copy of the shown measurement's output list and writes that back into the record and
-// the results file after every change.
+// the results file after every change. While it loads (its pauses process pending events) the
+// program is busy: its commands that change or save the list wait until the copies are of the
+// measurement shown.
 class AnalysisWindow : public DesignedWindow
 {
     Q_OBJECT
@@ -118,6 +121,7 @@ private:
     Findings::View view() const;
 
     AnalysisControls ui;
+    CommandGate *m_commands = nullptr; // everything that rebuilds, changes or hands over the lists
     ReportPrinter *m_printer = nullptr;
     std::function<int()> m_readLimit;
     std::function<void(int)> m_writeLimit;
@@ -135,7 +139,7 @@ private:
     int m_Prepinac = 2;    // findings: 1 by strength, 2 by row
     int m_PrepinacOUT = 2; // output list: 1 by strength, 2 by frequency
     int m_Pozadavek = 0;   // picked finding, from 1; 0 none
-    int m_PozadavekOUT = 0; // entry in the minutes editor, from 1
+    int m_PozadavekOUT = 0; // entry in the minutes editor, from 1; 0 while it is closed
     QList<Findings::Finding> m_findings; // VVHLnP of the chosen band and measurement
     OutputList::Rows m_VVHLOUT{};        // output list of the shown measurement
 };

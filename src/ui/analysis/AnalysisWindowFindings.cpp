@@ -4,6 +4,8 @@
 #include "core/clients/CurrentClient.h"
 #include "core/results/ResultLists.h"
 #include "ui/widgets/GlassButton.h"
+#include "ui/windows/AppContext.h"
+#include "ui/windows/CommandGate.h"
 #include "ui/windows/FitText.h"
 
 #include <QCoreApplication>
@@ -33,6 +35,7 @@ Findings::View AnalysisWindow::view() const
 
 void AnalysisWindow::FrequencyVyplClick()
 {
+    const BusyState::Scope busy(m_context.busy());
     TimerSouborGraf();
     ui.Celkovytime->setText(QString::number(limit()) + QStringLiteral(" %"));
     m_findings = Findings::build(m_client.KlientdataSc(), view());
@@ -113,7 +116,7 @@ void AnalysisWindow::FrequencyClick()
 {
     const QList<QListWidgetItem *> picked = ui.Frequency->selectedItems();
     m_Pozadavek = picked.isEmpty() ? 0 : ui.Frequency->row(picked.first()) + 1;
-    ui.vlozit->setEnabled(m_Pozadavek > 0);
+    m_commands->setAvailable(ui.vlozit, m_Pozadavek > 0);
 }
 
 void AnalysisWindow::VychoziCasChange()

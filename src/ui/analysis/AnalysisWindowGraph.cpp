@@ -7,6 +7,7 @@
 #include "core/text/MessageNumbers.h"
 #include "ui/widgets/ColorPanel.h"
 #include "ui/widgets/RadioGroup.h"
+#include "ui/windows/AppContext.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -37,6 +38,7 @@ void AnalysisWindow::VyplnDetailClick()
 
 void AnalysisWindow::VypocitatGrafClick()
 {
+    const BusyState::Scope busy(m_context.busy());
     TimerSouborGraf();
     const GraphGeometry::Curve curve =
         GraphGeometry::curve(m_client.KlientdataSc(), {m_Aktz, band(), zoom()}, ui.PaintBox1->size());
@@ -44,13 +46,13 @@ void AnalysisWindow::VypocitatGrafClick()
     ui.PaintBox1->showCurve(curve, band(), zoom());
     QCoreApplication::processEvents();
     TimerSouborGraf();
-    ui.nastav_limit->setEnabled(true);
 }
 
 void AnalysisWindow::RozsahFrekvenciClick()
 {
     if (!m_startujihotovo)
         return;
+    const BusyState::Scope busy(m_context.busy());
     TimerSouborGraf();
     VyplnDetailClick();
     setPrepinac(2);
@@ -64,6 +66,7 @@ void AnalysisWindow::RozsahFrekvenciDetailClick()
 {
     if (!m_startujihotovo)
         return;
+    const BusyState::Scope busy(m_context.busy());
     TimerSouborGraf();
     setPrepinac(2);
     setPrepinacOUT(2);
@@ -79,7 +82,8 @@ void AnalysisWindow::nastav_limitChange()
     ui.PaintBox1->setLimit(position);
     if (!m_startujihotovo)
         return;
-    ui.nastav_limit->setEnabled(false);
+    // The limit bar stays disabled until the lists and the graph follow the new limit.
+    const BusyState::Scope busy(m_context.busy());
     if (m_writeLimit)
         m_writeLimit(position);
     ZobrazFr();

@@ -5,6 +5,7 @@
 #include "core/analysis/BandView.h"
 #include "core/clients/CurrentClient.h"
 #include "ui/windows/AppContext.h"
+#include "ui/windows/CommandGate.h"
 #include "ui/widgets/ColorPanel.h"
 #include "ui/widgets/GlassButton.h"
 
@@ -55,7 +56,7 @@ void AnalysisWindow::vlozitClick()
     } else if (OutputList::count(m_VVHLOUT) >= VysledkyklientSc::MaxOutputs) {
         showFull();
     }
-    ui.vlozit->setEnabled(false);
+    m_commands->setAvailable(ui.vlozit, false);
 }
 
 void AnalysisWindow::vlozitAllClick()
@@ -67,7 +68,7 @@ void AnalysisWindow::vlozitAllClick()
     } else if (full) {
         showFull();
     }
-    ui.vlozit->setEnabled(false);
+    m_commands->setAvailable(ui.vlozit, false);
 }
 
 void AnalysisWindow::vlozitAllAllClick()
@@ -82,7 +83,7 @@ void AnalysisWindow::vlozitAllAllClick()
     if (OutputList::insertAll(m_VVHLOUT, entries))
         showFull();
     FrequencyOUTtiskClick();
-    ui.vlozit->setEnabled(false);
+    m_commands->setAvailable(ui.vlozit, false);
 }
 
 void AnalysisWindow::clearOutputDisplay()
@@ -99,8 +100,7 @@ void AnalysisWindow::FrequencyOUTtiskClick()
     const int n = OutputList::count(m_VVHLOUT);
     if (n == 0)
         return;
-    for (GlassButton *command : {ui.Samazat1, ui.PatogenyTl, ui.PrepinacOUTP, ui.PrepinacOUTPF})
-        command->setEnabled(true);
+    m_commands->setAvailable({ui.Samazat1, ui.PatogenyTl, ui.PrepinacOUTP, ui.PrepinacOUTPF}, true);
     ui.PocetNalezuOut->setText(QString::number(n));
     ZapsatCelkovytimeC();
     QStringList lines;
@@ -145,6 +145,7 @@ void AnalysisWindow::FrSeraditOUT()
     if (!m_startujihotovo)
         return;
     OutputList::sort(m_VVHLOUT, m_PrepinacOUT == 1 ? OutputList::Order::ByStrength : OutputList::Order::ByFrequency);
+    hideMinutesEditor(); // its entry has moved
     FrequencyOUTtiskClick();
 }
 
@@ -190,6 +191,7 @@ void AnalysisWindow::VychoziCasOKClick()
 
 void AnalysisWindow::hideMinutesEditor()
 {
+    m_PozadavekOUT = 0;
     hidePart(ui.Panel5, ui.FrequencyOUT);
 }
 
@@ -200,8 +202,7 @@ void AnalysisWindow::Samazat1Click()
         FrequencyOUTtiskClick();
     } else {
         clearOutputDisplay();
-        for (GlassButton *command : {ui.Samazat1, ui.PatogenyTl, ui.PrepinacOUTP, ui.PrepinacOUTPF})
-            command->setEnabled(false);
+        m_commands->setAvailable({ui.Samazat1, ui.PatogenyTl, ui.PrepinacOUTP, ui.PrepinacOUTPF}, false);
         TlUlozClick();
     }
     hideMinutesEditor();
@@ -212,10 +213,8 @@ void AnalysisWindow::SmazatAllClick()
     if (m_context.dialogs().question(FATisk(ReallyDeleteAll))) {
         OutputList::clear(m_VVHLOUT);
         clearOutputDisplay();
-        for (GlassButton *command : {ui.Samazat1, ui.PatogenyTl})
-            command->setEnabled(false);
-        for (GlassButton *command : {ui.PrepinacOUTP, ui.PrepinacOUTPF})
-            command->setEnabled(true);
+        m_commands->setAvailable({ui.Samazat1, ui.PatogenyTl}, false);
+        m_commands->setAvailable({ui.PrepinacOUTP, ui.PrepinacOUTPF}, true);
         TlUlozClick();
     }
     hideMinutesEditor();

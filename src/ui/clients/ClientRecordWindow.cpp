@@ -2,6 +2,7 @@
 #include "core/text/MessageNumbers.h"
 
 #include "ui/windows/AppContext.h"
+#include "ui/windows/CommandGate.h"
 #include "core/text/Catalogue.h"
 #include "core/clients/CurrentClient.h"
 #include "ui/windows/Look.h"
@@ -32,6 +33,7 @@ ClientRecordWindow::ClientRecordWindow(AppContext &context, Look &look, CurrentC
     : DesignedWindow({"TForm2", QSize(413, 459), CatalogueWindow::ClientRecord}, context, look, client, parent)
 {
     ui = buildRecordControls(this);
+    m_commands = new CommandGate(context.busy(), {ui.Save, ui.BtDelete}, this);
     for (QLineEdit *field : {ui.Datum_naroz_den, ui.Datum_naroz_mesic, ui.Datum_naroz_rok, ui.Telefon, ui.Email})
         field->installEventFilter(this);
     connectFields();
@@ -44,7 +46,7 @@ ClientRecordWindow::ClientRecordWindow(AppContext &context, Look &look, CurrentC
     applyCaptions();
     m_context.settings().remove(Setting::Animal);
     showMode();
-    ui.Save->setEnabled(false);
+    m_commands->setAvailable(ui.Save, false);
 }
 
 void ClientRecordWindow::applyFontSizes()
@@ -100,7 +102,7 @@ void ClientRecordWindow::LanguageClick()
         loaded = nactiClick();
     }
     (loaded ? ui.Poznamka1 : ui.Jmeno)->setFocus();
-    ui.Save->setEnabled(loaded);
+    m_commands->setAvailable(ui.Save, loaded);
     WindowScaling::centreOnScreen(this);
 }
 
@@ -114,7 +116,7 @@ void ClientRecordWindow::NovyClick()
     m_context.settings().remove(Setting::Animal);
     showMode();
     ui.Jmeno->setFocus();
-    ui.Save->setEnabled(false);
+    m_commands->setAvailable(ui.Save, false);
 }
 
 void ClientRecordWindow::ZvireClick()

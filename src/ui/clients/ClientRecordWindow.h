@@ -11,6 +11,8 @@ class QLineEdit;
 
 namespace orvex {
 
+class CommandGate;
+
 // The client record window: enters, checks, saves, loads and deletes client records.
 // Created hidden at program start, after the main window, and only shown and hidden afterwards.
 class ClientRecordWindow : public DesignedWindow
@@ -55,6 +57,7 @@ private:
     void deleteClientFiles(const QString &chosen);
 
     RecordControls ui;
+    CommandGate *m_commands = nullptr; // the save, which loads the client, and the delete
     std::function<void()> m_loadClient;
 
     // Before a load the record file's path; after a load or save its base name (line 11).

@@ -4,6 +4,7 @@
 
 #include "core/clients/FieldChecks.h"
 #include "ui/windows/AppContext.h"
+#include "ui/windows/CommandGate.h"
 #include "ui/widgets/GlassButton.h"
 
 #include <QFocusEvent>
@@ -20,7 +21,7 @@ void ClientRecordWindow::connectFields()
     }
     // Only a change of the identity asks for a save; the other fields are saved along with it.
     for (QLineEdit *field : ui.identityFields())
-        connect(field, &QLineEdit::textChanged, ui.Save, [this] { ui.Save->setEnabled(true); });
+        connect(field, &QLineEdit::textChanged, ui.Save, [this] { m_commands->setAvailable(ui.Save, true); });
 
     // Tab goes the Enter chain with the animal switch beside the names, then the commands; Escape
     // closes without saving.

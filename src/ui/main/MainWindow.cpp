@@ -4,6 +4,7 @@
 #include "WaveArt.h"
 #include "core/results/ResultLists.h"
 #include "ui/windows/AppContext.h"
+#include "ui/windows/CommandGate.h"
 #include "core/text/Catalogue.h"
 #include "core/files/HandOverFiles.h"
 #include "core/text/Rounding.h"
@@ -56,6 +57,10 @@ MainWindow::MainWindow(AppContext &context, Look &look, CurrentClient &client, Q
     , m_terminate([] { QCoreApplication::exit(0); })
 {
     ui = buildMainControls(this);
+    m_commands = new CommandGate(context.busy(),
+                                 {ui.Tlacitko, ui.GrafEdit, ui.FQToolopen, ui.ExportTl, ui.FrequGENER, ui.Otevrit,
+                                  ui.Novy, ui.BtDelete, ui.EditN, ui.Konec, ui.Adresar},
+                                 this);
     ui.Image1->setPixmap(waveArt(ui.Image1->size(), QStringLiteral("Orvex Scan")));
     ui.Image2->setPixmap(waveArt(ui.Image2->size()));
 
@@ -163,10 +168,9 @@ void MainWindow::Language()
 
     // No client yet.
     m_otevrsoubor = false;
-    for (GlassButton *button : {ui.Tlacitko, ui.ExportTl, ui.GrafEdit, ui.FQToolopen})
-        button->setEnabled(false);
+    m_commands->setAvailable({ui.Tlacitko, ui.ExportTl, ui.GrafEdit, ui.FQToolopen}, false);
     ui.UlozenoOK->setChecked(false);
-    ui.Adresar->setEnabled(true);
+    m_commands->setAvailable(ui.Adresar, true);
 
     reopenLastClient();
 
@@ -325,6 +329,7 @@ void MainWindow::reopenLastClient()
 
 void MainWindow::PoNastavClick()
 {
+    const BusyState::Scope busy(m_context.busy());
     Settings &settings = m_context.settings();
     m_client.setRegisterDirectory(settings.line(Setting::RegisterDir)); // blanks are kept
     // The controls clamp stored values to their ranges.
@@ -345,7 +350,7 @@ void MainWindow::TimerSouborAll()
 
 void MainWindow::KonecClick()
 {
-    if (ui.ExportTl->isEnabled())
+    if (m_commands->isAvailable(ui.ExportTl))
         ExportTlClick(); // the shown measurement is exported before the question
     if (!m_context.dialogs().question(FATisk(Msg::ReallyQuit)))
         return;
@@ -376,6 +381,8 @@ void MainWindow::PlusRifeChange()
 
 void MainWindow::TimerOdlozZapsatTimer()
 {
+    if (m_context.busy().isBusy())
+        return; // a timer fires during waits too: the load comes at a later tick
     TimerOdlozZapsat->stop();
     NactiklientClick();
 }

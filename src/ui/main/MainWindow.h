@@ -13,6 +13,7 @@ class QTimer;
 
 namespace orvex {
 
+class CommandGate;
 class ClientRecordWindow;
 struct ClientRecord;
 struct ExportRequest;
@@ -119,6 +120,7 @@ private:
     class ScanDisplay;
     void showStep(const QString &name);
     void hideStep();
+    void scan();
     void showLimit();
     void clearResultLists();
     // Export and sibling programs (MainWindowExport.cpp).
@@ -129,6 +131,9 @@ private:
     void openExternally(const QString &target); // the desktop's "Open", telling when it failed
 
     MainControls ui;
+    // The commands that start a scan, an export, a client change or a window that saves: none of
+    // them starts while another such command waits.
+    CommandGate *m_commands = nullptr;
 
     QTimer *TimerOdlozZapsat; // delayed load of the last client
     QTimer *TimerOkna;        // delayed run-marker question

@@ -6,6 +6,7 @@
 #include "ui/analysis/AnalysisWindow.h"
 #include "ui/report/ReportCommand.h"
 #include "ui/windows/AppContext.h"
+#include "ui/windows/CommandGate.h"
 #include "ui/windows/Look.h"
 #include "ui/widgets/GlassButton.h"
 #include "ui/windows/WindowScaling.h"
@@ -24,7 +25,7 @@ void MainWindow::GrafEditClick()
 
 void MainWindow::enableExport(bool enabled)
 {
-    ui.ExportTl->setEnabled(enabled);
+    m_commands->setAvailable(ui.ExportTl, enabled);
 }
 
 void MainWindow::ZpravaClick()

@@ -5,6 +5,7 @@
 
 #include "core/clients/ClientRecordFile.h"
 #include "ui/windows/AppContext.h"
+#include "ui/windows/CommandGate.h"
 #include "core/files/HandOverFiles.h"
 #include "core/text/LocaleFormat.h"
 #include "core/text/Rounding.h"
@@ -56,19 +57,17 @@ void MainWindow::OtevritClick()
 {
     showToday();
     QWidget *focus = focusWidget();
-    const QList<GlassButton *> commands{ui.Otevrit, ui.Novy, ui.BtDelete, ui.EditN, ui.Konec};
-    for (GlassButton *command : commands)
-        command->setEnabled(false);
-    m_AdrSmer.clear();
-    const QString chosen = m_context.dialogs().chooseClient(m_client.PRSAdresaDBZ());
-    if (!chosen.isEmpty()) {
-        PoNastavClick();
-        m_client.chooseRecord(chosen);
-        m_otevrsoubor = true;
-        NactiklientClick();
+    {
+        const BusyState::Scope busy(m_context.busy());
+        m_AdrSmer.clear();
+        const QString chosen = m_context.dialogs().chooseClient(m_client.PRSAdresaDBZ());
+        if (!chosen.isEmpty()) {
+            PoNastavClick();
+            m_client.chooseRecord(chosen);
+            m_otevrsoubor = true;
+            NactiklientClick();
+        }
     }
-    for (GlassButton *command : commands)
-        command->setEnabled(true);
     returnFocus(focus);
 }
 
@@ -133,6 +132,8 @@ void MainWindow::SoubAdrdatErrorClick()
 
 void MainWindow::NactiklientClick()
 {
+    // The load waits with pending events processed: no scan, export or other load may start meanwhile.
+    const BusyState::Scope busy(m_context.busy());
     Settings &settings = m_context.settings();
     SoubAdrdatErrorClick();
     if (m_client.PRSAdresaAkt().isEmpty()) {
@@ -196,8 +197,7 @@ void MainWindow::resetClientDisplay()
     for (QLineEdit *field : {ui.Poznamka3, ui.Telefon, ui.Email, ui.Edit3, ui.Edit4, ui.JmenoFix})
         field->clear();
     clearResultLists();
-    for (GlassButton *command : {ui.ExportTl, ui.GrafEdit, ui.FQToolopen, ui.FrequGENER})
-        command->setEnabled(false);
+    m_commands->setAvailable({ui.ExportTl, ui.GrafEdit, ui.FQToolopen, ui.FrequGENER}, false);
     ui.UlozenoOK->setChecked(false);
 }
 
@@ -247,7 +247,7 @@ void MainWindow::finishLoad(bool scanUsable)
     Settings &settings = m_context.settings();
     settings.remove(Setting::FrequencyEdit);
     m_context.waits().tickWait(10);
-    ui.Tlacitko->setEnabled(scanUsable);
+    m_commands->setAvailable(ui.Tlacitko, scanUsable);
     settings.remove(Setting::LikeLast);
 }
 

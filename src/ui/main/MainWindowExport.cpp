@@ -4,6 +4,7 @@
 #include "core/clients/CurrentClient.h"
 #include "core/export/ExportProcedure.h"
 #include "ui/windows/AppContext.h"
+#include "ui/windows/CommandGate.h"
 #include "ui/widgets/GlassButton.h"
 #include "ui/widgets/RadioGroup.h"
 
@@ -85,11 +86,10 @@ ExportRequest MainWindow::exportRequest() const
 
 void MainWindow::ExportTlClick()
 {
-    // The export waits with pending events processed: no second one may start meanwhile. Afterwards
-    // the button is usable again as before, whatever the export wrote: it is only usable at all while
-    // there is an output list.
-    const bool usable = ui.ExportTl->isEnabled();
-    ui.ExportTl->setEnabled(false);
+    // The export waits with pending events processed: no second one, no scan and no client change
+    // may start meanwhile. Afterwards the commands are usable again as before, whatever the export
+    // wrote.
+    const BusyState::Scope busy(m_context.busy());
     ExportTrace trace(m_context.dialogs());
     ExportProcedure procedure(m_context.files(), m_context.settings(), m_context.waits(), m_context.clock(),
                                     trace);
@@ -105,13 +105,13 @@ void MainWindow::ExportTlClick()
     case ExportStatus::NothingToExport:
         break;
     }
-    ui.ExportTl->setEnabled(usable);
 }
 
 void MainWindow::startSibling(const QString &program)
 {
+    const BusyState::Scope busy(m_context.busy());
     // The program reads what the export writes: the shown list goes first.
-    if (ui.ExportTl->isEnabled()) {
+    if (m_commands->isAvailable(ui.ExportTl)) {
         ExportTlClick();
         for (int i = 0; i < WaitsBeforeStart; ++i)
             TimerSouborAll();

@@ -5,6 +5,7 @@
 
 #include "ui/windows/FitText.h"
 #include "ui/windows/AppContext.h"
+#include "ui/windows/CommandGate.h"
 #include "core/results/ResultLists.h"
 #include "core/clients/CurrentClient.h"
 #include "ui/windows/Look.h"
@@ -83,7 +84,7 @@ void MainWindow::ZapsatFrClick()
 
     m_context.waits().listWait();
     const ResultLists::OutputList output = ResultLists::outputList(record, Aktz, caption);
-    ui.ExportTl->setEnabled(output.entries > 0);
+    m_commands->setAvailable(ui.ExportTl, output.entries > 0);
     if (output.entries > 0) {
         ui.PocetNalezuOut->setText(QString::number(output.entries));
         fill(ui.FrequencyOUT, output.lines);
@@ -98,8 +99,7 @@ void MainWindow::ZapsatFrClick()
         fitToField(heading);
 
     ui.UlozenoOK->setChecked(false);
-    for (GlassButton *command : {ui.GrafEdit, ui.FQToolopen, ui.FrequGENER})
-        command->setEnabled(true);
+    m_commands->setAvailable({ui.GrafEdit, ui.FQToolopen, ui.FrequGENER}, true);
     ExportTlClick();
 }
 

@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "ui/windows/AppContext.h"
+#include "ui/windows/CommandGate.h"
 #include "core/scan/ScanProcedure.h"
 #include "core/text/MessageNumbers.h"
 #include "core/clients/CurrentClient.h"
@@ -59,11 +60,19 @@ void MainWindow::hideStep()
 
 void MainWindow::TlacitkoClick()
 {
-    // The scan waits with pending events processed: nothing else may start meanwhile.
     QWidget *focus = focusWidget();
-    for (GlassButton *command : {ui.Tlacitko, ui.GrafEdit, ui.FQToolopen, ui.ExportTl, ui.FrequGENER, ui.Otevrit,
-                                 ui.Novy, ui.BtDelete, ui.EditN, ui.Konec, ui.Adresar})
-        command->setEnabled(false);
+    {
+        // The scan waits with pending events processed: nothing else may start meanwhile.
+        const BusyState::Scope busy(m_context.busy());
+        scan();
+    }
+    returnFocus(focus, ui.GrafEdit); // Scan is spent: the graph is the next step
+}
+
+void MainWindow::scan()
+{
+    // The commands the stored measurement enables come back with its lists.
+    m_commands->setAvailable({ui.Tlacitko, ui.GrafEdit, ui.FQToolopen, ui.ExportTl, ui.FrequGENER}, false);
     showStep(QString());
     showToday();
 
@@ -88,11 +97,7 @@ void MainWindow::TlacitkoClick()
         GrafEditClick();
     }
 
-    // One scan per load.
-    ui.Tlacitko->setEnabled(false);
-    for (GlassButton *command : {ui.Otevrit, ui.Novy, ui.BtDelete, ui.EditN, ui.Konec, ui.Adresar})
-        command->setEnabled(true);
-    returnFocus(focus, ui.GrafEdit); // Scan is spent: the graph is the next step
+    m_commands->setAvailable(ui.Tlacitko, false); // one scan per load
 }
 
 } // namespace orvex

@@ -2,6 +2,7 @@
 
 #include "core/files/FileStore.h"
 #include "core/files/Settings.h"
+#include "core/platform/BusyState.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/RandomSource.h"
@@ -10,7 +11,8 @@
 namespace orvex {
 
 // The services every window works with: the file layer and settings on one drive root, the clock,
-// the random generator, the waits and the modal dialogs. Tests build one with scripted parts.
+// the random generator, the waits, the modal dialogs and whether a waiting command is under way.
+// Tests build one with scripted parts.
 class AppContext
 {
 public:
@@ -35,6 +37,7 @@ public:
     RandomSource &random() const { return m_random; }
     Waits &waits() const { return m_waits; }
     Dialogs &dialogs() const { return m_dialogs; }
+    BusyState &busy() { return m_busy; }
 
 private:
     FileStore m_files;
@@ -43,6 +46,7 @@ private:
     RandomSource &m_random;
     Waits &m_waits;
     Dialogs &m_dialogs;
+    BusyState m_busy;
 };
 
 } // namespace orvex

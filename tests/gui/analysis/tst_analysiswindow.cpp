@@ -89,11 +89,22 @@ struct AnalysisFixture : WindowsFixture
         client.recordForUpdate().band(band, slot, row, 2) = quint16(percent);
     }
 
+    // The output list of a slot in memory.
+    void outputs(int slot, const QList<std::array<double, 3>> &entries)
+    {
+        Record &record = client.recordForUpdate();
+        for (int row = 1; row <= entries.size(); ++row) {
+            for (int col = 1; col <= 3; ++col)
+                record.out(slot, row, col) = entries.at(row - 1)[col - 1];
+        }
+        record.out(slot, Record::OutCountRow, 1) = entries.size();
+    }
+
     // The output list of a slot as the results file holds it.
-    QList<std::array<double, 3>> onDisk(int slot) const
+    QList<std::array<double, 3>> onDisk(int slot, const QString &path = ResultsPath) const
     {
         Record stored;
-        const auto read = ResultsFile::read(env.files(), ResultsPath, stored);
+        const auto read = ResultsFile::read(env.files(), path, stored);
         if (!read || *read != ResultsFile::Found::Read)
             qFatal("the results file cannot be read");
         QList<std::array<double, 3>> entries;
@@ -138,6 +149,10 @@ private slots:
     void insertionLimits();
     void insertEverything();
     void deleteAndMinutes();
+    void minutesEditorClosesOnReorder();
+    void nothingSavedWhileAnotherClientLoads_data();
+    void nothingSavedWhileAnotherClientLoads();
+    void restartAfterAScanKeepsEachSlotsList();
     void saveFailureKeepsTheChange();
     void transferSortsAndRefreshesTheMainWindow();
     void layoutFollowsTheWidth();
@@ -339,8 +354,8 @@ void TestAnalysisWindow::insertOneAndTheView()
     QCOMPARE(f.text("PocetNalezuOut"), QStringLiteral("1"));
     QVERIFY(f.at<GlassButton>("Samazat1")->isEnabled());
 
-    // A rebuilt list has no picked row: ">" takes nothing.
-    f.pick(1);
+    // A rebuilt list has no picked row: ">" takes nothing, not the new list's first finding.
+    f.pick(0);
     f.choose(0, 0);
     f.press("vlozit");
     QCOMPARE(f.onDisk(1).size(), 1);
@@ -460,6 +475,104 @@ void TestAnalysisWindow::deleteAndMinutes()
     QCOMPARE(f.lines("FrequencyOUT"), QStringList());
     QVERIFY(!f.at<GlassButton>("Samazat1")->isEnabled());
     QCOMPARE(f.client.KlientdataSc().out(1, Record::OutCountRow, 1), 0.0);
+}
+
+// A re-sort moves the entry the minutes editor was opened on: the editor closes rather than set the
+// minutes of the entry that takes its row.
+void TestAnalysisWindow::minutesEditorClosesOnReorder()
+{
+    AnalysisFixture f(1);
+    f.outputs(1, {{1000, 80, 5}, {2000, 95, 5}});
+    f.save();
+    f.open();
+    f.at<QListWidget>("FrequencyOUT")->setCurrentRow(0);
+    f.window().FrequencyOUTClick();
+    f.at<QScrollBar>("VychoziCas1")->setValue(9);
+
+    f.press("PrepinacOUTP"); // by strength: the entry moves to the second row
+    QVERIFY(!f.at<QWidget>("Panel5")->isVisibleTo(&f.window()));
+    f.press("VychoziCasOK");
+
+    QCOMPARE(f.onDisk(1), (QList<std::array<double, 3>>{{2000, 95, 5}, {1000, 80, 5}}));
+}
+
+void TestAnalysisWindow::nothingSavedWhileAnotherClientLoads_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    for (const char *command : {"vlozitAll", "vlozitAllAll", "SmazatAll", "PrepinacOUTP", "PrepinacOUTPF",
+                                "VychoziCasOK", "Zavrit"})
+        QTest::newRow(command) << QByteArray(command);
+    QTest::newRow("window frame") << QByteArray();
+}
+
+// The window comes back on another client and pauses before it loads that client's lists: a command
+// pressed in the pause finds the previous client's list and must not save it under the new client.
+void TestAnalysisWindow::nothingSavedWhileAnotherClientLoads()
+{
+    QFETCH(QByteArray, command);
+    AnalysisFixture f(1);
+    f.strength(4, 1, 1, 90);
+    f.outputs(1, {{2000, 95, 5}});
+    f.save();
+    f.open();
+    f.at<QListWidget>("FrequencyOUT")->setCurrentRow(0);
+    f.window().FrequencyOUTClick(); // the minutes editor open on the previous client's entry
+    f.at<QScrollBar>("VychoziCas1")->setValue(1);
+
+    const QString otherPath = ResultsFile::pathFor(QStringLiteral("198001011"));
+    f.client.adopt(LoadedClient{otherPath, QStringLiteral("198001011"), {}, {}, {}, true});
+    f.strength(4, 1, 1, 0);
+    f.outputs(1, {{7.83, 80, 12}});
+    if (ResultsFile::write(f.env.files(), otherPath, f.client.KlientdataSc()))
+        QFAIL("the other client's results file cannot be written");
+    const QList<std::array<double, 3>> ownList{{7.83, 80, 12}};
+    f.env.dialogs.answers << true << true;
+    f.env.waits.duringNextWait([&] {
+        if (command.isEmpty())
+            f.window().close();
+        else
+            f.press(command.constData());
+    });
+
+    f.main().ZapsatFrClick(); // its record is announced: the window starts on it
+
+    QCOMPARE(f.onDisk(1, otherPath), ownList);
+    QCOMPARE(f.env.dialogs.questions, QStringList());
+    QVERIFY(f.window().isVisible());
+    QCOMPARE(f.lines("FrequencyOUT").size(), 1);
+    QCOMPARE(f.onDisk(1), (QList<std::array<double, 3>>{{2000, 95, 5}}));
+    // Ready: the commands are back, and the minutes editor no longer points into the list before.
+    QVERIFY(f.at<GlassButton>("Zavrit")->isEnabled());
+    QVERIFY(f.at<GlassButton>("VychoziCasOK")->isEnabled());
+    f.press("VychoziCasOK");
+    QCOMPARE(f.onDisk(1, otherPath), ownList);
+}
+
+// A scan moves the list with its measurement to slot 2 and restarts the window on the new slot 1;
+// a command pressed in its pause must not save slot 2's list into slot 1, and later inserts go to
+// slot 1 only.
+void TestAnalysisWindow::restartAfterAScanKeepsEachSlotsList()
+{
+    AnalysisFixture f(1);
+    f.strength(4, 1, 1, 90);
+    const QList<std::array<double, 3>> previous{{2000, 95, 5}};
+    f.outputs(1, previous);
+    f.save();
+    f.open();
+
+    Record &record = f.client.recordForUpdate();
+    record.aktt(1, 1) = 2;
+    f.outputs(2, previous);
+    f.outputs(1, {});
+    f.save();
+    f.env.waits.duringNextWait([&] { f.press("vlozitAll"); });
+    f.open();
+
+    QCOMPARE(f.onDisk(1), (QList<std::array<double, 3>>{}));
+    QCOMPARE(f.onDisk(2), previous);
+    f.press("vlozitAll");
+    QCOMPARE(f.onDisk(1), (QList<std::array<double, 3>>{{1000, 90, 5}}));
+    QCOMPARE(f.onDisk(2), previous);
 }
 
 // A save that fails is reported with the file's name; the lists in memory keep the change and the
