@@ -47,6 +47,12 @@ enum class Problem : int {
     ExportOutsideBase = 9301,   // an export sub-directory name leads outside the export directory (detail: it)
     ExportBaseNotFull = 9302,   // the export directory of the settings is no full path
     ExportNameUnsafe = 9303,    // an export file name is not a plain name (detail: the name)
+
+    // The data location and the companion programs.
+    PrefixDriveElsewhere = 9750, // a prefix's drive C leads elsewhere than wanted (detail: where it leads)
+    WineMissing = 9751,         // a Windows program to start, and no wine
+    LocationUnrecognised = 9752, // a data location is no prefix, no drive C with the data and not empty
+    RememberedLocationLost = 9753, // the remembered data location cannot be used (detail: why)
 };
 
 // One failure of a core step: what failed, the file it concerns and a detail.

@@ -58,7 +58,7 @@ void TestDialogLanguage::standardButtonsSpeakTheLanguage()
 void TestDialogLanguage::questionNamingItsAnswersLabelsTheButtons()
 {
     const Look look;
-    QtDialogs dialogs{DriveMap(QDir::tempPath()), look};
+    QtDialogs dialogs{DriveMap(QDir::tempPath()), look, LocationEnvironment::fromSystem({})};
     QStringList captions;
     answerNoWhenShown(&captions);
     QVERIFY(!dialogs.question(QStringLiteral("Přidat ke stávajícím datům?   Přidat - Yes. Přepsat - No.")));
