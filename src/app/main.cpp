@@ -1,4 +1,12 @@
 #include "ui/windows/AppContext.h"
+#include "core/files/CodePage.h"
+#include "core/files/CodePageChoice.h"
+#include "core/files/DataLocation.h"
+#include "core/files/UserConfig.h"
+#include "core/platform/CommandLine.h"
+#include "ui/settings/DataLocationText.h"
+#include "ui/windows/ErrorText.h"
+#include "ui/windows/ProgramRestart.h"
 #include "core/platform/EventLoopWaits.h"
 #include "core/clients/CurrentClient.h"
 #include "ui/windows/Look.h"
@@ -10,10 +18,33 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
 #include <memory>
+
+namespace {
+
+// The language of the messages before the data, and with it the chosen language, is found.
+constexpr int EnglishLanguage = 1;
+
+// Read before any window, so that --help and --version work without a display.
+orvex::CommandLine commandLine(int argc, char *argv[])
+{
+    const QCoreApplication arguments(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("orvex-scan"));
+    return orvex::parseCommandLine(QCoreApplication::arguments());
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    using namespace orvex;
+    const CommandLine line = commandLine(argc, argv);
+    if (!line.reply.isEmpty()) {
+        std::fputs(line.reply.toLocal8Bit().constData(), line.failed ? stderr : stdout);
+        return line.failed ? 2 : 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvex Scan"));
     QApplication::setApplicationVersion(QStringLiteral(ORVEX_VERSION));
@@ -21,12 +52,19 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("orvex-scan"),
                                                  QIcon(QStringLiteral(":/orvex-scan-256.png"))));
 
-    using namespace orvex;
-    const DriveMap drives(DriveMap::defaultRoot());
+    const LocationEnvironment environment = LocationEnvironment::fromSystem(line.dataLocation);
+    const UserConfig config = readUserConfig(environment.configFile());
+    CodePage::use(sessionCodePage(config.codePage));
+    const auto start = startingRoot(environment, config.dataLocation);
+    if (!start) {
+        std::fputs(qPrintable(errorText(start.error(), EnglishLanguage) + QLatin1Char('\n')), stderr);
+        return 1;
+    }
+    const DriveMap drives(start->driveRoot);
     SystemClock clock;
     MersenneRandom random;
     Look look; // filled by the main window's start-up
-    QtDialogs dialogs(drives, look);
+    QtDialogs dialogs(drives, look, environment);
     FileStore probe(drives);
     std::unique_ptr<ProgramWindows> windows;
     // Every wait brings a minimised main window back, so that a long operation stays in view.
@@ -38,10 +76,15 @@ int main(int argc, char *argv[])
     AppContext context(drives, clock, random, waits, dialogs);
     // Before any window: the dialogs of the start-up already speak the chosen language.
     const QtTranslations qtTexts(context.settings().integer(Setting::Language));
+    if (start->lost)
+        dialogs.information(errorText(*start->lost, context.settings().integer(Setting::Language)));
     CurrentClient client;
 
     windows = std::make_unique<ProgramWindows>(context, look, client);
     const int result = app.exec();
     windows.reset(); // before the context, look and client they refer to
+    if (!ProgramRestart::startIfRequested())
+        dialogs.information(Catalogue::instance().text(DataLocationText::RestartFailed,
+                                                       context.settings().integer(Setting::Language)));
     return result;
 }

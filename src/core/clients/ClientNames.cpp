@@ -47,8 +47,9 @@ Expected<ClientFileNames> clientFileNames(const ClientIdentity &identity, bool a
 {
     const ClientIdentity id = normalizedIdentity(identity);
     bool unfoldable = false;
-    const auto transliterated = [asciiMode, &unfoldable](const QString &text) {
-        const auto folded = foldToCodePage(bezdiakrPrepis(text, asciiMode));
+    const auto transliterated = [asciiMode, &unfoldable](const QString &text,
+                                                         TransliterationTarget target = TransliterationTarget::CodePage) {
+        const auto folded = foldToCodePage(bezdiakrPrepis(text, asciiMode, target));
         unfoldable = unfoldable || !folded;
         return folded.value_or(QString());
     };
@@ -62,8 +63,8 @@ Expected<ClientFileNames> clientFileNames(const ClientIdentity &identity, bool a
         + fileText(transliterated(id.firstName)) + QLatin1Char(' ') + fileText(letterPart);
 
     // The prefix parts are cut before transliteration, so they may grow ("Щук" -> "Scuk").
-    const QString PrijmBD = bezdiakr(transliterated(id.surname.left(3)));
-    const QString JmenoBD = bezdiakr(transliterated(id.firstName.left(1)));
+    const QString PrijmBD = bezdiakr(transliterated(id.surname.left(3), TransliterationTarget::Ascii));
+    const QString JmenoBD = bezdiakr(transliterated(id.firstName.left(1), TransliterationTarget::Ascii));
 
     const QString date = transliterated(id.day + id.month + id.year);
     if (unfoldable)

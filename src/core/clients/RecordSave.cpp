@@ -1,5 +1,6 @@
 #include "RecordSave.h"
 
+#include "NameFolding.h"
 #include "Transliteration.h"
 #include "core/files/FileStore.h"
 #include "core/files/HandOverFiles.h"
@@ -36,7 +37,11 @@ Plan unsafeNameRefusal(const QString &name)
 ClientRecord recordOf(const Request &request, const ClientIdentity &id, const ClientFileNames &names,
                       const QString &SoubAdrdat)
 {
-    const auto P = [&request](const QString &text) { return bezdiakrPrepis(text, request.asciiMode); };
+    // Letters the code page lacks are folded, so that they do not reach the file as "?".
+    const auto P = [&request](const QString &text) {
+        const QString transliterated = bezdiakrPrepis(text, request.asciiMode);
+        return foldToCodePage(transliterated).value_or(transliterated);
+    };
     const Form &f = request.form;
     ClientRecord r;
     r.surname = P(id.surname);

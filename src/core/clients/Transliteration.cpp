@@ -1,11 +1,16 @@
 #include "Transliteration.h"
 
+#include "core/files/CodePage.h"
+
 #include <algorithm>
 #include <array>
 
 namespace orvex {
 
 namespace {
+
+// The code page the table was made for.
+const QString CentralEuropean = QStringLiteral("windows-1250");
 
 struct Replacement
 {
@@ -64,12 +69,14 @@ const Replacement *find(const Table &table, QChar c)
 
 } // namespace
 
-QString bezdiakrPrepis(const QString &text, bool asciiMode)
+QString bezdiakrPrepis(const QString &text, bool asciiMode, TransliterationTarget target)
 {
+    const bool wholeTable = asciiMode || target == TransliterationTarget::Ascii
+        || CodePage::name().compare(CentralEuropean, Qt::CaseInsensitive) == 0;
     QString result;
     result.reserve(text.size());
     for (const QChar c : text) {
-        const Replacement *replacement = find(Always, c);
+        const Replacement *replacement = wholeTable || !CodePage::holds(c) ? find(Always, c) : nullptr;
         if (!replacement && asciiMode)
             replacement = find(Umlauts, c);
         if (replacement)

@@ -1,6 +1,7 @@
 #include "CodePage.h"
 
-#include <QProcessEnvironment>
+#include "CodePageChoice.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -8,13 +9,50 @@
 
 namespace orvex::CodePage {
 
+namespace {
+
+using DecodeTable = std::array<char16_t, 256>;
+
+// The code page is an 8-bit one: every byte is one character, so its 256 characters are looked up
+// once and every later text is decoded from that table, without a converter per file.
+DecodeTable decodeTable(const QString &codePage)
+{
+    DecodeTable characters{};
+    QByteArray all(256, Qt::Uninitialized);
+    for (int byte = 0; byte < 256; ++byte)
+        all[byte] = char(byte);
+    QStringDecoder decoder(codePage.toLatin1().constData());
+    const QString decoded = decoder.isValid() ? decoder.decode(all) : QString();
+    for (int byte = 0; byte < 256; ++byte)
+        characters[byte] = decoded.size() == 256 ? decoded.at(byte).unicode() : char16_t(byte);
+    return characters;
+}
+
+struct Current
+{
+    QString name;
+    DecodeTable table;
+};
+
+Current &current()
+{
+    static Current page = [] {
+        const QString name = sessionCodePage(AutomaticCodePage);
+        return Current{name, decodeTable(name)};
+    }();
+    return page;
+}
+
+} // namespace
+
 QString name()
 {
-    static const QString codePage = [] {
-        const QString env = QProcessEnvironment::systemEnvironment().value(QStringLiteral("ORVEX_CODEPAGE"));
-        return env.isEmpty() ? QStringLiteral("windows-1250") : env;
-    }();
-    return codePage;
+    return current().name;
+}
+
+void use(const QString &codePage)
+{
+    current() = Current{codePage, decodeTable(codePage)};
 }
 
 QByteArray encode(const QString &text)
@@ -50,19 +88,7 @@ bool holds(QChar c)
 
 QString decode(const QByteArray &bytes)
 {
-    // The code page is an 8-bit one: every byte is one character, so its 256 characters are looked
-    // up once and every later text is decoded from that table, without a converter per file.
-    static const std::array<char16_t, 256> table = [] {
-        std::array<char16_t, 256> characters{};
-        QByteArray all(256, Qt::Uninitialized);
-        for (int byte = 0; byte < 256; ++byte)
-            all[byte] = char(byte);
-        QStringDecoder decoder(name().toLatin1().constData());
-        const QString decoded = decoder.isValid() ? decoder.decode(all) : QString();
-        for (int byte = 0; byte < 256; ++byte)
-            characters[byte] = decoded.size() == 256 ? decoded.at(byte).unicode() : char16_t(byte);
-        return characters;
-    }();
+    const DecodeTable &table = current().table;
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
     for (const char byte : bytes)

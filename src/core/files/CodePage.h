@@ -6,11 +6,15 @@
 
 namespace orvex {
 
-// The 8-bit code page of every text file the program shares with its companions: Windows-1250
-// unless ORVEX_CODEPAGE names another. A character the code page cannot hold is written as "?".
+// The 8-bit code page of every text file the program shares with its companions. Until the program
+// chooses one (use), ORVEX_CODEPAGE or else the one Wine gives the user's locale.
+// A character the code page cannot hold is written as "?".
 namespace CodePage {
 
 QString name();
+// Makes the named code page the one of every later encode and decode.
+void use(const QString &codePage);
+
 QByteArray encode(const QString &text);
 // True when the code page holds the character, so that it survives a write and a read.
 bool holds(QChar c);

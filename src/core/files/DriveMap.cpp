@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 
 namespace orvex {
@@ -28,18 +27,6 @@ QString matchEntry(const QString &dir, const QString &name)
 DriveMap::DriveMap(QString root)
     : m_root(QDir::cleanPath(std::move(root)))
 {
-}
-
-QString DriveMap::defaultRoot()
-{
-    const auto env = QProcessEnvironment::systemEnvironment();
-    const QString drives = env.value(QStringLiteral("ORVEX_DRIVES"));
-    if (!drives.isEmpty())
-        return drives;
-    QString data = env.value(QStringLiteral("XDG_DATA_HOME"));
-    if (data.isEmpty())
-        data = QDir::homePath() + QStringLiteral("/.local/share");
-    return data + QStringLiteral("/orvex-scan/drives");
 }
 
 bool DriveMap::isDrivePath(const QString &path)

@@ -14,9 +14,6 @@ class DriveMap
 public:
     explicit DriveMap(QString root);
 
-    // $ORVEX_DRIVES, else $XDG_DATA_HOME/orvex-scan/drives, else ~/.local/share/orvex-scan/drives.
-    static QString defaultRoot();
-
     QString root() const { return m_root; }
 
     static bool isDrivePath(const QString &path);

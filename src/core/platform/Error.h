@@ -53,6 +53,12 @@ enum class Problem : int {
     DirectoryNotFull = 9700,    // no full path with a drive letter
     DirectoryForbiddenCharacter = 9701, // a character Windows does not allow in a path (detail: it)
     DirectoryIsFile = 9702,     // a file stands where the directory should be
+
+    // The data location and the companion programs.
+    PrefixDriveElsewhere = 9750, // a prefix's drive C leads elsewhere than wanted (detail: where it leads)
+    WineMissing = 9751,         // a Windows program to start, and no wine
+    LocationUnrecognised = 9752, // a data location is no prefix, no drive C with the data and not empty
+    RememberedLocationLost = 9753, // the remembered data location cannot be used (detail: why)
 };
 
 // Why the system refused a file operation. A known reason is the number of the catalogue text that

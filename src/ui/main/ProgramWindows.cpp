@@ -5,7 +5,9 @@
 #include "ui/clients/ClientRecordWindow.h"
 #include "ui/settings/AppearanceWindow.h"
 #include "ui/settings/SettingsWindow.h"
+#include "ui/settings/DataLocationWindow.h"
 #include "ui/settings/LanguageWindow.h"
+#include "ui/windows/ProgramRestart.h"
 
 namespace orvex {
 
@@ -16,10 +18,11 @@ ProgramWindows::ProgramWindows(AppContext &context, Look &look, CurrentClient &c
     , m_language(std::make_unique<LanguageWindow>(context, look, client))
     , m_appearance(std::make_unique<AppearanceWindow>(context, look, client))
     , m_analysis(std::make_unique<AnalysisWindow>(context, look, client))
+    , m_dataLocation(std::make_unique<DataLocationWindow>(context, look, client))
 {
     // The secondary windows belong to the main window: one task-bar entry, kept in front of it.
     for (QWidget *window : std::initializer_list<QWidget *>{m_record.get(), m_settings.get(), m_language.get(),
-                                                            m_appearance.get(), m_analysis.get()})
+                                                            m_appearance.get(), m_analysis.get(), m_dataLocation.get()})
         window->setParent(m_main.get(), window->windowFlags() | Qt::Window);
     m_main->setRecordWindow(m_record.get());
     m_record->setClientLoader([main = m_main.get()] { main->NactiklientClick(); });
@@ -32,6 +35,11 @@ ProgramWindows::ProgramWindows(AppContext &context, Look &look, CurrentClient &c
     m_settings->setLanguageWindow(m_language.get());
     m_appearance->setProgramEnd(endProgram);
     m_language->setProgramEnd(endProgram);
+    m_settings->setDataLocationWindow(m_dataLocation.get());
+    m_dataLocation->setRestart([endProgram](const QStringList &arguments) {
+        ProgramRestart::request(arguments);
+        endProgram();
+    });
     m_main->setAnalysisWindow(m_analysis.get());
     m_main->setReportPrinter(&m_printer);
     m_analysis->setReportPrinter(&m_printer);

@@ -130,6 +130,8 @@ SettingsControls buildSettingsControls(QWidget *w)
     for (QCheckBox *hidden : {c.NewVesion, c.MtdVsbl, c.Animal})
         hidden->setVisible(false);
 
+    c.DataPlace = button(w, "DataPlace", OptionsLeft, 112 + 11 * OptionHeight + 6, OptionsWidth, 23);
+
     c.Uloz = button(w, "Uloz", OptionsLeft, 384, 110, 40);
     c.Uloz->setLarge(true);
     c.Konec = button(w, "Konec", OptionsLeft + 120, 384, 110, 40);

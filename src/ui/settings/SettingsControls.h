@@ -76,6 +76,8 @@ struct SettingsControls
     QCheckBox *MtdVsbl;   // never shown
     QCheckBox *Animal;    // never shown
 
+    GlassButton *DataPlace; // the data location window
+
     GlassButton *Uloz;
     GlassButton *Konec;
     GlassButton *Info;

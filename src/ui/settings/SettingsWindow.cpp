@@ -1,5 +1,8 @@
 #include "SettingsWindow.h"
 
+#include "DataLocationText.h"
+#include "DataLocationWindow.h"
+
 #include "AppearanceWindow.h"
 #include "LanguageArt.h"
 #include "LanguageWindow.h"
@@ -66,6 +69,7 @@ SettingsWindow::SettingsWindow(AppContext &context, Look &look, CurrentClient &c
     connect(ui.Info, &GlassButton::clicked, this, &SettingsWindow::InfoClick);
     connect(ui.Info_pouz, &GlassButton::clicked, this, &SettingsWindow::Info_pouzClick);
     connect(ui.InfoPC, &GlassButton::clicked, this, &SettingsWindow::InfoPCClick);
+    connect(ui.DataPlace, &GlassButton::clicked, this, &SettingsWindow::DataPlaceClick);
     for (QWidget *watched : std::initializer_list<QWidget *>{ui.COM_Nr, ui.Image1, ui.Upgrade2})
         watched->installEventFilter(this);
     // The language picture and the download page open by Enter too.
@@ -76,8 +80,8 @@ SettingsWindow::SettingsWindow(AppContext &context, Look &look, CurrentClient &c
                       ui.nastav_limit, ui.VelPism, ui.VychoziCas, ui.detail_samost3, ui.pricist, ui.PlusRife,
                       ui.Zpusob_mereni, ui.Info, ui.ResetAll, ui.SettingInfo, ui.InfoPC, ui.COM_Nr, ui.PrgDrellix,
                       ui.PrgZentar, ui.PosF, ui.PosF2, ui.OutputSet, ui.OpenLast, ui.ProtokolSUMA, ui.BezDiakrit,
-                      ui.ScaleWindows, ui.SlowPC, ui.DarkColor, ui.YearFirs, ui.Image1, ui.Upgrade2, ui.Uloz,
-                      ui.Konec});
+                      ui.ScaleWindows, ui.SlowPC, ui.DarkColor, ui.YearFirs, ui.DataPlace, ui.Image1, ui.Upgrade2,
+                      ui.Uloz, ui.Konec});
     setKeyCommands({ui.Uloz}, {ui.Konec});
     setWindowTitle(text(SettingsText::Caption));
 }
@@ -162,6 +166,7 @@ void SettingsWindow::applyCaptions()
     ui.Zpusob_mereni->button(ElectrodesItem)->setText(text(423));
     ui.Uloz->setText(text(418));
     ui.Konec->setText(text(419));
+    ui.DataPlace->setText(text(DataLocationText::SettingsCommand));
 }
 
 void SettingsWindow::showValues(const SettingsValues &v)
@@ -257,6 +262,11 @@ void SettingsWindow::Image1Click()
 {
     m_languageWindow->show();
     m_languageWindow->activateWindow();
+}
+
+void SettingsWindow::DataPlaceClick()
+{
+    m_dataLocationWindow->open();
 }
 
 void SettingsWindow::ResetAllClick()

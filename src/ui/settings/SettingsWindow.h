@@ -9,6 +9,7 @@
 namespace orvex {
 
 class AppearanceWindow;
+class DataLocationWindow;
 class LanguageWindow;
 
 // The settings window: edits the settings files. Created hidden at program start, after the main
@@ -32,6 +33,7 @@ public:
     void setMainCommands(MainCommands commands) { m_main = std::move(commands); }
     void setAppearanceWindow(AppearanceWindow *window) { m_appearanceWindow = window; }
     void setLanguageWindow(LanguageWindow *window) { m_languageWindow = window; }
+    void setDataLocationWindow(DataLocationWindow *window) { m_dataLocationWindow = window; }
 
     // Commands, in the order the main window and the controls invoke them.
     void vyplnsetClick(); // fill from the settings files
@@ -47,6 +49,7 @@ public:
     void Info_pouzClick();
     void InfoPCClick();
     void Upgrade4Click();
+    void DataPlaceClick();
 
     int language() const { return m_language; }
 
@@ -72,6 +75,7 @@ private:
     MainCommands m_main;
     AppearanceWindow *m_appearanceWindow = nullptr;
     LanguageWindow *m_languageWindow = nullptr;
+    DataLocationWindow *m_dataLocationWindow = nullptr;
     int m_language = 0;     // read at every fill
     bool m_scaled = false;  // "Smaller windows" is applied once
     bool m_checkingCom = false;

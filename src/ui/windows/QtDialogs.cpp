@@ -1,5 +1,6 @@
 #include "QtDialogs.h"
 
+#include "ErrorText.h"
 #include "Look.h"
 #include "ui/clients/ClientFinderDialog.h"
 #include "core/text/AnswerNames.h"
@@ -17,8 +18,9 @@
 
 namespace orvex {
 
-QtDialogs::QtDialogs(DriveMap drives, const Look &look)
+QtDialogs::QtDialogs(DriveMap drives, const Look &look, LocationEnvironment environment)
     : m_drives(drives)
+    , m_environment(std::move(environment))
     , m_look(look)
     , m_files(std::move(drives))
 {
@@ -64,19 +66,27 @@ bool QtDialogs::openExternally(const QString &target)
 {
     if (target.contains(QLatin1String("://")))
         return QDesktopServices::openUrl(QUrl(target));
-    // The companion programs are Windows programs: wine runs them when it is there.
-    if (const auto wine = wineStart(target, m_drives, QStandardPaths::findExecutable(QStringLiteral("wine")))) {
-        QProcess process;
-        process.setProgram(wine->program);
-        process.setArguments(wine->arguments);
-        if (!wine->winePrefix.isEmpty()) {
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("WINEPREFIX"), wine->winePrefix);
-            process.setProcessEnvironment(environment);
-        }
-        return process.startDetached();
-    }
+    if (isWindowsProgram(target))
+        return startWindowsProgram(target);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(m_drives.toNative(target)));
+}
+
+bool QtDialogs::startWindowsProgram(const QString &target)
+{
+    const auto start = wineStart(target, m_drives, QStandardPaths::findExecutable(QStringLiteral("wine")),
+                                 m_environment);
+    Outcome failed = start ? prepareWineStart(*start) : start.error();
+    if (failed) {
+        information(errorText(*failed, m_look.Languagem));
+        return false;
+    }
+    QProcess process;
+    process.setProgram(start->program);
+    process.setArguments(start->arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("WINEPREFIX"), start->winePrefix);
+    process.setProcessEnvironment(environment);
+    return process.startDetached();
 }
 
 } // namespace orvex

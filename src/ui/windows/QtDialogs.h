@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/platform/Dialogs.h"
+#include "core/files/DataLocation.h"
 #include "core/files/DriveMap.h"
 
 #include "core/clients/ClientIndex.h"
@@ -20,8 +21,9 @@ struct Look;
 class QtDialogs final : public Dialogs
 {
 public:
-    // The look gives the finder its language once the start-up has chosen it.
-    QtDialogs(DriveMap drives, const Look &look);
+    // The look gives the finder its language once the start-up has chosen it; the environment gives
+    // Windows programs their prefix.
+    QtDialogs(DriveMap drives, const Look &look, LocationEnvironment environment);
     ~QtDialogs() override;
 
     void information(const QString &text) override;
@@ -31,7 +33,10 @@ public:
     bool openExternally(const QString &target) override;
 
 private:
+    bool startWindowsProgram(const QString &target);
+
     DriveMap m_drives;
+    LocationEnvironment m_environment;
     const Look &m_look;
     FileStore m_files;
     ClientIndex m_clients; // kept between openings: only changed records are read again

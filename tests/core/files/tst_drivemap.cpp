@@ -17,7 +17,6 @@ private slots:
     void matchesExistingNamesWithoutCase();
     void reverseMapping_data();
     void reverseMapping();
-    void defaultRootFollowsEnvironment();
 };
 
 void TestDriveMap::mapsProgramPaths_data()
@@ -82,17 +81,6 @@ void TestDriveMap::reverseMapping()
     QCOMPARE(map.toWindows("/elsewhere/x.txt"), QString("/elsewhere/x.txt"));
     if (!expected.isEmpty())
         QCOMPARE(map.toNative(map.toWindows(native)), QDir::cleanPath(native));
-}
-
-void TestDriveMap::defaultRootFollowsEnvironment()
-{
-    qputenv("ORVEX_DRIVES", "/srv/drives");
-    QCOMPARE(DriveMap::defaultRoot(), QString("/srv/drives"));
-    qunsetenv("ORVEX_DRIVES");
-    qputenv("XDG_DATA_HOME", "/home/u/data");
-    QCOMPARE(DriveMap::defaultRoot(), QString("/home/u/data/orvex-scan/drives"));
-    qunsetenv("XDG_DATA_HOME");
-    QCOMPARE(DriveMap::defaultRoot(), QDir::homePath() + "/.local/share/orvex-scan/drives");
 }
 
 QTEST_GUILESS_MAIN(TestDriveMap)

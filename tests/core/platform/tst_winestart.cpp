@@ -1,6 +1,11 @@
+#include "core/files/DataLocation.h"
 #include "core/files/DriveMap.h"
+#include "core/files/WinePrefix.h"
 #include "core/platform/WineStart.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace orvex;
@@ -10,30 +15,48 @@ class TestWineStart : public QObject
     Q_OBJECT
 
 private slots:
+    void windowsPrograms_data();
+    void windowsPrograms();
     void plan_data();
     void plan();
+    void ownPrefixLeadsToTheDataDrive();
 };
+
+void TestWineStart::windowsPrograms_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("windows");
+    QTest::newRow("program") << "C:\\WinOrvet\\RIR GENER.exe" << true;
+    QTest::newRow("upper-case extension") << "C:\\Fendro\\FENDRO.EXE" << true;
+    QTest::newRow("a document") << "C:\\DuzIdUzu9\\Help.pdf" << false;
+}
+
+void TestWineStart::windowsPrograms()
+{
+    QFETCH(QString, target);
+    QTEST(isWindowsProgram(target), "windows");
+}
 
 void TestWineStart::plan_data()
 {
     QTest::addColumn<QString>("root");
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("wine");
-    QTest::addColumn<bool>("throughWine");
     QTest::addColumn<QString>("argument");
-    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("prefix"); // "own": a prefix of ours, leading to the root's drive C
     const QString wine = QStringLiteral("/usr/bin/wine");
     QTest::newRow("drive root of a Wine prefix")
-        << "/home/ana/.wine/dosdevices" << "C:\\Fendro\\Fendro.exe" << wine << true << "C:\\Fendro\\Fendro.exe"
+        << "/home/ana/.wine/dosdevices" << "C:\\Fendro\\Fendro.exe" << wine << "C:\\Fendro\\Fendro.exe"
         << "/home/ana/.wine";
-    QTest::newRow("own drive root") << "/home/ana/drives" << "c:\\WinOrvet\\RIR GENER.exe" << wine << true
-                                    << "/home/ana/drives/c:/WinOrvet/RIR GENER.exe" << QString();
-    QTest::newRow("upper-case extension") << "/home/ana/drives" << "C:\\Fendro\\FENDRO.EXE" << wine << true
-                                          << "/home/ana/drives/c:/Fendro/FENDRO.EXE" << QString();
-    QTest::newRow("no wine") << "/home/ana/.wine/dosdevices" << "C:\\Fendro\\Fendro.exe" << QString() << false
-                             << QString() << QString();
-    QTest::newRow("a document") << "/home/ana/.wine/dosdevices" << "C:\\DuzIdUzu9\\Help.pdf" << wine << false
-                                << QString() << QString();
+    QTest::newRow("the program's own prefix")
+        << "/home/ana/.local/share/orvex-scan/wine/dosdevices" << "C:\\WinOrvet\\RIR GENER.exe" << wine
+        << "C:\\WinOrvet\\RIR GENER.exe" << "/home/ana/.local/share/orvex-scan/wine";
+    QTest::newRow("a root that is no prefix's") << "/home/ana/drives" << "c:\\WinOrvet\\RIR GENER.exe" << wine
+                                                << "c:\\WinOrvet\\RIR GENER.exe" << "own";
+    QTest::newRow("a program outside the drives") << "/home/ana/.wine/dosdevices" << "/opt/tools/tool.exe" << wine
+                                                  << "/opt/tools/tool.exe" << "/home/ana/.wine";
+    QTest::newRow("no wine") << "/home/ana/.wine/dosdevices" << "C:\\Fendro\\Fendro.exe" << QString() << QString()
+                             << QString();
 }
 
 void TestWineStart::plan()
@@ -41,17 +64,47 @@ void TestWineStart::plan()
     QFETCH(QString, root);
     QFETCH(QString, target);
     QFETCH(QString, wine);
-    QFETCH(bool, throughWine);
+    QFETCH(QString, prefix);
+    QFETCH(QString, argument);
+    const LocationEnvironment environment{{}, {}, {}, "/home/ana", {}, {}};
 
-    const auto start = wineStart(target, DriveMap(root), wine);
+    const auto start = wineStart(target, DriveMap(root), wine, environment);
 
-    QCOMPARE(start.has_value(), throughWine);
-    if (!start)
+    if (wine.isEmpty()) {
+        QVERIFY(!start);
+        QCOMPARE(start.error().what, Problem::WineMissing);
+        QCOMPARE(start.error().path, target);
         return;
+    }
+    QVERIFY(start);
     QCOMPARE(start->program, wine);
-    QTEST(start->arguments.value(0), "argument");
-    QCOMPARE(start->arguments.size(), 1);
-    QTEST(start->winePrefix, "prefix");
+    QCOMPARE(start->arguments, QStringList{argument});
+    if (prefix == "own") {
+        QCOMPARE(start->linkedDriveC, root + "/c:");
+        QCOMPARE(start->winePrefix, environment.linkedPrefix(root + "/c:"));
+        QVERIFY(start->winePrefix.startsWith("/home/ana/.local/share/orvex-scan/linked/"));
+    } else {
+        QCOMPARE(start->winePrefix, prefix);
+        QVERIFY(start->linkedDriveC.isEmpty());
+    }
+}
+
+void TestWineStart::ownPrefixLeadsToTheDataDrive()
+{
+    QTemporaryDir home;
+    const LocationEnvironment environment{{}, {}, {}, home.path(), {}, {}};
+    const QString root = home.path() + "/drives";
+    QVERIFY(QDir().mkpath(root + "/c:/WinOrvet"));
+
+    const auto start = wineStart("C:\\WinOrvet\\RIR GENER.exe", DriveMap(root), "/usr/bin/wine", environment);
+    QVERIFY(start);
+    QVERIFY(!prepareWineStart(*start));
+
+    // Wine in that prefix sees the program's drive C as its own.
+    const QString wineDriveC = WinePrefix::driveRoot(start->winePrefix) + "/c:";
+    QCOMPARE(QFileInfo(wineDriveC).canonicalFilePath(), QFileInfo(root + "/c:").canonicalFilePath());
+    QVERIFY(QFileInfo(wineDriveC + "/WinOrvet").isDir());
+    QVERIFY(!prepareWineStart(*start)); // a second start keeps it
 }
 
 QTEST_GUILESS_MAIN(TestWineStart)

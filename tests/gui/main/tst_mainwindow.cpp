@@ -1,4 +1,5 @@
 #include "support/WindowsFixture.h"
+#include "ui/settings/DataLocationWindow.h"
 #include "core/text/Catalogue.h"
 #include "core/files/CodePage.h"
 #include "core/text/LocaleFormat.h"
@@ -560,7 +561,8 @@ void TestMainWindow::secondaryWindowsBelongToTheMainWindow()
     f.start();
     const ProgramWindows &w = f.windows();
     for (QWidget *window : std::initializer_list<QWidget *>{&w.recordWindow(), &w.settingsWindow(), &w.languageWindow(),
-                                                            &w.appearanceWindow(), &w.analysisWindow()}) {
+                                                            &w.appearanceWindow(), &w.analysisWindow(),
+                                                            &w.dataLocationWindow()}) {
         QCOMPARE(window->parentWidget(), &f.main());
         QVERIFY(window->isWindow());
         QVERIFY(!window->isVisible());

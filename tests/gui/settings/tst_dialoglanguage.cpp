@@ -137,7 +137,7 @@ void TestDialogLanguage::fileDialogSpeaksTheLanguage()
 void TestDialogLanguage::questionNamingItsAnswersLabelsTheButtons()
 {
     const Look look;
-    QtDialogs dialogs{DriveMap(QDir::tempPath()), look};
+    QtDialogs dialogs{DriveMap(QDir::tempPath()), look, LocationEnvironment::fromSystem({})};
     QStringList captions;
     answerNoWhenShown(&captions);
     QVERIFY(!dialogs.question(QStringLiteral("Přidat ke stávajícím datům?   Přidat - Yes. Přepsat - No.")));

@@ -1,0 +1,196 @@
+#include "DataLocation.h"
+
+#include "DriveMap.h"
+#include "FileStore.h"
+#include "SettingFiles.h"
+#include "WinePrefix.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+
+#include <algorithm>
+
+namespace orvex {
+
+namespace {
+
+const QString ProgramDirectory = QStringLiteral("orvex-scan");
+const QString DriveCLink = QStringLiteral("c:");
+// The directories a drive C copied from a Windows PC holds.
+const QStringList CopiedDataDirectories{QStringLiteral("DuzIdUzu9"), QStringLiteral("OrvexTherapy")};
+
+QString orDefault(const QString &value, const QString &home, const char *underHome)
+{
+    return value.isEmpty() ? home + QLatin1Char('/') + QLatin1String(underHome) : value;
+}
+
+bool holdsEntry(const QString &directory, const QStringList &names)
+{
+    const QStringList entries = QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                          | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        if (names.contains(entry, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+LocationEnvironment LocationEnvironment::fromSystem(const QString &dataOption)
+{
+    const auto env = QProcessEnvironment::systemEnvironment();
+    return {dataOption,
+            env.value(QStringLiteral("ORVEX_DRIVES")),
+            env.value(QStringLiteral("WINEPREFIX")),
+            QDir::homePath(),
+            env.value(QStringLiteral("XDG_DATA_HOME")),
+            env.value(QStringLiteral("XDG_CONFIG_HOME"))};
+}
+
+QString LocationEnvironment::programData() const
+{
+    return orDefault(dataHome, home, ".local/share") + QLatin1Char('/') + ProgramDirectory;
+}
+
+QString LocationEnvironment::configFile() const
+{
+    return orDefault(configHome, home, ".config") + QLatin1Char('/') + ProgramDirectory + QStringLiteral("/orvex-scan.conf");
+}
+
+QString LocationEnvironment::ownPrefix() const
+{
+    return programData() + QStringLiteral("/wine");
+}
+
+QString LocationEnvironment::linkedPrefix(const QString &driveC) const
+{
+    const QByteArray key = QDir::cleanPath(QFileInfo(driveC).absoluteFilePath()).toUtf8();
+    const QString id = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(12));
+    return linkedPrefixes() + QLatin1Char('/') + id;
+}
+
+bool LocationEnvironment::isLinkedPrefix(const QString &prefix) const
+{
+    return QFileInfo(prefix).absolutePath() == QDir::cleanPath(linkedPrefixes());
+}
+
+QString LocationEnvironment::linkedPrefixes() const
+{
+    return programData() + QStringLiteral("/linked");
+}
+
+DataLocation chooseDataLocation(const LocationEnvironment &environment, const QString &remembered)
+{
+    if (!environment.dataOption.isEmpty())
+        return {environment.dataOption, LocationSource::CommandLine};
+    if (!environment.drivesVariable.isEmpty())
+        return {environment.drivesVariable, LocationSource::DrivesVariable};
+    if (!remembered.isEmpty())
+        return {remembered, LocationSource::Remembered};
+    if (!environment.winePrefix.isEmpty() && WinePrefix::holdsData(WinePrefix::driveRoot(environment.winePrefix)))
+        return {environment.winePrefix, LocationSource::WinePrefix};
+    const QString homeWine = environment.home + QStringLiteral("/.wine");
+    if (WinePrefix::holdsData(WinePrefix::driveRoot(homeWine)))
+        return {homeWine, LocationSource::HomeWine};
+    const QString earlierDrives = environment.programData() + QStringLiteral("/drives");
+    if (WinePrefix::holdsData(earlierDrives))
+        return {earlierDrives, LocationSource::EarlierDrives};
+    return {environment.ownPrefix(), LocationSource::OwnPrefix};
+}
+
+PlaceKind placeKind(const QString &place)
+{
+    const QFileInfo info(place);
+    if (!info.exists())
+        return PlaceKind::Empty;
+    if (!info.isDir())
+        return PlaceKind::Unrecognised;
+    if (QFileInfo(WinePrefix::driveRoot(place)).isDir())
+        return PlaceKind::WinePrefix;
+    if (info.fileName() == WinePrefix::DriveDirectory || holdsEntry(place, {DriveCLink}))
+        return PlaceKind::DriveRoot;
+    if (holdsEntry(place, CopiedDataDirectories))
+        return PlaceKind::DriveC;
+    if (QDir(place).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        return PlaceKind::Empty;
+    return PlaceKind::Unrecognised;
+}
+
+Expected<QString> openDataLocation(const DataLocation &location, const LocationEnvironment &environment)
+{
+    const QString place = QDir::cleanPath(QFileInfo(location.place).absoluteFilePath());
+    switch (location.source) {
+    case LocationSource::DrivesVariable:
+    case LocationSource::EarlierDrives:
+        return place;
+    case LocationSource::WinePrefix:
+    case LocationSource::HomeWine:
+        return WinePrefix::driveRoot(place);
+    case LocationSource::CommandLine:
+    case LocationSource::Remembered:
+    case LocationSource::OwnPrefix:
+        break;
+    }
+    switch (placeKind(place)) {
+    case PlaceKind::WinePrefix:
+        return WinePrefix::driveRoot(place);
+    case PlaceKind::DriveRoot:
+        return place;
+    case PlaceKind::DriveC: {
+        const QString prefix = environment.linkedPrefix(place);
+        if (Outcome failed = WinePrefix::create(prefix, place))
+            return *failed;
+        return WinePrefix::driveRoot(prefix);
+    }
+    case PlaceKind::Empty:
+        if (Outcome failed = WinePrefix::create(place))
+            return *failed;
+        return WinePrefix::driveRoot(place);
+    case PlaceKind::Unrecognised:
+        break;
+    }
+    return Error{Problem::LocationUnrecognised, place, {}};
+}
+
+LocationSurvey surveyLocation(const QString &place, const LocationEnvironment &environment)
+{
+    LocationSurvey survey{placeKind(place)};
+    if (survey.kind == PlaceKind::Empty || survey.kind == PlaceKind::Unrecognised)
+        return survey;
+    const auto root = openDataLocation({place, LocationSource::CommandLine}, environment);
+    if (!root)
+        return {PlaceKind::Unrecognised};
+    const FileStore files{DriveMap(*root)};
+    const auto count = [&files](const QString &directory, const QString &extension) {
+        const QStringList names = files.fileNames(directory);
+        return int(std::count_if(names.cbegin(), names.cend(), [&extension](const QString &name) {
+            return name.endsWith(extension, Qt::CaseInsensitive);
+        }));
+    };
+    survey.clients = count(Dirs::DefaultRegister, QStringLiteral(".txt"));
+    survey.measurements = count(Dirs::ClientData, QStringLiteral(".scp"));
+    return survey;
+}
+
+Expected<StartingRoot> startingRoot(const LocationEnvironment &environment, const QString &remembered)
+{
+    const DataLocation location = chooseDataLocation(environment, remembered);
+    // A remembered location on a disk that is not there is not made anew.
+    const Expected<QString> root = location.source == LocationSource::Remembered && !QFileInfo::exists(remembered)
+        ? Expected<QString>(Error{Problem::RememberedLocationLost, remembered, {}})
+        : openDataLocation(location, environment);
+    if (root)
+        return StartingRoot{*root, std::nullopt};
+    if (location.source != LocationSource::Remembered)
+        return root.error();
+    const Error lost{Problem::RememberedLocationLost, remembered, {}};
+    const auto next = openDataLocation(chooseDataLocation(environment, {}), environment);
+    if (!next)
+        return next.error();
+    return StartingRoot{*next, lost};
+}
+
+} // namespace orvex

@@ -1,0 +1,60 @@
+#include "WinePrefix.h"
+
+#include "DriveMap.h"
+#include "SettingFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace orvex::WinePrefix {
+
+namespace {
+
+const QString DriveC = QStringLiteral("c:");
+const QString OwnDriveC = QStringLiteral("drive_c");
+// The link Wine itself makes: relative, so that the prefix can be moved as a whole.
+const QString OwnDriveCLink = QStringLiteral("../drive_c");
+
+} // namespace
+
+QString driveRoot(const QString &prefix)
+{
+    return QDir::cleanPath(prefix + QLatin1Char('/') + DriveDirectory);
+}
+
+QString prefixOf(const QString &driveRoot)
+{
+    const QFileInfo root(QDir::cleanPath(driveRoot));
+    return root.fileName() == DriveDirectory ? root.absolutePath() : QString();
+}
+
+bool holdsData(const QString &driveRoot)
+{
+    return QFileInfo(DriveMap(driveRoot).toNative(Dirs::Data)).isDir();
+}
+
+Outcome create(const QString &prefix, const QString &driveC)
+{
+    const QString drives = driveRoot(prefix);
+    const QString link = drives + QLatin1Char('/') + DriveC;
+    const QString target = driveC.isEmpty() ? OwnDriveCLink : QDir::cleanPath(driveC);
+    if (driveC.isEmpty() && !QDir().mkpath(prefix + QLatin1Char('/') + OwnDriveC))
+        return Error{Problem::DirectoryUncreatable, prefix + QLatin1Char('/') + OwnDriveC, {}};
+    if (!QDir().mkpath(drives))
+        return Error{Problem::DirectoryUncreatable, drives, {}};
+    const QFileInfo existing(link);
+    if (existing.isSymLink() || existing.exists()) {
+        const QString leadsTo = existing.isSymLink() ? existing.symLinkTarget() : existing.absoluteFilePath();
+        const QString wanted = driveC.isEmpty() ? QFileInfo(prefix + QLatin1Char('/') + OwnDriveC).absoluteFilePath()
+                                                : target;
+        if (QDir::cleanPath(leadsTo) == wanted)
+            return std::nullopt;
+        return Error{Problem::PrefixDriveElsewhere, link, leadsTo};
+    }
+    if (!QFile::link(target, link))
+        return Error{Problem::DirectoryUncreatable, link, {}};
+    return std::nullopt;
+}
+
+} // namespace orvex::WinePrefix

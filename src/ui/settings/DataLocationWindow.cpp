@@ -1,0 +1,184 @@
+#include "DataLocationWindow.h"
+
+#include "DataLocationText.h"
+#include "core/files/CodePage.h"
+#include "core/files/CodePageChoice.h"
+#include "core/files/WinePrefix.h"
+#include "core/platform/CommandLine.h"
+#include "core/text/MessageNumbers.h"
+#include "ui/widgets/GlassButton.h"
+#include "ui/windows/AppContext.h"
+#include "ui/windows/ControlPlacement.h"
+#include "ui/windows/ErrorText.h"
+#include "ui/windows/Look.h"
+#include "ui/windows/WindowScaling.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace orvex {
+
+namespace {
+
+constexpr int Left = 8;
+constexpr int Width = 504;
+constexpr int CommandWidth = 160;
+
+using ControlPlacement::make;
+
+GlassButton *command(QWidget *parent, const char *name, int x, int y, int w, int h)
+{
+    return make<GlassButton>(parent, name, x, y, w, h);
+}
+
+} // namespace
+
+DataLocationWindow::DataLocationWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent)
+    : DesignedWindow({"DataLocationWindow", QSize(520, 250), CatalogueWindow::Main}, context, look, client, parent)
+    , m_environment(LocationEnvironment::fromSystem({}))
+    , m_chooseDirectory([this](const QString &start) { return QFileDialog::getExistingDirectory(this, QString(), start); })
+{
+    m_placeCaption = make<QLabel>(this, "DataPlaceCaption", Left, 8, Width, 18);
+    m_place = make<QLineEdit>(this, "DataPlace", Left, 28, Width, 23);
+    m_place->setReadOnly(true);
+    m_chooseAnother = command(this, "ChooseDataPlace", Left, 58, CommandWidth, 25);
+    m_newEmpty = command(this, "NewDataPlace", Left + CommandWidth + 8, 58, CommandWidth, 25);
+    m_found = make<QLabel>(this, "DataFound", Left, 90, Width, 40);
+    m_found->setWordWrap(true);
+    m_codePageCaption = make<QLabel>(this, "CodePageCaption", Left, 140, 250, 18);
+    m_codePage = make<QComboBox>(this, "CodePageChoice", Left + 256, 138, 248, 23);
+    m_use = command(this, "UseDataPlace", Left, 200, 240, 40);
+    m_use->setLarge(true);
+    m_close = command(this, "CloseDataPlace", Left + Width - 120, 200, 120, 40);
+    m_placeCaption->setBuddy(m_place);
+    m_codePageCaption->setBuddy(m_codePage);
+    connect(m_chooseAnother, &GlassButton::clicked, this, &DataLocationWindow::chooseAnotherClick);
+    connect(m_newEmpty, &GlassButton::clicked, this, &DataLocationWindow::newEmptyClick);
+    connect(m_use, &GlassButton::clicked, this, &DataLocationWindow::useClick);
+    connect(m_close, &GlassButton::clicked, this, &QWidget::close);
+    setKeyboardOrder({m_place, m_chooseAnother, m_newEmpty, m_codePage, m_use, m_close}, m_chooseAnother);
+    setKeyCommands({m_use}, {m_close});
+}
+
+void DataLocationWindow::applyCaptions()
+{
+    setWindowTitle(FATisk(DataLocationText::Caption));
+    m_placeCaption->setText(FATisk(DataLocationText::Place));
+    m_chooseAnother->setText(FATisk(DataLocationText::ChooseAnother));
+    m_newEmpty->setText(FATisk(DataLocationText::NewEmpty));
+    m_codePageCaption->setText(FATisk(DataLocationText::CodePage));
+    m_use->setText(FATisk(DataLocationText::UseAndRestart));
+    m_close->setText(FATisk(Msg::Close));
+    m_place->setAccessibleName(FATisk(DataLocationText::NamePlace));
+    m_codePage->setAccessibleName(FATisk(DataLocationText::NameCodePage));
+    m_found->setAccessibleName(FATisk(DataLocationText::NameFound));
+    for (GlassButton *button : {m_chooseAnother, m_newEmpty, m_use, m_close})
+        button->setAccessibleName(button->text());
+
+    m_codePage->clear();
+    m_codePage->addItem(FATisk(DataLocationText::Automatic).arg(sessionCodePage(AutomaticCodePage)), AutomaticCodePage);
+    for (const QString &page : offeredCodePages())
+        m_codePage->addItem(page, page);
+}
+
+void DataLocationWindow::open()
+{
+    applyCaptions();
+    m_config = readUserConfig(m_environment.configFile());
+    m_chosenPlace.clear();
+    m_place->setText(currentPlace());
+    m_found->setText(surveyText(surveyLocation(currentPlace(), m_environment)));
+    m_codePage->setCurrentIndex(std::max(0, m_codePage->findData(m_config.codePage)));
+    WindowScaling::centreOnScreen(this);
+    show();
+    raise();
+    activateWindow();
+}
+
+QString DataLocationWindow::currentPlace() const
+{
+    const QString root = m_context.files().drives().root();
+    const QString prefix = WinePrefix::prefixOf(root);
+    if (prefix.isEmpty())
+        return root;
+    // A prefix of our own that leads to a copied drive C stands for that folder.
+    if (m_environment.isLinkedPrefix(prefix))
+        return QFileInfo(root + QStringLiteral("/c:")).symLinkTarget();
+    return prefix;
+}
+
+QString DataLocationWindow::surveyText(const LocationSurvey &survey) const
+{
+    switch (survey.kind) {
+    case PlaceKind::WinePrefix:
+        return FATisk(DataLocationText::FoundPrefix).arg(survey.clients).arg(survey.measurements);
+    case PlaceKind::DriveC:
+        return FATisk(DataLocationText::FoundCopied).arg(survey.clients).arg(survey.measurements);
+    case PlaceKind::DriveRoot:
+        return FATisk(DataLocationText::FoundDrives).arg(survey.clients).arg(survey.measurements);
+    case PlaceKind::Empty:
+        return FATisk(DataLocationText::FoundEmpty);
+    case PlaceKind::Unrecognised:
+        break;
+    }
+    return {};
+}
+
+void DataLocationWindow::consider(const QString &place, bool mustBeEmpty)
+{
+    if (place.isEmpty())
+        return;
+    const LocationSurvey survey = surveyLocation(place, m_environment);
+    if (survey.kind == PlaceKind::Unrecognised || (mustBeEmpty && survey.kind != PlaceKind::Empty)) {
+        m_found->setText(errorText(Error{Problem::LocationUnrecognised, QDir::toNativeSeparators(place), {}},
+                                   m_look.Languagem));
+        return;
+    }
+    m_chosenPlace = QDir::cleanPath(place);
+    m_place->setText(m_chosenPlace);
+    m_found->setText(surveyText(survey));
+}
+
+void DataLocationWindow::chooseAnotherClick()
+{
+    consider(m_chooseDirectory(currentPlace()), false);
+}
+
+void DataLocationWindow::newEmptyClick()
+{
+    consider(m_chooseDirectory(m_environment.home), true);
+}
+
+void DataLocationWindow::useClick()
+{
+    const QString codePage = m_codePage->currentData().toString();
+    const bool placeChanged = !m_chosenPlace.isEmpty() && m_chosenPlace != currentPlace();
+    if (!placeChanged && codePage == m_config.codePage) {
+        close();
+        return;
+    }
+    const QString question = placeChanged
+        ? FATisk(DataLocationText::PlaceQuestion).arg(m_chosenPlace, currentPlace())
+        : FATisk(DataLocationText::CodePageQuestion)
+              .arg(chosenCodePage({}, codePage, LocaleVariables::fromSystem()));
+    if (!m_context.dialogs().question(question))
+        return;
+    UserConfig config = m_config;
+    config.codePage = codePage;
+    if (placeChanged)
+        config.dataLocation = m_chosenPlace;
+    if (const Outcome failed = writeUserConfig(m_environment.configFile(), config)) {
+        report(*failed);
+        return;
+    }
+    m_config = config;
+    // The chosen place rides on the command line too, above any variable the session may set.
+    m_restart(placeChanged ? dataArguments(m_chosenPlace) : QCoreApplication::arguments().mid(1));
+}
+
+} // namespace orvex

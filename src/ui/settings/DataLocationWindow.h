@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/files/DataLocation.h"
+#include "core/files/UserConfig.h"
+#include "ui/windows/DesignedWindow.h"
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace orvex {
+
+class GlassButton;
+
+// Where the program's data lives and the code page of its files: shows both, lets the user choose
+// another location (a Wine prefix, a folder copied from a Windows PC, a new empty one) and code page,
+// says what a location holds, remembers the choice and restarts on it. Nothing is moved, copied or
+// deleted; a new location is made only after the user's yes.
+class DataLocationWindow : public DesignedWindow
+{
+    Q_OBJECT
+
+public:
+    DataLocationWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent = nullptr);
+
+    // The directory dialog: the chosen directory, empty when cancelled.
+    using DirectoryChooser = std::function<QString(const QString &start)>;
+    void setDirectoryChooser(DirectoryChooser choose) { m_chooseDirectory = std::move(choose); }
+    // Ends the program, to be started anew with the arguments.
+    using Restart = std::function<void(const QStringList &arguments)>;
+    void setRestart(Restart restart) { m_restart = std::move(restart); }
+    void setEnvironment(LocationEnvironment environment) { m_environment = std::move(environment); }
+
+    // Fills the window afresh and shows it.
+    void open();
+    void chooseAnotherClick();
+    void newEmptyClick();
+    void useClick();
+
+private:
+    void applyCaptions();
+    // The place as the user knows it: the prefix, the copied folder or the drive root.
+    QString currentPlace() const;
+    void consider(const QString &place, bool mustBeEmpty);
+    QString surveyText(const LocationSurvey &survey) const;
+
+    QLabel *m_placeCaption;
+    QLineEdit *m_place;
+    GlassButton *m_chooseAnother;
+    GlassButton *m_newEmpty;
+    QLabel *m_found;
+    QLabel *m_codePageCaption;
+    QComboBox *m_codePage;
+    GlassButton *m_use;
+    GlassButton *m_close;
+
+    LocationEnvironment m_environment;
+    UserConfig m_config;
+    QString m_chosenPlace; // empty: the current one stays
+    DirectoryChooser m_chooseDirectory;
+    Restart m_restart;
+};
+
+} // namespace orvex

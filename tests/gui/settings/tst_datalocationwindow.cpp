@@ -1,0 +1,176 @@
+#include "support/WindowsFixture.h"
+#include "core/files/UserConfig.h"
+#include "core/files/WinePrefix.h"
+#include "core/text/Catalogue.h"
+#include "ui/settings/DataLocationText.h"
+#include "ui/settings/DataLocationWindow.h"
+#include "ui/settings/SettingsWindow.h"
+#include "ui/widgets/GlassButton.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace orvex;
+using namespace orvex::test;
+
+namespace {
+
+constexpr int Czech = 0;
+
+QString text(int index)
+{
+    return Catalogue::instance().text(index, Czech);
+}
+
+// The data location window reached from the settings window, in a home directory of its own whose
+// folders the scripted directory dialog offers.
+struct DataLocationFixture : WindowsFixture
+{
+    QTemporaryDir home;
+    QStringList chosenDirectories; // answers of the directory dialog, in turn
+    QList<QStringList> restarts;
+
+    DataLocationFixture()
+    {
+        env.files().makeDir(Dirs::Data);
+        start();
+        window().setEnvironment({{}, {}, {}, home.path(), {}, {}});
+        window().setDirectoryChooser([this](const QString &) {
+            return chosenDirectories.isEmpty() ? QString() : chosenDirectories.takeFirst();
+        });
+        window().setRestart([this](const QStringList &arguments) { restarts << arguments; });
+        QTest::mouseClick(control<GlassButton>("Adresar"), Qt::LeftButton);
+        QTest::mouseClick(windows().settingsWindow().findChild<GlassButton *>("DataPlace"), Qt::LeftButton);
+    }
+
+    DataLocationWindow &window() const { return windows().dataLocationWindow(); }
+
+    template<typename T = QWidget>
+    T *field(const char *name) const
+    {
+        T *found = window().findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("The data location window has no control %s of the expected kind", name);
+        return found;
+    }
+
+    QString path(const QString &relative) const { return home.path() + '/' + relative; }
+    void makeDir(const QString &relative) const { QVERIFY(QDir().mkpath(path(relative))); }
+    void click(const char *name) const { QTest::mouseClick(field<GlassButton>(name), Qt::LeftButton); }
+    UserConfig config() const { return readUserConfig(path(".config/orvex-scan/orvex-scan.conf")); }
+};
+
+} // namespace
+
+class TestDataLocationWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheCurrentLocation();
+    void choosesAPrefixAfterAYes();
+    void refusesAFolderOfSomethingElse();
+    void newLocationMustBeEmpty();
+    void remembersACodePage();
+    void everyControlIsNamed();
+};
+
+void TestDataLocationWindow::showsTheCurrentLocation()
+{
+    DataLocationFixture f;
+    QVERIFY(f.window().isVisible());
+    QCOMPARE(f.field<QLineEdit>("DataPlace")->text(), f.env.root());
+    QCOMPARE(f.field<QLabel>("DataFound")->text(), text(DataLocationText::FoundDrives).arg(0).arg(0));
+    QCOMPARE(f.field<QComboBox>("CodePageChoice")->currentIndex(), 0); // automatic
+}
+
+void TestDataLocationWindow::choosesAPrefixAfterAYes()
+{
+    DataLocationFixture f;
+    QVERIFY(!WinePrefix::create(f.path("practice")));
+    f.makeDir("practice/drive_c/DuzIdUzu9/ClientDatFull");
+    f.makeDir("practice/drive_c/OrvexTherapy/ODBZ5");
+    QFile record(f.path("practice/drive_c/OrvexTherapy/ODBZ5/Nováková Jana 05031975.txt"));
+    QVERIFY(record.open(QIODevice::WriteOnly));
+    f.chosenDirectories << f.path("practice");
+
+    f.click("ChooseDataPlace");
+    QCOMPARE(f.field<QLineEdit>("DataPlace")->text(), f.path("practice"));
+    QCOMPARE(f.field<QLabel>("DataFound")->text(), text(DataLocationText::FoundPrefix).arg(1).arg(0));
+
+    f.env.dialogs.answers << false;
+    f.click("UseDataPlace");
+    QCOMPARE(f.env.dialogs.questions.last(),
+             text(DataLocationText::PlaceQuestion).arg(f.path("practice"), f.env.root()));
+    QVERIFY(f.restarts.isEmpty());
+    QVERIFY(f.config().dataLocation.isEmpty());
+
+    f.env.dialogs.answers << true;
+    f.click("UseDataPlace");
+    QCOMPARE(f.config().dataLocation, f.path("practice"));
+    QCOMPARE(f.restarts, (QList<QStringList>{{"--data", f.path("practice")}}));
+}
+
+void TestDataLocationWindow::refusesAFolderOfSomethingElse()
+{
+    DataLocationFixture f;
+    f.makeDir("Photos/2025");
+    f.chosenDirectories << f.path("Photos");
+    f.click("ChooseDataPlace");
+    QVERIFY(f.field<QLabel>("DataFound")->text().startsWith(QDir::toNativeSeparators(f.path("Photos"))));
+    QCOMPARE(f.field<QLineEdit>("DataPlace")->text(), f.env.root());
+    f.click("UseDataPlace");
+    QVERIFY(f.env.dialogs.questions.isEmpty());
+    QVERIFY(f.restarts.isEmpty());
+    QCOMPARE(QDir(f.path("Photos")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"2025"});
+}
+
+void TestDataLocationWindow::newLocationMustBeEmpty()
+{
+    DataLocationFixture f;
+    f.makeDir("copied/DuzIdUzu9");
+    f.makeDir("fresh");
+    f.chosenDirectories << f.path("copied") << f.path("fresh");
+
+    f.click("NewDataPlace"); // a folder with data is no new one
+    QCOMPARE(f.field<QLineEdit>("DataPlace")->text(), f.env.root());
+    f.click("NewDataPlace");
+    QCOMPARE(f.field<QLabel>("DataFound")->text(), text(DataLocationText::FoundEmpty));
+    f.env.dialogs.answers << true;
+    f.click("UseDataPlace");
+    QCOMPARE(f.config().dataLocation, f.path("fresh"));
+    // Made only by the start that uses it.
+    QVERIFY(QDir(f.path("fresh")).isEmpty());
+}
+
+void TestDataLocationWindow::remembersACodePage()
+{
+    DataLocationFixture f;
+    auto *codePage = f.field<QComboBox>("CodePageChoice");
+    codePage->setCurrentIndex(codePage->findData("windows-1251"));
+    f.env.dialogs.answers << true;
+    f.click("UseDataPlace");
+    QCOMPARE(f.env.dialogs.questions.last(), text(DataLocationText::CodePageQuestion).arg("windows-1251"));
+    QCOMPARE(f.config().codePage, QString("windows-1251"));
+    QVERIFY(f.config().dataLocation.isEmpty());
+    QCOMPARE(f.restarts.size(), 1);
+}
+
+void TestDataLocationWindow::everyControlIsNamed()
+{
+    DataLocationFixture f;
+    for (const char *name : {"DataPlace", "ChooseDataPlace", "NewDataPlace", "DataFound", "CodePageChoice",
+                             "UseDataPlace", "CloseDataPlace"}) {
+        QVERIFY2(!f.field(name)->accessibleName().isEmpty(), name);
+    }
+    QCOMPARE(f.window().focusWidget(), f.field("ChooseDataPlace"));
+    QTest::keyClick(f.window().focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!f.window().isVisible()); // the command is pressed as a click is shown
+}
+
+QTEST_MAIN(TestDataLocationWindow)
+#include "tst_datalocationwindow.moc"
