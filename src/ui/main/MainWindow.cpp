@@ -69,6 +69,7 @@ MainWindow::MainWindow(AppContext &context, Look &look, CurrentClient &client, Q
     connect(ui.Tlacitko, &GlassButton::clicked, this, &MainWindow::TlacitkoClick);
     connect(ui.GrafEdit, &GlassButton::clicked, this, &MainWindow::GrafEditClick);
     connect(ui.Zprava, &GlassButton::clicked, this, &MainWindow::ZpravaClick);
+    connect(ui.ProgressCommand, &GlassButton::clicked, this, &MainWindow::ProgressClick);
     connectClientCommands();
     orderKeyboard();
     connectExportCommands();
@@ -87,7 +88,7 @@ MainWindow::~MainWindow()
 void MainWindow::orderKeyboard()
 {
     setKeyboardOrder({ui.Otevrit, ui.Novy, ui.EditN, ui.BtDelete, ui.Adresar, ui.Konec, ui.nastav_citlivost,
-                      ui.Poznamka3, ui.Tlacitko, ui.GrafEdit, ui.FQToolopen, ui.FrequGENER, ui.Zprava, ui.pricist,
+                      ui.Poznamka3, ui.Tlacitko, ui.GrafEdit, ui.FQToolopen, ui.FrequGENER, ui.Zprava, ui.ProgressCommand, ui.pricist,
                       ui.PlusRife, ui.detail_samost3, ui.ExportTl, ui.Frequency3, ui.Frequency1, ui.Frequency2,
                       ui.Frequency, ui.FrequencyOUT});
 }
@@ -224,7 +225,7 @@ void MainWindow::applyAppearance()
     if (look.TlacitkoColorT) {
         const QColor glow = fromWindowsColor(look.TlacitkoColorT);
         for (GlassButton *button : {ui.Otevrit, ui.Novy, ui.EditN, ui.BtDelete, ui.Konec, ui.FQToolopen,
-                                    ui.FrequGENER, ui.ExportTl, ui.Zprava})
+                                    ui.FrequGENER, ui.ExportTl, ui.Zprava, ui.ProgressCommand})
             button->setGlowColor(glow);
     }
 }
@@ -234,7 +235,7 @@ void MainWindow::applyFontSizes()
     const int commands = m_look.ScaleFontTXT;
     const int texts = m_look.ScaleFontTXTSec;
     for (QWidget *w : std::initializer_list<QWidget *>{ui.Otevrit, ui.Novy, ui.BtDelete, ui.EditN, ui.Konec, ui.Adresar,
-                                                       ui.GrafEdit, ui.FQToolopen, ui.FrequGENER, ui.Zprava, ui.Citlivos_popis,
+                                                       ui.GrafEdit, ui.FQToolopen, ui.FrequGENER, ui.Zprava, ui.ProgressCommand, ui.Citlivos_popis,
                                                        ui.Tlacitko, ui.ExportTl})
         setPointSize(w, commands);
     for (QWidget *w : std::initializer_list<QWidget *>{
@@ -297,6 +298,7 @@ void MainWindow::applyCommandCaptions()
     ui.GrafEdit->setText(FATisk(Msg::Graph));
     ui.FrequGENER->setText(FATisk(Msg::RirGenerator));
     ui.Zprava->setText(FATisk(Msg::Report));
+    ui.ProgressCommand->setText(FATisk(Msg::Progress));
 }
 
 void MainWindow::reopenLastClient()

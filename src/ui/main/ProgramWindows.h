@@ -15,10 +15,11 @@ class SettingsWindow;
 class LanguageWindow;
 class AnalysisWindow;
 class AppearanceWindow;
+class ProgressWindow;
 
-// The program's six windows, created in the fixed order: the main window first (its start-up
-// routine runs while it is created), then the record, settings, language, appearance and analysis
-// windows, all hidden. Only the main window is shown.
+// The program's windows, created in the fixed order: the main window first (its start-up routine
+// runs while it is created), then the record, settings, language, appearance, analysis and
+// progress windows, all hidden. Only the main window is shown.
 class ProgramWindows
 {
 public:
@@ -31,6 +32,7 @@ public:
     LanguageWindow &languageWindow() const { return *m_language; }
     AppearanceWindow &appearanceWindow() const { return *m_appearance; }
     AnalysisWindow &analysisWindow() const { return *m_analysis; }
+    ProgressWindow &progressWindow() const { return *m_progress; }
 
 private:
     // Destroyed in reverse order of creation.
@@ -41,6 +43,7 @@ private:
     std::unique_ptr<LanguageWindow> m_language;
     std::unique_ptr<AppearanceWindow> m_appearance;
     std::unique_ptr<AnalysisWindow> m_analysis;
+    std::unique_ptr<ProgressWindow> m_progress;
 };
 
 } // namespace orvex
