@@ -71,6 +71,7 @@ class Builder
 public:
     Builder(const QList<std::optional<double>> &dates, int top, QSize surface)
         : m_plot(plotOf(surface))
+        , m_surfaceWidth(surface.width())
         , m_top(top)
         , m_xs(positions(dates, m_plot))
     {
@@ -104,30 +105,34 @@ private:
     }
 
     // A mark at every measurement; a date below as many as there is room for, the newest always.
+    // A label stays on the surface.
     void dateScale(const QList<std::optional<double>> &dates)
     {
         QList<Label> labels;
-        int lastLabelled = -DateLabelWidth; // every x lies right of the axis
         for (qsizetype i = 0; i < m_xs.size(); ++i) {
             const int x = m_xs.at(i);
             m_chart.scale.marks << Mark{QLine(x, m_plot.bottom() - MarkHalf, x, m_plot.bottom() + MarkHalf), 1};
             if (!dates.at(i))
                 continue;
+            const int left = std::clamp(x - DateLabelWidth / 2, 0, m_surfaceWidth - DateLabelWidth);
             const bool newest = i == m_xs.size() - 1;
+            const auto crowds = [&labels, left] {
+                return !labels.isEmpty() && left - labels.last().topLeft.x() < DateLabelWidth;
+            };
             if (newest) {
-                while (!labels.isEmpty() && x - labels.last().topLeft.x() - DateLabelWidth / 2 < DateLabelWidth)
+                while (crowds())
                     labels.removeLast();
-            } else if (x - lastLabelled < DateLabelWidth) {
+            } else if (crowds()) {
                 continue;
             }
             const QString text = LocaleFormat::shortDate(DateTimeValue::toDateTime(*dates.at(i)).date());
-            labels << Label{{x - DateLabelWidth / 2, m_plot.bottom() + 6}, text};
-            lastLabelled = x;
+            labels << Label{{left, m_plot.bottom() + 6}, text};
         }
         m_chart.scale.labels += labels;
     }
 
     QRect m_plot;
+    int m_surfaceWidth;
     double m_top;
     QList<int> m_xs;
     Chart m_chart;

@@ -9,7 +9,10 @@ namespace orvex {
 
 QString progressDate(const std::optional<double> &date)
 {
-    return date ? LocaleFormat::dateTime(DateTimeValue::toDateTime(*date)) : QStringLiteral("—");
+    if (!date)
+        return QStringLiteral("—");
+    const QDateTime when = DateTimeValue::toDateTime(*date);
+    return LocaleFormat::shortDate(when.date()) + QLatin1Char(' ') + LocaleFormat::shortTime(when.time());
 }
 
 ProgressTable progressTable(const QList<Progress::Measurement> &measurements,

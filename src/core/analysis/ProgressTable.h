@@ -27,7 +27,7 @@ struct FollowedFrequency
 ProgressTable progressTable(const QList<Progress::Measurement> &measurements,
                             const std::optional<FollowedFrequency> &followed, int language);
 
-// A measurement's date and time as the history shows it; a dash when the stored value is no date.
+// A measurement's date and time to the minute; a dash when the stored value is no date.
 QString progressDate(const std::optional<double> &date);
 
 } // namespace orvex

@@ -32,7 +32,7 @@ constexpr int FindingsStretch = 3;
 constexpr int MinutesStretch = 2;
 constexpr int StrengthStretch = 3;
 constexpr int ChartsStretch = 5;
-constexpr int TableStretch = 3;
+constexpr int TableStretch = 4;
 const QColor DesignGrey(192, 192, 192);
 
 QPoint choiceData(const Progress::Frequency &frequency)

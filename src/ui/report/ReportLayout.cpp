@@ -24,7 +24,8 @@ constexpr int PdfResolution = 300;   // dots per inch of the PDF's coordinates
 constexpr int MarginMm = 15;
 constexpr int GraphWidth = 1245;     // the analysis window's graph surface, drawn scaled to the page
 constexpr int GraphHeight = 330;
-constexpr int ProgressGraphHeight = 400;
+constexpr int ProgressGraphWidth = 900; // narrower than the band graphs: their dates stay legible
+constexpr int ProgressGraphHeight = 300;
 constexpr int TableGap = 12;        // points between the table's columns
 constexpr int FindingColumns = 4;
 constexpr int ProgrammeColumns = 2;
@@ -91,11 +92,11 @@ public:
         image(view);
     }
 
-    // A progress graph at the width of the analysis graph.
+    // A progress graph across the page.
     void progressGraph(const ProgressChartView::Layout &layout, const QStringList &names)
     {
         ProgressChartView view;
-        view.resize(GraphWidth, ProgressGraphHeight);
+        view.resize(ProgressGraphWidth, ProgressGraphHeight);
         view.showChart(layout, names);
         image(view);
     }

@@ -1,4 +1,6 @@
 #include "core/analysis/ProgressGeometry.h"
+#include "core/text/DateTimeValue.h"
+#include "core/text/LocaleFormat.h"
 
 #include <QtTest>
 
@@ -104,6 +106,16 @@ void TestProgressGeometry::everythingStaysInsideThePlot()
         QVERIFY(minutes.plot.contains(bar));
     // The highest bar reaches no higher than the top of the scale.
     QVERIFY(minutes.bars.first().top() >= minutes.plot.top());
+    // Dates below as many as there is room for, the newest among them, all on the surface.
+    QList<GraphGeometry::Label> dateLabels;
+    for (const GraphGeometry::Label &label : findings.scale.labels) {
+        if (label.topLeft.y() > findings.plot.bottom())
+            dateLabels << label;
+    }
+    QVERIFY(dateLabels.size() > 2 && dateLabels.size() < 70);
+    QCOMPARE(dateLabels.last().text, LocaleFormat::shortDate(DateTimeValue::toDateTime(46000.0 + 3 * 69).date()));
+    for (const GraphGeometry::Label &label : dateLabels)
+        QVERIFY(label.topLeft.x() >= 0 && label.topLeft.x() + 60 <= Surface.width());
 }
 
 void TestProgressGeometry::strengthHasTheLimitLine()
