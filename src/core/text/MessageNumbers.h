@@ -74,6 +74,9 @@ inline constexpr int NameFindingsGraph = 9864;
 inline constexpr int NameMinutesGraph = 9865;
 inline constexpr int NameStrengthGraph = 9866;
 inline constexpr int ChooseFrequency = 9867;
+inline constexpr int NameColumnHeadings = 9868;
+inline constexpr int NameRowHeadings = 9869;
+inline constexpr int NameSelectAll = 9870;
 
 // Names a screen reader gives the controls.
 inline constexpr int NameFirstName = 9540;

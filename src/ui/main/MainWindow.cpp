@@ -83,14 +83,14 @@ MainWindow::~MainWindow()
     m_context.settings().setObserver(nullptr);
 }
 
-// Tab follows the work: the client commands, the sensitivity, the location note, the scan and its
+// Tab follows the work: the client commands and the progress, the sensitivity, the location note, the scan and its
 // commands, the export settings and the export, then the lists. The window opens on "Open".
 void MainWindow::orderKeyboard()
 {
-    setKeyboardOrder({ui.Otevrit, ui.Novy, ui.EditN, ui.BtDelete, ui.Adresar, ui.Konec, ui.nastav_citlivost,
-                      ui.Poznamka3, ui.Tlacitko, ui.GrafEdit, ui.FQToolopen, ui.FrequGENER, ui.Zprava, ui.ProgressCommand, ui.pricist,
-                      ui.PlusRife, ui.detail_samost3, ui.ExportTl, ui.Frequency3, ui.Frequency1, ui.Frequency2,
-                      ui.Frequency, ui.FrequencyOUT});
+    setKeyboardOrder({ui.Otevrit, ui.Novy, ui.EditN, ui.BtDelete, ui.Adresar, ui.Konec, ui.ProgressCommand,
+                      ui.nastav_citlivost, ui.Poznamka3, ui.Tlacitko, ui.GrafEdit, ui.FQToolopen, ui.FrequGENER,
+                      ui.Zprava, ui.pricist, ui.PlusRife, ui.detail_samost3, ui.ExportTl, ui.Frequency3,
+                      ui.Frequency1, ui.Frequency2, ui.Frequency, ui.FrequencyOUT});
 }
 
 QTimer *MainWindow::makeTimer(const char *name, int interval, void (MainWindow::*handler)())

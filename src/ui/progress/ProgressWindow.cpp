@@ -14,6 +14,7 @@
 #include "ui/windows/Look.h"
 #include "ui/windows/WindowScaling.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -156,6 +157,11 @@ void ProgressWindow::applyTexts()
                   {m_minutesChart, Msg::NameMinutesGraph},
                   {m_strengthChart, Msg::NameStrengthGraph}});
     m_frequency->lineEdit()->setAccessibleName(FATisk(Msg::NameFollowedFrequency));
+    m_table->horizontalHeader()->setAccessibleName(FATisk(Msg::NameColumnHeadings));
+    m_table->verticalHeader()->setAccessibleName(FATisk(Msg::NameRowHeadings));
+    // The table's own corner button, which would select every row.
+    if (auto *corner = m_table->findChild<QAbstractButton *>())
+        corner->setAccessibleName(FATisk(Msg::NameSelectAll));
 }
 
 int ProgressWindow::limit() const

@@ -3,6 +3,7 @@
 #include "core/files/SettingFiles.h"
 #include "ui/analysis/AnalysisWindow.h"
 #include "ui/clients/ClientRecordWindow.h"
+#include "ui/progress/ProgressWindow.h"
 #include "ui/settings/AppearanceWindow.h"
 #include "ui/settings/LanguageWindow.h"
 #include "ui/settings/SettingsWindow.h"
@@ -97,7 +98,7 @@ void TestAccessibleNames::everyControlHasAName()
     QCOMPARE(record.findChild<QWidget *>("Zvire")->accessibleName(), animalSwitch); // its caption is "A"
 }
 
-// The analysis, settings, appearance and language windows as well, each as it is shown.
+// The analysis, settings, appearance, language and progress windows as well, each as it is shown.
 void TestAccessibleNames::everyWindowNamesWhatItsUserOperates()
 {
     WindowsFixture f;
@@ -113,10 +114,12 @@ void TestAccessibleNames::everyWindowNamesWhatItsUserOperates()
     windows.recordWindow().LanguageClick();
     windows.settingsWindow().vyplnsetClick();
     windows.appearanceWindow().StartClick();
+    f.main().ProgressClick();
+    QVERIFY(windows.progressWindow().isVisible());
 
     for (const QWidget *window : std::initializer_list<const QWidget *>{
              &f.main(), &windows.recordWindow(), &windows.analysisWindow(), &windows.settingsWindow(),
-             &windows.appearanceWindow(), &windows.languageWindow()})
+             &windows.appearanceWindow(), &windows.languageWindow(), &windows.progressWindow()})
         QVERIFY2(unnamed(*window).isEmpty(), qPrintable(window->objectName() + ": " + unnamed(*window).join(' ')));
     const auto *colours = windows.appearanceWindow().findChild<QWidget *>(QStringLiteral("TlacitkaColor"));
     QCOMPARE(colours->findChildren<QAbstractButton *>().at(15)->accessibleName(), QStringLiteral("Red"));
