@@ -71,9 +71,9 @@ void ProgressChartView::paint(QPainter &painter) const
         const QColor color = curveColor(int(i));
         painter.setPen(QPen(color, CurveWidth));
         painter.drawPolyline(curve.constData(), int(curve.size()));
-        painter.setBrush(color);
-        for (const QPoint &point : curve)
-            painter.drawEllipse(point, DotRadius, DotRadius);
+        // The dots as round points of a wide pen: one call for the whole curve.
+        painter.setPen(QPen(color, 2 * DotRadius + 1, Qt::SolidLine, Qt::RoundCap));
+        painter.drawPoints(curve.constData(), int(curve.size()));
     }
 
     // The legend, at the top right of the plot.
