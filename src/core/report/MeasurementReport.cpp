@@ -3,6 +3,7 @@
 #include "core/results/ResultLists.h"
 #include "core/results/ResultsRecord.h"
 #include "core/text/Catalogue.h"
+#include "core/text/MessageNumbers.h"
 
 namespace orvex {
 
@@ -58,6 +59,15 @@ MeasurementReport buildReport(const ReportRequest &request)
     report.total = text(Total).arg(output.totalMinutes);
     report.pathogensHeading = text(Pathogens);
     report.pathogens = request.pathogens;
+
+    MeasurementReport::ProgressPage &progress = report.progress;
+    progress.heading = text(Msg::Progress);
+    progress.findingsHeading = text(Msg::ProgressFindings).arg(request.limit);
+    progress.minutesHeading = text(Msg::ProgressMinutes);
+    for (int band = 1; band <= Progress::Bands; ++band)
+        progress.bandNames << text(Msg::ColumnBand).arg(band);
+    progress.measurements = Progress::measurements(record, request.limit);
+    progress.table = progressTable(progress.measurements, std::nullopt, request.language);
     return report;
 }
 

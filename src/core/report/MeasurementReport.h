@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/analysis/Progress.h"
+#include "core/analysis/ProgressTable.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,8 +12,9 @@ namespace orvex {
 class VysledkyklientSc;
 
 // The printable report of one measurement, as texts in the chosen language: who, when, the
-// findings of each band at the limit, the therapy programme with its total and the pathogens it
-// meets. The ui lays it out on A4 with a graph per band; tests read it here.
+// findings of each band at the limit, the therapy programme with its total, the pathogens it
+// meets and the client's progress over all measurements. The ui lays it out on A4 with a graph
+// per band and the progress graphs; tests read it here.
 struct MeasurementReport
 {
     struct Band
@@ -33,6 +37,18 @@ struct MeasurementReport
     QString total;         // "Total: 23 min"
     QString pathogensHeading;
     QStringList pathogens; // the lookup's lines by pathogen; empty when none is met
+
+    // The "Progress" page: findings per band and minutes of every measurement, as graphs and table.
+    struct ProgressPage
+    {
+        QString heading;
+        QString findingsHeading; // "Findings from the limit of 80 % per band"
+        QString minutesHeading;
+        QStringList bandNames;   // the findings graph's legend
+        QList<Progress::Measurement> measurements;
+        ProgressTable table;
+    };
+    ProgressPage progress;
 };
 
 struct ReportRequest

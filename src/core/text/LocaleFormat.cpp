@@ -27,6 +27,11 @@ QString longTime(const QTime &time)
     return QLocale::system().toString(time, timeFormat());
 }
 
+QString shortTime(const QTime &time)
+{
+    return QLocale::system().toString(time, QLocale::ShortFormat);
+}
+
 QString dateTime(const QDateTime &when)
 {
     return shortDate(when.date()) + QLatin1Char(' ') + longTime(when.time());

@@ -8,6 +8,7 @@ namespace orvex {
 namespace LocaleFormat {
 QString shortDate(const QDate &date);
 QString longTime(const QTime &time);
+QString shortTime(const QTime &time); // hours and minutes
 QString dateTime(const QDateTime &when); // short date, blank, long time
 QString decimalPoint();
 } // namespace LocaleFormat

@@ -56,6 +56,29 @@ inline constexpr int Report = 9530;              // "Report"
 inline constexpr int NoMeasurementOpen = 9533;   // the report has nothing to show
 inline constexpr int CloseOverview = 9609;       // "Close Overview", in the word order of each language
 
+// The progress over time.
+inline constexpr int Progress = 9850;               // "Progress": command, window and report page
+inline constexpr int ProgressTitle = 9851;
+inline constexpr int ProgressFindings = 9852;       // %1 limit
+inline constexpr int ProgressMinutes = 9853;
+inline constexpr int ProgressStrength = 9854;       // %1 frequency, %2 limit
+inline constexpr int ShowCommand = 9855;
+inline constexpr int ColumnNumber = 9856;
+inline constexpr int ColumnDate = 9857;
+inline constexpr int ColumnBand = 9858;             // %1 band
+inline constexpr int ColumnMinutes = 9859;
+inline constexpr int ColumnStrength = 9860;         // %1 frequency
+inline constexpr int NoBandFrequency = 9861;        // %1 the text typed
+inline constexpr int NameFollowedFrequency = 9862;
+inline constexpr int NameProgressTable = 9863;
+inline constexpr int NameFindingsGraph = 9864;
+inline constexpr int NameMinutesGraph = 9865;
+inline constexpr int NameStrengthGraph = 9866;
+inline constexpr int ChooseFrequency = 9867;
+inline constexpr int NameColumnHeadings = 9868;
+inline constexpr int NameRowHeadings = 9869;
+inline constexpr int NameSelectAll = 9870;
+
 // Names a screen reader gives the controls.
 inline constexpr int NameFirstName = 9540;
 inline constexpr int NameSurname = 9541;

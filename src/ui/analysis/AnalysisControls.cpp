@@ -66,7 +66,8 @@ void buildLeftPanel(QWidget *window, AnalysisControls &c)
     QWidget *p = c.Panel1;
     c.AntropieTl = button(p, "AntropieTl", 6, 6, 158, 28);
     c.PrenosBt = button(p, "PrenosBt", 6, 6, 158, 28);
-    c.ZpravaTl = button(p, "ZpravaTl", 6, 246, 158, 28);
+    c.ZpravaTl = button(p, "ZpravaTl", 6, 246, 77, 28);
+    c.ProgressCommand = button(p, "Progress", 87, 246, 77, 28);
     c.Edit3 = readOnly(p, "Edit3", 6, 40, 158);
     c.Edit4 = readOnly(p, "Edit4", 6, 63, 158);
 

@@ -41,6 +41,7 @@ struct AnalysisControls
     GlassButton *AntropieTl; // "Overview": history panel on
     GlassButton *PrenosBt;   // "Close Overview": history panel off
     GlassButton *ZpravaTl;   // "Report": the shown measurement as a PDF
+    GlassButton *ProgressCommand; // "Progress": the client's progress over time
     QLineEdit *Edit3;        // heading
     QLineEdit *Edit4;        // date of the measurement
     ColorPanel *Panel4;

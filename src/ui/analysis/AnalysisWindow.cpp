@@ -105,7 +105,7 @@ AnalysisWindow::AnalysisWindow(AppContext &context, Look &look, CurrentClient &c
 void AnalysisWindow::orderKeyboard()
 {
     setKeyboardOrder({ui.AntropieTl, ui.PrenosBt, ui.DesiScr, ui.Zvolenemereni, ui.nastav_limit, ui.VychoziCas,
-                      ui.ZpravaTl, ui.Zavrit, ui.RozsahFrekvenci, ui.RozsahFrekvenciDetail, ui.PrepinacP,
+                      ui.ZpravaTl, ui.ProgressCommand, ui.Zavrit, ui.RozsahFrekvenci, ui.RozsahFrekvenciDetail, ui.PrepinacP,
                       ui.PrepinacF, ui.Frequency, ui.vlozit, ui.vlozitAll, ui.vlozitAllAll, ui.PrepinacOUTP,
                       ui.PrepinacOUTPF, ui.FrequencyOUT, ui.VychoziCas1, ui.VychoziCasOK, ui.Samazat1,
                       ui.SmazatAll, ui.PatogenyTl, ui.FrequencyOUTPatog, ui.SeradPatogeny, ui.ClosePatogeny},
@@ -125,6 +125,7 @@ void AnalysisWindow::connectControls()
     connect(ui.AntropieTl, &GlassButton::clicked, this, &AnalysisWindow::AntropieTlClick);
     connect(ui.PrenosBt, &GlassButton::clicked, this, &AnalysisWindow::PrenosBtClick);
     connect(ui.ZpravaTl, &GlassButton::clicked, this, &AnalysisWindow::ZpravaTlClick);
+    connect(ui.ProgressCommand, &GlassButton::clicked, this, &AnalysisWindow::ProgressClick);
     connect(ui.DesiScr, &QScrollBar::valueChanged, this, &AnalysisWindow::DesiScrChange);
     for (int i = 0; i < ui.Zvolenemereni->count(); ++i)
         connect(ui.Zvolenemereni->button(i), &QRadioButton::clicked, this, [this, i] { ZvolenemereniClick(i); });
@@ -440,6 +441,7 @@ void AnalysisWindow::applyCaptions()
     ui.AntropieTl->setText(FATisk(Text::Overview));
     ui.PrenosBt->setText(FATisk(Msg::CloseOverview));
     ui.ZpravaTl->setText(FATisk(Msg::Report));
+    ui.ProgressCommand->setText(FATisk(Msg::Progress));
     ui.Zavrit->setText(FATisk(Text::Transfer));
     ui.Dattxt->setText(FATisk(Text::MeasurementData));
     ui.CelkovytimeCapt->setText(FATisk(Text::OverallTime));
@@ -556,6 +558,18 @@ void AnalysisWindow::ZpravaTlClick()
 {
     if (const Outcome failed = ReportCommand::run(m_context, m_client, limit(), m_look.Languagem, *m_printer))
         report(*failed);
+}
+
+// Follows the picked finding, else the output entry last clicked.
+void AnalysisWindow::ProgressClick()
+{
+    std::optional<Progress::Frequency> frequency;
+    if (m_Pozadavek > 0 && m_Pozadavek <= m_findings.size())
+        frequency = Progress::fromCode(band(), m_findings.at(m_Pozadavek - 1).code);
+    else if (m_PozadavekOUT > 0 && m_PozadavekOUT <= OutputList::count(m_VVHLOUT))
+        frequency = Progress::locate(OutputList::entry(m_VVHLOUT, m_PozadavekOUT).hz);
+    if (m_openProgress)
+        m_openProgress(frequency);
 }
 
 } // namespace orvex

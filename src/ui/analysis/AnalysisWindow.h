@@ -3,9 +3,11 @@
 #include "AnalysisControls.h"
 #include "core/analysis/Findings.h"
 #include "core/analysis/OutputList.h"
+#include "core/analysis/Progress.h"
 #include "ui/windows/DesignedWindow.h"
 
 #include <functional>
+#include <optional>
 
 namespace orvex {
 
@@ -33,6 +35,9 @@ public:
     // The main window's export command, which the pathogen lookup enables while there are entries.
     void setExportSwitch(std::function<void(bool)> enable) { m_enableExport = std::move(enable); }
     void setReportPrinter(ReportPrinter *printer) { m_printer = printer; }
+    // The progress window, opened on the picked finding or output entry.
+    using ProgressOpener = std::function<void(std::optional<Progress::Frequency>)>;
+    void setProgressOpener(ProgressOpener open) { m_openProgress = std::move(open); }
 
     // Commands, in the orders the handlers run them.
     void StartClick();            // opening: set up, load, build lists and graph, reset the history
@@ -57,6 +62,7 @@ public:
     void AntropieTlClick();
     void PrenosBtClick();
     void ZpravaTlClick(); // the report of the shown measurement
+    void ProgressClick(); // the progress over time
     void DesiScrChange();
     void ZvolenemereniClick(int item);
     void RozsahFrekvenciClick();
@@ -127,6 +133,7 @@ private:
     std::function<void(int)> m_writeLimit;
     std::function<void()> m_refreshLists;
     std::function<void(bool)> m_enableExport;
+    ProgressOpener m_openProgress;
 
     bool m_startujihotovo = false; // false while Start sets the controls up
     bool m_smaller = false;        // "Smaller windows" applied (once: scaling again would shrink it further)

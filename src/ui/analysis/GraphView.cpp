@@ -6,11 +6,8 @@ namespace orvex {
 
 namespace {
 
-constexpr int AxisWidth = 2;
 constexpr int CurveWidth = 1;
 constexpr int LabelPoints = 10;
-const QColor LimitColor(255, 0, 0);
-const QColor CurveColor(0, 0, 255);
 
 QFont labelFont()
 {
@@ -56,20 +53,24 @@ void GraphView::paint(QPainter &painter) const
     painter.setPen(QPen(LimitColor, AxisWidth));
     painter.drawLine(GraphGeometry::Frame(surface).x0, limitY, surface.width() - 1, limitY);
 
+    paintMarksAndLabels(painter, scale, surface);
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(CurveColor, CurveWidth));
+    painter.drawPolyline(m_curve.data(), int(m_curve.size()));
+}
+
+void GraphView::paintMarksAndLabels(QPainter &painter, const GraphGeometry::Scale &scale, QSize surface)
+{
     for (const GraphGeometry::Mark &mark : scale.marks) {
         painter.setPen(QPen(Qt::black, mark.width));
         painter.drawLine(mark.line);
     }
-
     painter.setPen(Qt::black);
     painter.setFont(labelFont());
     for (const GraphGeometry::Label &label : scale.labels)
         painter.drawText(QRect(label.topLeft, QSize(surface.width(), surface.height())),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, label.text);
-
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(CurveColor, CurveWidth));
-    painter.drawPolyline(m_curve.data(), int(m_curve.size()));
 }
 
 void GraphView::paintEvent(QPaintEvent *)

@@ -2,6 +2,7 @@
 
 #include "core/analysis/GraphGeometry.h"
 
+#include <QColor>
 #include <QWidget>
 
 namespace orvex {
@@ -25,6 +26,12 @@ public:
 
     // Paints the whole graph on any paint device of the surface's size.
     void paint(QPainter &painter) const;
+
+    // The scale's marks and labels as every graph of the program draws them.
+    static void paintMarksAndLabels(QPainter &painter, const GraphGeometry::Scale &scale, QSize surface);
+    static constexpr int AxisWidth = 2;
+    static inline const QColor LimitColor{255, 0, 0};
+    static inline const QColor CurveColor{0, 0, 255};
 
 protected:
     void paintEvent(QPaintEvent *event) override;

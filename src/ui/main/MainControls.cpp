@@ -43,6 +43,7 @@ void buildLeftColumn(QWidget *window, MainControls &c)
     c.BtDelete = make<GlassButton>(window, "BtDelete", 6, 122, 160, 28);
     c.Adresar = make<GlassButton>(window, "Adresar", 6, 154, 160, 28);
     c.Konec = make<GlassButton>(window, "Konec", 6, 186, 160, 28);
+    c.ProgressCommand = make<GlassButton>(window, "Progress", 6, 224, 160, 28);
     c.Datum_aktual = readOnly(window, "Datum_aktual", 6, 265, 160);
     c.Datum_aktual->setAlignment(Qt::AlignCenter);
 

@@ -70,6 +70,7 @@ struct MainControls : ClientFields
     GlassButton *FQToolopen;
     GlassButton *FrequGENER;
     GlassButton *Zprava; // "Report": the shown measurement as a PDF
+    GlassButton *ProgressCommand; // "Progress": the client's progress over time
     QLabel *PocitdlSCAN; // scan step names
 
     // Right panel: result lists.

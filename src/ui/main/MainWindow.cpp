@@ -74,6 +74,7 @@ MainWindow::MainWindow(AppContext &context, Look &look, CurrentClient &client, Q
     connect(ui.Tlacitko, &GlassButton::clicked, this, &MainWindow::TlacitkoClick);
     connect(ui.GrafEdit, &GlassButton::clicked, this, &MainWindow::GrafEditClick);
     connect(ui.Zprava, &GlassButton::clicked, this, &MainWindow::ZpravaClick);
+    connect(ui.ProgressCommand, &GlassButton::clicked, this, &MainWindow::ProgressClick);
     connectClientCommands();
     orderKeyboard();
     connectExportCommands();
@@ -87,14 +88,14 @@ MainWindow::~MainWindow()
     m_context.settings().setObserver(nullptr);
 }
 
-// Tab follows the work: the client commands, the sensitivity, the location note, the scan and its
+// Tab follows the work: the client commands and the progress, the sensitivity, the location note, the scan and its
 // commands, the export settings and the export, then the lists. The window opens on "Open".
 void MainWindow::orderKeyboard()
 {
-    setKeyboardOrder({ui.Otevrit, ui.Novy, ui.EditN, ui.BtDelete, ui.Adresar, ui.Konec, ui.nastav_citlivost,
-                      ui.Poznamka3, ui.Tlacitko, ui.GrafEdit, ui.FQToolopen, ui.FrequGENER, ui.Zprava, ui.pricist,
-                      ui.PlusRife, ui.detail_samost3, ui.ExportTl, ui.Frequency3, ui.Frequency1, ui.Frequency2,
-                      ui.Frequency, ui.FrequencyOUT});
+    setKeyboardOrder({ui.Otevrit, ui.Novy, ui.EditN, ui.BtDelete, ui.Adresar, ui.Konec, ui.ProgressCommand,
+                      ui.nastav_citlivost, ui.Poznamka3, ui.Tlacitko, ui.GrafEdit, ui.FQToolopen, ui.FrequGENER,
+                      ui.Zprava, ui.pricist, ui.PlusRife, ui.detail_samost3, ui.ExportTl, ui.Frequency3,
+                      ui.Frequency1, ui.Frequency2, ui.Frequency, ui.FrequencyOUT});
 }
 
 QTimer *MainWindow::makeTimer(const char *name, int interval, void (MainWindow::*handler)())
@@ -230,7 +231,7 @@ void MainWindow::applyAppearance()
     if (look.TlacitkoColorT) {
         const QColor glow = fromWindowsColor(look.TlacitkoColorT);
         for (GlassButton *button : {ui.Otevrit, ui.Novy, ui.EditN, ui.BtDelete, ui.Konec, ui.FQToolopen,
-                                    ui.FrequGENER, ui.ExportTl, ui.Zprava})
+                                    ui.FrequGENER, ui.ExportTl, ui.Zprava, ui.ProgressCommand})
             button->setGlowColor(glow);
     }
 }
@@ -240,7 +241,7 @@ void MainWindow::applyFontSizes()
     const int commands = m_look.ScaleFontTXT;
     const int texts = m_look.ScaleFontTXTSec;
     for (QWidget *w : std::initializer_list<QWidget *>{ui.Otevrit, ui.Novy, ui.BtDelete, ui.EditN, ui.Konec, ui.Adresar,
-                                                       ui.GrafEdit, ui.FQToolopen, ui.FrequGENER, ui.Zprava, ui.Citlivos_popis,
+                                                       ui.GrafEdit, ui.FQToolopen, ui.FrequGENER, ui.Zprava, ui.ProgressCommand, ui.Citlivos_popis,
                                                        ui.Tlacitko, ui.ExportTl})
         setPointSize(w, commands);
     for (QWidget *w : std::initializer_list<QWidget *>{
@@ -307,6 +308,7 @@ void MainWindow::applyCommandCaptions()
     ui.GrafEdit->setText(FATisk(Msg::Graph));
     ui.FrequGENER->setText(FATisk(Msg::RirGenerator));
     ui.Zprava->setText(FATisk(Msg::Report));
+    ui.ProgressCommand->setText(FATisk(Msg::Progress));
 }
 
 void MainWindow::reopenLastClient()

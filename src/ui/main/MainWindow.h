@@ -19,6 +19,7 @@ struct ClientRecord;
 struct ExportRequest;
 class SettingsWindow;
 class AnalysisWindow;
+class ProgressWindow;
 class ReportPrinter;
 
 // The main window: the current client, the scan commands and the result lists. Its start-up
@@ -38,6 +39,7 @@ public:
     void setRecordWindow(ClientRecordWindow *window) { m_recordWindow = window; }
     void setSettingsWindow(SettingsWindow *window) { m_settingsWindow = window; }
     void setAnalysisWindow(AnalysisWindow *window) { m_analysisWindow = window; }
+    void setProgressWindow(ProgressWindow *window) { m_progressWindow = window; }
     void setReportPrinter(ReportPrinter *printer) { m_printer = printer; }
 
     // Ends the program; by default leaves the event loop. Tests observe it instead.
@@ -59,6 +61,7 @@ public:
     void TlacitkoClick(); // the scan of the current client
     void GrafEditClick(); // the analysis window
     void ZpravaClick();   // the report of the shown measurement
+    void ProgressClick(); // the progress over time
     void enableExport(bool enabled); // the export command, switched by the analysis window
     void FQToolopenClick(); // export, then start the frequency tool (or open its download page)
     void FrequGENERClick(); // export, then start the generator program
@@ -141,6 +144,7 @@ private:
     ClientRecordWindow *m_recordWindow = nullptr;
     SettingsWindow *m_settingsWindow = nullptr;
     AnalysisWindow *m_analysisWindow = nullptr;
+    ProgressWindow *m_progressWindow = nullptr;
     ReportPrinter *m_printer = nullptr;
     std::function<void()> m_terminate;
 

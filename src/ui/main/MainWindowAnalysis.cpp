@@ -1,9 +1,10 @@
-// The main window's commands for the analysis window and the report of the shown measurement.
+// The main window's commands for the analysis window, the report of the shown measurement and the progress.
 #include "MainWindow.h"
 
 #include "core/clients/CurrentClient.h"
 #include "core/text/MessageNumbers.h"
 #include "ui/analysis/AnalysisWindow.h"
+#include "ui/progress/ProgressWindow.h"
 #include "ui/report/ReportCommand.h"
 #include "ui/windows/AppContext.h"
 #include "ui/windows/CommandGate.h"
@@ -36,6 +37,15 @@ void MainWindow::ZpravaClick()
     }
     if (const Outcome failed = ReportCommand::run(m_context, m_client, m_LimitCate, m_look.Languagem, *m_printer))
         report(*failed);
+}
+
+void MainWindow::ProgressClick()
+{
+    if (m_client.PRSAdresaAkt().isEmpty() || m_client.KlientdataSc().measurementCount() == 0) {
+        m_context.dialogs().information(FATisk(Msg::NoMeasurementOpen));
+        return;
+    }
+    m_progressWindow->open();
 }
 
 } // namespace orvex

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "ui/analysis/AnalysisWindow.h"
 #include "ui/clients/ClientRecordWindow.h"
+#include "ui/progress/ProgressWindow.h"
 #include "ui/settings/AppearanceWindow.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/settings/DataLocationWindow.h"
@@ -19,10 +20,12 @@ ProgramWindows::ProgramWindows(AppContext &context, Look &look, CurrentClient &c
     , m_appearance(std::make_unique<AppearanceWindow>(context, look, client))
     , m_analysis(std::make_unique<AnalysisWindow>(context, look, client))
     , m_dataLocation(std::make_unique<DataLocationWindow>(context, look, client))
+    , m_progress(std::make_unique<ProgressWindow>(context, look, client))
 {
     // The secondary windows belong to the main window: one task-bar entry, kept in front of it.
     for (QWidget *window : std::initializer_list<QWidget *>{m_record.get(), m_settings.get(), m_language.get(),
-                                                            m_appearance.get(), m_analysis.get(), m_dataLocation.get()})
+                                                            m_appearance.get(), m_analysis.get(),
+                                                            m_dataLocation.get(), m_progress.get()})
         window->setParent(m_main.get(), window->windowFlags() | Qt::Window);
     m_main->setRecordWindow(m_record.get());
     m_record->setClientLoader([main = m_main.get()] { main->NactiklientClick(); });
@@ -47,6 +50,11 @@ ProgramWindows::ProgramWindows(AppContext &context, Look &look, CurrentClient &c
                                [main = m_main.get()](int percent) { main->setLimitCate(percent); });
     m_analysis->setListRefresher([main = m_main.get()] { main->ZapsatFrClick(); });
     m_analysis->setExportSwitch([main = m_main.get()](bool enabled) { main->enableExport(enabled); });
+    m_progress->setLimitSource([main] { return main->LimitCate(); });
+    m_main->setProgressWindow(m_progress.get());
+    m_analysis->setProgressOpener([progress = m_progress.get()](std::optional<Progress::Frequency> frequency) {
+        progress->open(frequency);
+    });
     m_main->show();
 }
 

@@ -16,10 +16,11 @@ class LanguageWindow;
 class AnalysisWindow;
 class AppearanceWindow;
 class DataLocationWindow;
+class ProgressWindow;
 
-// The program's six windows, created in the fixed order: the main window first (its start-up
-// routine runs while it is created), then the record, settings, language, appearance and analysis
-// windows, all hidden. Only the main window is shown.
+// The program's windows, created in the fixed order: the main window first (its start-up routine
+// runs while it is created), then the record, settings, language, appearance, analysis and
+// progress windows, all hidden. Only the main window is shown.
 class ProgramWindows
 {
 public:
@@ -33,6 +34,7 @@ public:
     AppearanceWindow &appearanceWindow() const { return *m_appearance; }
     AnalysisWindow &analysisWindow() const { return *m_analysis; }
     DataLocationWindow &dataLocationWindow() const { return *m_dataLocation; }
+    ProgressWindow &progressWindow() const { return *m_progress; }
 
 private:
     // Destroyed in reverse order of creation.
@@ -44,6 +46,7 @@ private:
     std::unique_ptr<AppearanceWindow> m_appearance;
     std::unique_ptr<AnalysisWindow> m_analysis;
     std::unique_ptr<DataLocationWindow> m_dataLocation;
+    std::unique_ptr<ProgressWindow> m_progress;
 };
 
 } // namespace orvex

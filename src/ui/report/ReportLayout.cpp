@@ -3,6 +3,7 @@
 #include "core/analysis/GraphGeometry.h"
 #include "core/text/Catalogue.h"
 #include "ui/analysis/GraphView.h"
+#include "ui/progress/ProgressChartView.h"
 #include "ui/windows/DesignFont.h"
 
 #include <QBuffer>
@@ -12,6 +13,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+#include <numeric>
+
 namespace orvex {
 
 namespace {
@@ -20,6 +24,9 @@ constexpr int PdfResolution = 300;   // dots per inch of the PDF's coordinates
 constexpr int MarginMm = 15;
 constexpr int GraphWidth = 1245;     // the analysis window's graph surface, drawn scaled to the page
 constexpr int GraphHeight = 330;
+constexpr int ProgressGraphWidth = 900; // narrower than the band graphs: their dates stay legible
+constexpr int ProgressGraphHeight = 300;
+constexpr int TableGap = 12;        // points between the table's columns
 constexpr int FindingColumns = 4;
 constexpr int ProgrammeColumns = 2;
 constexpr int PageNumberText = 9532;
@@ -78,21 +85,65 @@ public:
 
     void graph(const VysledkyklientSc &record, int slot, int band, int limit)
     {
-        const int height = graphHeight();
-        room(height);
         GraphView view;
         view.resize(GraphWidth, GraphHeight);
         view.setLimit(limit);
         view.showCurve(GraphGeometry::curve(record, {slot, band, 0}, view.size()), band, 0);
-        // Drawn as on the screen, so its labels keep their size beside the curve; at the page's
-        // width that is about 170 dots per inch.
-        QImage image(view.size(), QImage::Format_RGB32);
-        {
-            QPainter graph(&image);
-            view.paint(graph);
+        image(view);
+    }
+
+    // A progress graph across the page.
+    void progressGraph(const ProgressChartView::Layout &layout, const QStringList &names)
+    {
+        ProgressChartView view;
+        view.resize(ProgressGraphWidth, ProgressGraphHeight);
+        view.showChart(layout, names);
+        image(view);
+    }
+
+    // A table: each column as wide as its widest text, narrowed together when they do not fit.
+    void table(const QStringList &header, const QList<QStringList> &rows, int points)
+    {
+        const QFont font = fontOf(points, false);
+        const QFont bold = fontOf(points, true);
+        const QFontMetrics metrics(font, &m_device);
+        const QFontMetrics boldMetrics(bold, &m_device);
+        const int gap = pixels(TableGap);
+        QList<int> widths;
+        for (const QString &caption : header)
+            widths << boldMetrics.horizontalAdvance(caption) + gap;
+        for (const QStringList &row : rows) {
+            for (qsizetype c = 0; c < row.size() && c < widths.size(); ++c)
+                widths[c] = std::max(widths.at(c), metrics.horizontalAdvance(row.at(c)) + gap);
         }
-        m_painter.drawImage(QRect(m_area.left(), m_y, m_area.width(), height), image);
-        m_y += height;
+        const int total = std::accumulate(widths.cbegin(), widths.cend(), 0);
+        if (total > m_area.width()) {
+            for (int &width : widths)
+                width = width * m_area.width() / total;
+        }
+        const int height = metrics.lineSpacing();
+        const auto line = [&](const QStringList &cells, const QFont &cellFont) {
+            room(height);
+            m_painter.setFont(cellFont);
+            int x = m_area.left();
+            for (qsizetype c = 0; c < cells.size() && c < widths.size(); ++c) {
+                m_painter.drawText(QRect(x, m_y, widths.at(c) - gap, height), Qt::AlignRight | Qt::AlignVCenter,
+                                   cells.at(c));
+                x += widths.at(c);
+            }
+            m_y += height;
+        };
+        line(header, bold);
+        for (const QStringList &row : rows)
+            line(row, font);
+    }
+
+    void pageBreak()
+    {
+        pageNumber();
+        m_device.newPage();
+        ++m_pageNumber;
+        m_y = m_area.top();
     }
 
     void finish() { pageNumber(); }
@@ -111,10 +162,23 @@ private:
     {
         if (m_y + height <= m_area.bottom() - pixels(12))
             return;
-        pageNumber();
-        m_device.newPage();
-        ++m_pageNumber;
-        m_y = m_area.top();
+        pageBreak();
+    }
+
+    // A surface drawn as on the screen, so its labels keep their size beside the curves; at the
+    // page's width that is about 170 dots per inch.
+    template<typename View>
+    void image(const View &view)
+    {
+        const int height = m_area.width() * view.height() / view.width();
+        room(height);
+        QImage picture(view.size(), QImage::Format_RGB32);
+        {
+            QPainter surface(&picture);
+            view.paint(surface);
+        }
+        m_painter.drawImage(QRect(m_area.left(), m_y, m_area.width(), height), picture);
+        m_y += height;
     }
 
     void pageNumber()
@@ -164,6 +228,20 @@ void ReportLayout::render(QPagedPaintDevice &device, const MeasurementReport &re
         flow.text(report.pathogensHeading, 12, true);
         flow.columns(report.pathogens, 1, 8);
     }
+
+    const MeasurementReport::ProgressPage &progress = report.progress;
+    const QList<Progress::Measurement> &measurements = progress.measurements;
+    flow.pageBreak();
+    flow.text(progress.heading, 16, true);
+    flow.gap(6);
+    flow.text(progress.findingsHeading, 11, true);
+    flow.progressGraph([&measurements](QSize s) { return ProgressGeometry::findings(measurements, s); },
+                       progress.bandNames);
+    flow.gap(6);
+    flow.text(progress.minutesHeading, 11, true);
+    flow.progressGraph([&measurements](QSize s) { return ProgressGeometry::minutes(measurements, s); }, {});
+    flow.gap(10);
+    flow.table(progress.table.header, progress.table.rows, 8);
     flow.finish();
 }
 

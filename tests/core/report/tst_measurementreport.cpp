@@ -49,6 +49,7 @@ class TestMeasurementReport : public QObject
 private slots:
     void holdsTheMeasurementInTheLanguage();
     void emptyBandsAndProgrammeSaySo();
+    void progressPageHoldsEveryMeasurement();
 };
 
 void TestMeasurementReport::holdsTheMeasurementInTheLanguage()
@@ -86,6 +87,29 @@ void TestMeasurementReport::emptyBandsAndProgrammeSaySo()
         QCOMPARE(band.findings, QStringList{QStringLiteral("No findings")});
     QCOMPARE(report.programme, QStringList{QStringLiteral("No entries")});
     QCOMPARE(report.total, QStringLiteral("Total: 0 min"));
+}
+
+void TestMeasurementReport::progressPageHoldsEveryMeasurement()
+{
+    VysledkyklientSc record;
+    fill(record);
+    record.shiftFrom(record, VysledkyklientSc::MaxKept); // the measurement moves to slot 2
+    record.date(1) = 46007.5;
+    record.band(3, 1, 5, 2) = 0;
+    record.out(1, VysledkyklientSc::OutCountRow, 1) = 0;
+    const MeasurementReport report = buildReport(request(record, English));
+    const MeasurementReport::ProgressPage &progress = report.progress;
+    QCOMPARE(progress.heading, QStringLiteral("Progress"));
+    QCOMPARE(progress.findingsHeading, QStringLiteral("Findings from the limit of 80 % per band"));
+    QCOMPARE(progress.measurements.size(), 2);
+    QCOMPARE(progress.table.header.size(), 7); // no frequency is followed in the report
+    QCOMPARE(progress.table.header.at(2), QStringLiteral("Band 1"));
+    QCOMPARE(progress.table.rows.size(), 2);
+    // Oldest first: the measurement with the band 3 finding and the 22 minutes, then the new one.
+    QCOMPARE(progress.table.rows.at(0).mid(2), (QStringList{"0", "0", "1", "0", "22"}));
+    QCOMPARE(progress.table.rows.at(0).first(), QStringLiteral("2"));
+    QCOMPARE(progress.table.rows.at(1), (QStringList{"1", progress.table.rows.at(1).at(1), "0", "0", "0", "0", "0"}));
+    QCOMPARE(buildReport(request(record, Czech)).progress.heading, u"Vývoj"_qs);
 }
 
 QTEST_GUILESS_MAIN(TestMeasurementReport)

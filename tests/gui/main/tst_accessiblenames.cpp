@@ -3,6 +3,7 @@
 #include "core/files/SettingFiles.h"
 #include "ui/analysis/AnalysisWindow.h"
 #include "ui/clients/ClientRecordWindow.h"
+#include "ui/progress/ProgressWindow.h"
 #include "ui/settings/AppearanceWindow.h"
 #include "ui/settings/DataLocationWindow.h"
 #include "ui/settings/LanguageWindow.h"
@@ -100,7 +101,7 @@ void TestAccessibleNames::everyControlHasAName()
     QCOMPARE(record.findChild<QWidget *>("Zvire")->accessibleName(), animalSwitch); // its caption is "A"
 }
 
-// The analysis, settings, appearance, language and data location windows as well, each as it is shown.
+// The analysis, settings, appearance, language, data location and progress windows as well, each as it is shown.
 void TestAccessibleNames::everyWindowNamesWhatItsUserOperates()
 {
     WindowsFixture f;
@@ -117,10 +118,13 @@ void TestAccessibleNames::everyWindowNamesWhatItsUserOperates()
     windows.settingsWindow().vyplnsetClick();
     windows.appearanceWindow().StartClick();
     windows.dataLocationWindow().open();
+    f.main().ProgressClick();
+    QVERIFY(windows.progressWindow().isVisible());
 
     for (const QWidget *window : std::initializer_list<const QWidget *>{
              &f.main(), &windows.recordWindow(), &windows.analysisWindow(), &windows.settingsWindow(),
-             &windows.appearanceWindow(), &windows.languageWindow(), &windows.dataLocationWindow()})
+             &windows.appearanceWindow(), &windows.languageWindow(), &windows.dataLocationWindow(),
+             &windows.progressWindow()})
         QVERIFY2(unnamed(*window).isEmpty(), qPrintable(window->objectName() + ": " + unnamed(*window).join(' ')));
     const auto *colours = windows.appearanceWindow().findChild<QWidget *>(QStringLiteral("TlacitkaColor"));
     QCOMPARE(colours->findChildren<QAbstractButton *>().at(15)->accessibleName(), QStringLiteral("Red"));

@@ -103,8 +103,8 @@ void TestKeyboard::mainFlowsWithTheKeyboardAlone()
     f.env.clock.advanceSeconds(3600);
 
     QCOMPARE(tabTo(main, QStringLiteral("Tlacitko")),
-             QStringList({"Novy", "EditN", "BtDelete", "Adresar", "Konec", "nastav_citlivost", "Poznamka3",
-                          "Tlacitko"}));
+             QStringList({"Novy", "EditN", "BtDelete", "Adresar", "Konec", "Progress", "nastav_citlivost",
+                          "Poznamka3", "Tlacitko"}));
     key(main, Qt::Key_Return);
     AnalysisWindow &analysis = f.windows().analysisWindow();
     QTRY_VERIFY(analysis.isVisible());

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Progress.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <optional>
+
+namespace orvex {
+
+// The progress figures as a table in the chosen language, for screen readers beside the graphs
+// and for the report: a row per measurement, oldest first.
+struct ProgressTable
+{
+    QStringList header;      // No., Date, Band 1 to 4, Minutes[, Strength of the frequency]
+    QList<QStringList> rows;
+};
+
+// The strength column is there when a frequency is followed; `strengths` runs as `measurements`.
+struct FollowedFrequency
+{
+    Progress::Frequency frequency;
+    QList<Progress::Strength> strengths;
+};
+
+ProgressTable progressTable(const QList<Progress::Measurement> &measurements,
+                            const std::optional<FollowedFrequency> &followed, int language);
+
+// A measurement's date and time to the minute; a dash when the stored value is no date.
+QString progressDate(const std::optional<double> &date);
+
+} // namespace orvex

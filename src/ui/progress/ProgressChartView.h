@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/analysis/ProgressGeometry.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+namespace orvex {
+
+// One progress graph on the white surface of the analysis graph: axes and scale, a coloured curve
+// per series with a dot at every measurement, bars, the red limit line, the series' names, and a
+// note where there is nothing to draw. The chart is laid out again for every size.
+class ProgressChartView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using Layout = std::function<ProgressGeometry::Chart(QSize surface)>;
+
+    explicit ProgressChartView(QWidget *parent = nullptr);
+
+    // What to draw; `names` names the curves in the legend (none: no legend). Repaints.
+    void showChart(Layout layout, const QStringList &names = {}, const QString &note = {});
+    const ProgressGeometry::Chart &chart() const { return m_chart; }
+
+    // Paints the graph on any paint device of the surface's size.
+    void paint(QPainter &painter) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    Layout m_layout;
+    ProgressGeometry::Chart m_chart;
+    QStringList m_names;
+    QString m_note;
+};
+
+} // namespace orvex
