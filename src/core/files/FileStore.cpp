@@ -3,6 +3,7 @@
 #include "CodePage.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -189,6 +190,82 @@ Outcome FileStore::replaceLines(const QString &path, const QStringList &lines)
 QStringList FileStore::fileNames(const QString &dirPath) const
 {
     return QDir(nativePath(dirPath)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+FileStore::Tree FileStore::tree(const QString &dirPath) const
+{
+    Tree tree;
+    const QDir base(nativePath(dirPath));
+    QDirIterator it(base.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info = it.nextFileInfo();
+        if (info.isSymLink())
+            continue;
+        if (info.isDir())
+            tree.dirs << base.relativeFilePath(info.filePath());
+        else if (info.isFile())
+            tree.files << base.relativeFilePath(info.filePath());
+    }
+    tree.files.sort();
+    tree.dirs.sort();
+    return tree;
+}
+
+Expected<std::shared_ptr<QFile>> FileStore::openForReading(const QString &path) const
+{
+    auto file = std::make_shared<QFile>(nativePath(path));
+    if (!file->open(QIODevice::ReadOnly))
+        return failure(Problem::FileUnreadable, path, file->errorString());
+    return file;
+}
+
+Outcome FileStore::replaceFrom(const QString &path, const ChunkSource &source)
+{
+    constexpr qint64 ChunkBytes = 1 << 20;
+    const QString native = nativePath(path);
+    removeStaleTemporaries(native);
+    QSaveFile file(native);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(Problem::FileUnwritable, path, file.errorString());
+    QByteArray buffer(ChunkBytes, Qt::Uninitialized);
+    for (;;) {
+        const Expected<qint64> got = source(buffer.data(), buffer.size());
+        if (!got) {
+            file.cancelWriting();
+            return got.error();
+        }
+        if (*got == 0)
+            break;
+        if (file.write(buffer.constData(), *got) != *got) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return failure(Problem::FileUnwritable, path, reason);
+        }
+    }
+    if (!file.commit())
+        return failure(Problem::FileUnwritable, path, file.errorString());
+    return {};
+}
+
+Outcome FileStore::rename(const QString &from, const QString &to)
+{
+    const QString target = nativePath(to);
+    if (QFileInfo::exists(target))
+        return failure(Problem::FileUnwritable, to, QStringLiteral("exists"));
+    if (!QDir().rename(nativePath(from), target))
+        return failure(Problem::FileUnwritable, to, from);
+    return {};
+}
+
+Outcome FileStore::removeTree(const QString &path)
+{
+    QDir dir(nativePath(path));
+    if (!dir.exists())
+        return {};
+    if (!dir.removeRecursively())
+        return failure(Problem::FileUndeletable, path);
+    return {};
 }
 
 } // namespace orvex

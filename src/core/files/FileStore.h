@@ -7,6 +7,11 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
+class QFile;
+
 namespace orvex {
 
 // The file layer: every file the program reads, writes or deletes goes through here, by program path
@@ -48,6 +53,28 @@ public:
 
     // Names of the files in a directory.
     QStringList fileNames(const QString &dirPath) const;
+
+    // Everything below a directory, as paths relative to it with "/" between levels, sorted.
+    // Links are neither followed nor listed: only real files and directories are.
+    struct Tree
+    {
+        QStringList files;
+        QStringList dirs;
+    };
+    Tree tree(const QString &dirPath) const;
+
+    // An open file to read in pieces, for files too large to hold whole.
+    Expected<std::shared_ptr<QFile>> openForReading(const QString &path) const;
+
+    // Replaces the file with the bytes `source` yields: it fills the buffer with up to capacity
+    // bytes and returns their number, 0 at the end, or an Error that abandons the file.
+    using ChunkSource = std::function<Expected<qint64>(char *buffer, qint64 capacity)>;
+    Outcome replaceFrom(const QString &path, const ChunkSource &source);
+
+    // Renames a file or directory within its file system; `to` must not exist.
+    Outcome rename(const QString &from, const QString &to);
+    // Removes a directory with everything in it; a missing directory is no error.
+    Outcome removeTree(const QString &path);
 
 private:
     DriveMap m_drives;

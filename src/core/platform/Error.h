@@ -47,6 +47,19 @@ enum class Problem : int {
     ExportOutsideBase = 9301,   // an export sub-directory name leads outside the export directory (detail: it)
     ExportBaseNotFull = 9302,   // the export directory of the settings is no full path
     ExportNameUnsafe = 9303,    // an export file name is not a plain name (detail: the name)
+
+    // Backup and restore of the practice. A refused restore changes nothing.
+    BackupUnwritable = 9800,    // the backup archive cannot be written (path: the archive, detail: the reason)
+    BackupFileChanged = 9801,   // a file changed while it was being backed up; no archive is left
+    ArchiveUnreadable = 9802,   // the archive is damaged or truncated (path: the archive, detail: the reason)
+    ManifestMissing = 9803,     // the archive holds no valid manifest (path: the archive)
+    ManifestMismatch = 9804,    // an entry does not match the manifest (path: the entry, detail: what differs)
+    EntryUnsafeName = 9805,     // an entry would be written outside the practice's folders (path: its name)
+    EntryNotPlainFile = 9806,   // an entry is a link or a device file (path: its name)
+    ArchiveTooLarge = 9807,     // the archive would unpack to more than the limit (detail: its size)
+    BackupTooNew = 9808,        // the backup was made by a newer version (detail: its version)
+    NotEnoughSpace = 9809,      // the restore does not fit on the disk (path: the folder, detail: the size)
+    RestoreSwitchFailed = 9810, // the restored data could not be put in place; the old data stays in use
 };
 
 // One failure of a core step: what failed, the file it concerns and a detail.
