@@ -1,3 +1,6 @@
+#include "BackupCommands.h"
+#include "core/backup/RestoreJournal.h"
+#include "ui/windows/ErrorText.h"
 #include "ui/windows/AppContext.h"
 #include "core/platform/EventLoopWaits.h"
 #include "core/clients/CurrentClient.h"
@@ -8,12 +11,19 @@
 #include "ui/main/MainWindow.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 
 #include <memory>
 
 int main(int argc, char *argv[])
 {
+    using namespace orvex;
+    // The backup commands run unattended: no window, so no QApplication either.
+    if (BackupCommands::requested(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        return BackupCommands::run(QCoreApplication::arguments(), DriveMap(DriveMap::defaultRoot()));
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvex Scan"));
     QApplication::setApplicationVersion(QStringLiteral(ORVEX_VERSION));
@@ -21,13 +31,17 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("orvex-scan"),
                                                  QIcon(QStringLiteral(":/orvex-scan-256.png"))));
 
-    using namespace orvex;
     const DriveMap drives(DriveMap::defaultRoot());
     SystemClock clock;
     MersenneRandom random;
     Look look; // filled by the main window's start-up
     QtDialogs dialogs(drives, look);
     FileStore probe(drives);
+    // Before any data is used: a restore that a crash interrupted is completed (or undone).
+    if (Outcome unfinished = RestoreJournal::finishInterrupted(probe)) {
+        dialogs.information(errorText(*unfinished, Settings(probe).integer(Setting::Language)));
+        return 1;
+    }
     std::unique_ptr<ProgramWindows> windows;
     // Every wait brings a minimised main window back, so that a long operation stays in view.
     EventLoopWaits waits([&probe] { return probe.exists(Setting::SlowPc.path); },

@@ -128,6 +128,8 @@ Expected<RestorePlan> prepare(FileStore &files, const Clock &clock, const QStrin
     if (Outcome failed = RestoreJournal::finishInterrupted(files))
         return *failed;
 
+    if (!files.exists(archivePath) || files.isDir(archivePath))
+        return Error{Problem::FileUnreadable, archivePath, QString()};
     int code = 0;
     ZipHandle archive(zip_open(files.nativePath(archivePath).toLocal8Bit().constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     if (!archive)
