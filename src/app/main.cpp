@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QProcess>
 
 #include <memory>
 
@@ -55,7 +56,12 @@ int main(int argc, char *argv[])
     CurrentClient client;
 
     windows = std::make_unique<ProgramWindows>(context, look, client);
+    windows->backupCommands().remindIfDue();
     const int result = app.exec();
+    const bool restart = windows->restartRequested();
     windows.reset(); // before the context, look and client they refer to
+    // After a restore: a fresh start reads the restored data, so nothing stale is shown or saved.
+    if (restart)
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
     return result;
 }

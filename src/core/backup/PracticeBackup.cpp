@@ -216,9 +216,14 @@ Expected<Manifest> write(FileStore &files, const Clock &clock, const QString &ar
                 return unwritable(zipErrorText(zip_get_error(archive.get())));
         }
         for (const QString &relative : tree.files) {
+            const QString path = rootPath + QLatin1Char('\\') + QString(relative).replace(QLatin1Char('/'), QLatin1Char('\\'));
+            // The run marker belongs to the running program, not to the practice: restored, it
+            // would make the next start ask whether the program is already running.
+            if (path.compare(Setting::RunMarker.path, Qt::CaseInsensitive) == 0)
+                continue;
             FileFeed &feed = feeds.emplace_back();
             feed.files = &files;
-            feed.path = rootPath + QLatin1Char('\\') + QString(relative).replace(QLatin1Char('/'), QLatin1Char('\\'));
+            feed.path = path;
             feed.size = files.size(feed.path);
             if (!addEntry(archive.get(), root + QLatin1Char('/') + relative, feed, ZIP_CM_DEFLATE))
                 return unwritable(zipErrorText(zip_get_error(archive.get())));

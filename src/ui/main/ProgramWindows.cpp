@@ -6,6 +6,7 @@
 #include "ui/settings/AppearanceWindow.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/settings/LanguageWindow.h"
+#include "ui/windows/Look.h"
 
 namespace orvex {
 
@@ -16,6 +17,11 @@ ProgramWindows::ProgramWindows(AppContext &context, Look &look, CurrentClient &c
     , m_language(std::make_unique<LanguageWindow>(context, look, client))
     , m_appearance(std::make_unique<AppearanceWindow>(context, look, client))
     , m_analysis(std::make_unique<AnalysisWindow>(context, look, client))
+    , m_backupCommands(context, [&look] { return look.Languagem; },
+                       [this] {
+                           m_restartRequested = true;
+                           m_main->endProgram();
+                       })
 {
     // The secondary windows belong to the main window: one task-bar entry, kept in front of it.
     for (QWidget *window : std::initializer_list<QWidget *>{m_record.get(), m_settings.get(), m_language.get(),
@@ -29,6 +35,7 @@ ProgramWindows::ProgramWindows(AppContext &context, Look &look, CurrentClient &c
     m_settings->setMainCommands({[main] { main->PoNastavClick(); }, [main] { main->KonecClick(); }, endProgram});
     m_settings->setAppearanceWindow(m_appearance.get());
     m_settings->setLanguageWindow(m_language.get());
+    m_settings->setBackupCommands(&m_backupCommands);
     m_appearance->setProgramEnd(endProgram);
     m_language->setProgramEnd(endProgram);
     m_main->setAnalysisWindow(m_analysis.get());

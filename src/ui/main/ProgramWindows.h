@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/backup/PracticeBackupCommands.h"
 #include "ui/report/ReportPrinter.h"
 
 #include <memory>
@@ -31,6 +32,10 @@ public:
     LanguageWindow &languageWindow() const { return *m_language; }
     AppearanceWindow &appearanceWindow() const { return *m_appearance; }
     AnalysisWindow &analysisWindow() const { return *m_analysis; }
+    PracticeBackupCommands &backupCommands() { return m_backupCommands; }
+
+    // Whether the program ended to start again (after a restore): the caller starts it.
+    bool restartRequested() const { return m_restartRequested; }
 
 private:
     // Destroyed in reverse order of creation.
@@ -41,6 +46,8 @@ private:
     std::unique_ptr<LanguageWindow> m_language;
     std::unique_ptr<AppearanceWindow> m_appearance;
     std::unique_ptr<AnalysisWindow> m_analysis;
+    PracticeBackupCommands m_backupCommands;
+    bool m_restartRequested = false;
 };
 
 } // namespace orvex

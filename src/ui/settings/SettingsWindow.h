@@ -10,6 +10,7 @@ namespace orvex {
 
 class AppearanceWindow;
 class LanguageWindow;
+class PracticeBackupCommands;
 
 // The settings window: edits the settings files. Created hidden at program start, after the main
 // window; each opening fills it afresh from the files, a save writes them and asks to restart.
@@ -31,6 +32,7 @@ public:
     void setMainCommands(MainCommands commands) { m_main = std::move(commands); }
     void setAppearanceWindow(AppearanceWindow *window) { m_appearanceWindow = window; }
     void setLanguageWindow(LanguageWindow *window) { m_languageWindow = window; }
+    void setBackupCommands(PracticeBackupCommands *commands) { m_backupCommands = commands; }
 
     // Commands, in the order the main window and the controls invoke them.
     void vyplnsetClick(); // fill from the settings files
@@ -46,6 +48,8 @@ public:
     void Info_pouzClick();
     void InfoPCClick();
     void Upgrade4Click();
+    void backupPracticeClick();
+    void restorePracticeClick();
 
     int language() const { return m_language; }
 
@@ -71,6 +75,7 @@ private:
     MainCommands m_main;
     AppearanceWindow *m_appearanceWindow = nullptr;
     LanguageWindow *m_languageWindow = nullptr;
+    PracticeBackupCommands *m_backupCommands = nullptr;
     int m_language = 0;     // read at every fill
     bool m_scaled = false;  // "Smaller windows" is applied once
     bool m_checkingCom = false;
