@@ -13,157 +13,202 @@
 
 #include <sys/stat.h>
 
+#include <climits>
 #include <deque>
+#include <optional>
 
 namespace orvex::PracticeBackup {
 
 namespace {
 
-// Deflate at its fastest level: the results files are doubles that compress little more at higher
-// levels, and the backup stays within a small multiple of copying the bytes.
+// Deflate at its fastest level for the small text and settings files. The results files, nearly all
+// of a practice's bytes, are stored as they are: compressing them would take several times as long
+// as copying them, and a backup is only made regularly when it is quick.
 constexpr zip_int32_t CompressionLevel = 1;
+
+zip_int32_t compressionFor(const QString &path)
+{
+    return path.endsWith(QLatin1String(".scp"), Qt::CaseInsensitive) ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+}
 
 // Unix modes in the entries' external attributes, so that unpacking gives ordinary permissions.
 constexpr zip_uint32_t FileMode = S_IFREG | 0644;
 constexpr zip_uint32_t DirMode = S_IFDIR | 0755;
 
-zip_int64_t failed(zip_error_t *error, int code)
+// One entry fed to the archive library as it writes the archive: the library calls handle() with
+// its commands, and the entry opens, reads and closes its bytes.
+class Feed
 {
-    zip_error_set(error, code, 0);
-    return -1;
-}
+public:
+    Feed() { zip_error_init(&m_error); }
+    virtual ~Feed() { zip_error_fini(&m_error); }
+    Feed(const Feed &) = delete;
+    Feed &operator=(const Feed &) = delete;
 
-// One file fed to the archive library as it writes the archive; hashes what it hands over.
-struct FileFeed
-{
-    const FileStore *files = nullptr;
-    QString path;
-    qint64 size = 0;
-    std::shared_ptr<QFile> file;
-    QCryptographicHash hash{QCryptographicHash::Sha256};
-    qint64 done = 0;
-    QByteArray digest;
-    bool changed = false;
-    zip_error_t error;
+    static zip_int64_t call(void *feed, void *data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        return static_cast<Feed *>(feed)->handle(data, length, command);
+    }
 
-    FileFeed() { zip_error_init(&error); }
-    ~FileFeed() { zip_error_fini(&error); }
-    FileFeed(const FileFeed &) = delete;
-    FileFeed &operator=(const FileFeed &) = delete;
+protected:
+    // Each returns a library error code (ZIP_ER_OK on success) or, for read, the bytes given.
+    virtual int open() = 0;
+    virtual zip_int64_t read(char *data, qint64 length) = 0;
+    virtual void close() = 0;
+    virtual std::optional<qint64> size() const = 0;
 
+    zip_int64_t failed(int code)
+    {
+        zip_error_set(&m_error, code, 0);
+        return -1;
+    }
+
+private:
     zip_int64_t handle(void *data, zip_uint64_t length, zip_source_cmd_t command)
     {
         switch (command) {
         case ZIP_SOURCE_OPEN: {
-            Expected<std::shared_ptr<QFile>> opened = files->openForReading(path);
-            if (!opened)
-                return failed(&error, ZIP_ER_OPEN);
-            file = *opened;
-            hash.reset();
-            done = 0;
-            return 0;
+            const int code = open();
+            return code == ZIP_ER_OK ? 0 : failed(code);
         }
-        case ZIP_SOURCE_READ: {
-            const qint64 wanted = qMin<qint64>(qint64(length), size - done);
-            const qint64 got = wanted > 0 ? file->read(static_cast<char *>(data), wanted) : 0;
-            if (got < 0)
-                return failed(&error, ZIP_ER_READ);
-            char extra;
-            if ((got == 0 && done < size) || (wanted == 0 && file->read(&extra, 1) > 0)) {
-                changed = true; // shorter or longer than when the archive was planned
-                return failed(&error, ZIP_ER_INCONS);
-            }
-            hash.addData(QByteArrayView(static_cast<const char *>(data), got));
-            done += got;
-            return got;
-        }
+        case ZIP_SOURCE_READ:
+            return read(static_cast<char *>(data), qint64(qMin<zip_uint64_t>(length, zip_uint64_t(INT_MAX))));
         case ZIP_SOURCE_CLOSE:
-            digest = hash.result();
-            file.reset();
+            close();
             return 0;
         case ZIP_SOURCE_STAT: {
             auto *stat = static_cast<zip_stat_t *>(data);
             zip_stat_init(stat);
-            stat->size = zip_uint64_t(size);
-            stat->valid |= ZIP_STAT_SIZE;
+            if (const std::optional<qint64> known = size()) {
+                stat->size = zip_uint64_t(*known);
+                stat->valid |= ZIP_STAT_SIZE;
+            }
             return sizeof(zip_stat_t);
         }
         case ZIP_SOURCE_ERROR:
-            return zip_error_to_data(&error, data, length);
+            return zip_error_to_data(&m_error, data, length);
         case ZIP_SOURCE_FREE:
             return 0;
         case ZIP_SOURCE_SUPPORTS:
             return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
                                                   ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
         default:
-            return failed(&error, ZIP_ER_OPNOTSUPP);
+            return failed(ZIP_ER_OPNOTSUPP);
         }
     }
+
+    zip_error_t m_error;
+};
+
+// A file of the practice; hashes exactly the bytes it hands over.
+class FileFeed final : public Feed
+{
+public:
+    FileFeed(const FileStore &files, QString path)
+        : m_files(files)
+        , m_path(std::move(path))
+        , m_size(files.size(m_path))
+    {
+    }
+
+    const QString &path() const { return m_path; }
+    qint64 fileSize() const { return m_size; }
+    const QByteArray &digest() const { return m_digest; } // empty until read whole
+    bool changed() const { return m_changed; }
+
+protected:
+    int open() override
+    {
+        Expected<std::shared_ptr<QFile>> opened = m_files.openForReading(m_path);
+        if (!opened)
+            return ZIP_ER_OPEN;
+        m_file = *opened;
+        m_hash.reset();
+        m_done = 0;
+        return ZIP_ER_OK;
+    }
+
+    zip_int64_t read(char *data, qint64 length) override
+    {
+        const qint64 wanted = qMin(length, m_size - m_done);
+        const qint64 got = wanted > 0 ? m_file->read(data, wanted) : 0;
+        if (got < 0)
+            return failed(ZIP_ER_READ);
+        char extra;
+        if ((got == 0 && m_done < m_size) || (wanted == 0 && m_file->read(&extra, 1) > 0)) {
+            m_changed = true; // shorter or longer than when the archive was planned
+            return failed(ZIP_ER_INCONS);
+        }
+        m_hash.addData(QByteArrayView(data, got));
+        m_done += got;
+        return got;
+    }
+
+    void close() override
+    {
+        if (m_done == m_size)
+            m_digest = m_hash.result();
+        m_file.reset();
+    }
+
+    std::optional<qint64> size() const override { return m_size; }
+
+private:
+    const FileStore &m_files;
+    QString m_path;
+    qint64 m_size;
+    std::shared_ptr<QFile> m_file;
+    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    qint64 m_done = 0;
+    QByteArray m_digest;
+    bool m_changed = false;
 };
 
 // The manifest, composed when the archive library reaches it: after every file, so it holds their digests.
-struct ManifestFeed
+class ManifestFeed final : public Feed
 {
-    Manifest manifest;
-    const std::deque<FileFeed> *feeds = nullptr;
-    QByteArray json;
-    qint64 done = 0;
-    zip_error_t error;
-
-    ManifestFeed() { zip_error_init(&error); }
-    ~ManifestFeed() { zip_error_fini(&error); }
-    ManifestFeed(const ManifestFeed &) = delete;
-    ManifestFeed &operator=(const ManifestFeed &) = delete;
-
-    zip_int64_t handle(void *data, zip_uint64_t length, zip_source_cmd_t command)
+public:
+    ManifestFeed(Manifest &manifest, const std::deque<FileFeed> &files)
+        : m_manifest(manifest)
+        , m_files(files)
     {
-        switch (command) {
-        case ZIP_SOURCE_OPEN:
-            manifest.files.clear();
-            for (const FileFeed &feed : *feeds) {
-                if (feed.digest.isEmpty())
-                    return failed(&error, ZIP_ER_INTERNAL);
-                manifest.files << Manifest::File{PracticeFolders::entryName(feed.path), feed.size, feed.digest};
-            }
-            json = manifest.toJson();
-            done = 0;
-            return 0;
-        case ZIP_SOURCE_READ: {
-            const qint64 got = qMin<qint64>(qint64(length), json.size() - done);
-            memcpy(data, json.constData() + done, size_t(got));
-            done += got;
-            return got;
-        }
-        case ZIP_SOURCE_CLOSE:
-            return 0;
-        case ZIP_SOURCE_STAT: {
-            auto *stat = static_cast<zip_stat_t *>(data);
-            zip_stat_init(stat);
-            return sizeof(zip_stat_t);
-        }
-        case ZIP_SOURCE_ERROR:
-            return zip_error_to_data(&error, data, length);
-        case ZIP_SOURCE_FREE:
-            return 0;
-        case ZIP_SOURCE_SUPPORTS:
-            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
-                                                  ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
-        default:
-            return failed(&error, ZIP_ER_OPNOTSUPP);
-        }
     }
+
+protected:
+    int open() override
+    {
+        m_manifest.files.clear();
+        for (const FileFeed &file : m_files) {
+            if (file.digest().isEmpty())
+                return ZIP_ER_INTERNAL;
+            m_manifest.files << Manifest::File{PracticeFolders::entryName(file.path()), file.fileSize(), file.digest()};
+        }
+        m_json = m_manifest.toJson();
+        m_done = 0;
+        return ZIP_ER_OK;
+    }
+
+    zip_int64_t read(char *data, qint64 length) override
+    {
+        const qint64 got = qMin(length, m_json.size() - m_done);
+        memcpy(data, m_json.constData() + m_done, size_t(got));
+        m_done += got;
+        return got;
+    }
+
+    void close() override {}
+    std::optional<qint64> size() const override { return std::nullopt; } // known once opened
+
+private:
+    Manifest &m_manifest;
+    const std::deque<FileFeed> &m_files;
+    QByteArray m_json;
+    qint64 m_done = 0;
 };
 
-template<typename Feed>
-zip_int64_t callFeed(void *feed, void *data, zip_uint64_t length, zip_source_cmd_t command)
-{
-    return static_cast<Feed *>(feed)->handle(data, length, command);
-}
-
-template<typename Feed>
 bool addEntry(zip_t *archive, const QString &name, Feed &feed, zip_int32_t method)
 {
-    zip_source_t *source = zip_source_function(archive, &callFeed<Feed>, &feed);
+    zip_source_t *source = zip_source_function(archive, &Feed::call, &feed);
     if (!source)
         return false;
     const zip_int64_t index = zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
@@ -186,8 +231,7 @@ Expected<Manifest> write(FileStore &files, const Clock &clock, const QString &ar
 {
     const auto unwritable = [&](const QString &reason) { return Error{Problem::BackupUnwritable, archivePath, reason}; };
 
-    ManifestFeed manifestFeed;
-    Manifest &manifest = manifestFeed.manifest;
+    Manifest manifest;
     manifest.programVersion = QStringLiteral(ORVEX_VERSION);
     manifest.created = clock.now();
     manifest.roots = PracticeFolders::backupRoots(files);
@@ -195,13 +239,16 @@ Expected<Manifest> write(FileStore &files, const Clock &clock, const QString &ar
     manifest.clients = counts.clients;
     manifest.measurements = counts.measurements;
 
+    // Declared before the archive, which calls them until it is closed or dropped; a deque, as the
+    // archive keeps their addresses.
+    std::deque<FileFeed> feeds;
+    ManifestFeed manifestFeed(manifest, feeds);
+
     int code = 0;
     ZipHandle archive(zip_open(files.nativePath(archivePath).toLocal8Bit().constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
     if (!archive)
         return unwritable(zipErrorText(code));
 
-    // A deque: the archive library keeps pointers to the feeds until it has written them.
-    std::deque<FileFeed> feeds;
     for (const QString &root : std::as_const(manifest.roots)) {
         const QString rootPath = PracticeFolders::programPath(root);
         if (!files.isDir(rootPath))
@@ -221,23 +268,19 @@ Expected<Manifest> write(FileStore &files, const Clock &clock, const QString &ar
             // would make the next start ask whether the program is already running.
             if (path.compare(Setting::RunMarker.path, Qt::CaseInsensitive) == 0)
                 continue;
-            FileFeed &feed = feeds.emplace_back();
-            feed.files = &files;
-            feed.path = path;
-            feed.size = files.size(feed.path);
-            if (!addEntry(archive.get(), root + QLatin1Char('/') + relative, feed, ZIP_CM_DEFLATE))
+            FileFeed &feed = feeds.emplace_back(files, path);
+            if (!addEntry(archive.get(), root + QLatin1Char('/') + relative, feed, compressionFor(path)))
                 return unwritable(zipErrorText(zip_get_error(archive.get())));
         }
     }
-    manifestFeed.feeds = &feeds;
     if (!addEntry(archive.get(), Manifest::EntryName, manifestFeed, ZIP_CM_DEFLATE))
         return unwritable(zipErrorText(zip_get_error(archive.get())));
 
     // The library writes a temporary beside the archive and renames it into place when complete.
     if (zip_close(archive.get()) != 0) {
         for (const FileFeed &feed : feeds) {
-            if (feed.changed)
-                return Error{Problem::BackupFileChanged, feed.path, QString()};
+            if (feed.changed())
+                return Error{Problem::BackupFileChanged, feed.path(), QString()};
         }
         return unwritable(zipErrorText(zip_get_error(archive.get())));
     }

@@ -18,6 +18,7 @@ namespace {
 
 const QString StagedSuffix = QStringLiteral("-restoring");
 const QString KeptInfix = QStringLiteral("-before-restore-");
+constexpr qint64 ChunkBytes = 1 << 20; // unpacked a piece at a time
 
 // A name beside the folder that nothing uses yet.
 QString freeName(const FileStore &files, const QString &base)
@@ -67,17 +68,19 @@ Outcome unpackFile(FileStore &files, zip_t *archive, const ArchiveCheck::Entry &
     QCryptographicHash hash(QCryptographicHash::Sha256);
     qint64 done = 0;
     std::optional<Error> damaged;
-    Outcome written = files.replaceFrom(target, [&](char *buffer, qint64 capacity) -> Expected<qint64> {
+    QByteArray buffer(ChunkBytes, Qt::Uninitialized);
+    Outcome written = files.replaceFrom(target, [&](char **chunk) -> Expected<qint64> {
         // One byte more than the manifest allows tells a longer entry.
-        const qint64 wanted = qMin(capacity, entry.size - done + 1);
-        const zip_int64_t got = zip_fread(file.get(), buffer, zip_uint64_t(wanted));
+        const qint64 wanted = qMin<qint64>(buffer.size(), entry.size - done + 1);
+        *chunk = buffer.data();
+        const zip_int64_t got = zip_fread(file.get(), buffer.data(), zip_uint64_t(wanted));
         if (got < 0) // a checksum that fails, or data that ends early
             damaged = Error{Problem::ArchiveUnreadable, archivePath, zipErrorText(zip_file_get_error(file.get()))};
         else if (done + got > entry.size)
             damaged = Error{Problem::ManifestMismatch, entry.name, QString()};
         if (damaged)
             return *damaged;
-        hash.addData(QByteArrayView(buffer, got));
+        hash.addData(QByteArrayView(buffer.constData(), got));
         done += got;
         return qint64(got);
     });

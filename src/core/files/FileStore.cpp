@@ -159,19 +159,14 @@ Outcome FileStore::replace(const QString &path, const QByteArray &bytes)
 
 Outcome FileStore::replace(const QString &path, const char *data, qint64 length)
 {
-    const QString native = nativePath(path);
-    removeStaleTemporaries(native);
-    QSaveFile file(native);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(Problem::FileUnwritable, path, file.errorString());
-    if (file.write(data, length) != length) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failure(Problem::FileUnwritable, path, reason);
-    }
-    if (!file.commit())
-        return failure(Problem::FileUnwritable, path, file.errorString());
-    return {};
+    bool given = false;
+    return replaceFrom(path, [&](char **chunk) -> Expected<qint64> {
+        if (given)
+            return qint64(0);
+        given = true;
+        *chunk = const_cast<char *>(data);
+        return length;
+    });
 }
 
 Expected<QStringList> FileStore::readLines(const QString &path) const
@@ -222,22 +217,21 @@ Expected<std::shared_ptr<QFile>> FileStore::openForReading(const QString &path) 
 
 Outcome FileStore::replaceFrom(const QString &path, const ChunkSource &source)
 {
-    constexpr qint64 ChunkBytes = 1 << 20;
     const QString native = nativePath(path);
     removeStaleTemporaries(native);
     QSaveFile file(native);
     if (!file.open(QIODevice::WriteOnly))
         return failure(Problem::FileUnwritable, path, file.errorString());
-    QByteArray buffer(ChunkBytes, Qt::Uninitialized);
     for (;;) {
-        const Expected<qint64> got = source(buffer.data(), buffer.size());
+        char *chunk = nullptr;
+        const Expected<qint64> got = source(&chunk);
         if (!got) {
             file.cancelWriting();
             return got.error();
         }
         if (*got == 0)
             break;
-        if (file.write(buffer.constData(), *got) != *got) {
+        if (file.write(chunk, *got) != *got) {
             const QString reason = file.errorString();
             file.cancelWriting();
             return failure(Problem::FileUnwritable, path, reason);

@@ -66,9 +66,9 @@ public:
     // An open file to read in pieces, for files too large to hold whole.
     Expected<std::shared_ptr<QFile>> openForReading(const QString &path) const;
 
-    // Replaces the file with the bytes `source` yields: it fills the buffer with up to capacity
+    // Replaces the file with the bytes `source` yields, chunk by chunk: it points *chunk at its next
     // bytes and returns their number, 0 at the end, or an Error that abandons the file.
-    using ChunkSource = std::function<Expected<qint64>(char *buffer, qint64 capacity)>;
+    using ChunkSource = std::function<Expected<qint64>(char **chunk)>;
     Outcome replaceFrom(const QString &path, const ChunkSource &source);
 
     // Renames a file or directory within its file system; `to` must not exist.
