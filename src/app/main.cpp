@@ -1,3 +1,5 @@
+#include "BackupCommands.h"
+#include "core/backup/RestoreJournal.h"
 #include "ui/windows/AppContext.h"
 #include "core/files/CodePage.h"
 #include "core/files/CodePageChoice.h"
@@ -16,6 +18,7 @@
 #include "ui/main/MainWindow.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 
 #include <cstdio>
@@ -34,11 +37,34 @@ orvex::CommandLine commandLine(int argc, char *argv[])
     return orvex::parseCommandLine(QCoreApplication::arguments());
 }
 
+// Where the data is, by the order of the data location; the code page of the session is set too.
+orvex::Expected<orvex::StartingRoot> dataRoot(const orvex::LocationEnvironment &environment)
+{
+    const orvex::UserConfig config = orvex::readUserConfig(environment.configFile());
+    orvex::CodePage::use(orvex::sessionCodePage(config.codePage));
+    return orvex::startingRoot(environment, config.dataLocation);
+}
+
+void printError(const orvex::Error &error)
+{
+    std::fputs(qPrintable(orvex::errorText(error, EnglishLanguage) + QLatin1Char('\n')), stderr);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     using namespace orvex;
+    // The backup commands run unattended: no window, so no QApplication either.
+    if (BackupCommands::requested(argc, argv)) {
+        const QCoreApplication app(argc, argv);
+        const auto root = dataRoot(LocationEnvironment::fromSystem(QString()));
+        if (!root) {
+            printError(root.error());
+            return 1;
+        }
+        return BackupCommands::run(QCoreApplication::arguments(), DriveMap(root->driveRoot));
+    }
     const CommandLine line = commandLine(argc, argv);
     if (!line.reply.isEmpty()) {
         std::fputs(line.reply.toLocal8Bit().constData(), line.failed ? stderr : stdout);
@@ -53,11 +79,9 @@ int main(int argc, char *argv[])
                                                  QIcon(QStringLiteral(":/orvex-scan-256.png"))));
 
     const LocationEnvironment environment = LocationEnvironment::fromSystem(line.dataLocation);
-    const UserConfig config = readUserConfig(environment.configFile());
-    CodePage::use(sessionCodePage(config.codePage));
-    const auto start = startingRoot(environment, config.dataLocation);
+    const auto start = dataRoot(environment);
     if (!start) {
-        std::fputs(qPrintable(errorText(start.error(), EnglishLanguage) + QLatin1Char('\n')), stderr);
+        printError(start.error());
         return 1;
     }
     const DriveMap drives(start->driveRoot);
@@ -66,6 +90,11 @@ int main(int argc, char *argv[])
     Look look; // filled by the main window's start-up
     QtDialogs dialogs(drives, look, environment);
     FileStore probe(drives);
+    // Before any data is used: a restore that a crash interrupted is completed (or undone).
+    if (Outcome unfinished = RestoreJournal::finishInterrupted(probe)) {
+        dialogs.information(errorText(*unfinished, Settings(probe).integer(Setting::Language)));
+        return 1;
+    }
     std::unique_ptr<ProgramWindows> windows;
     // Every wait brings a minimised main window back, so that a long operation stays in view.
     EventLoopWaits waits([&probe] { return probe.exists(Setting::SlowPc.path); },
@@ -81,6 +110,7 @@ int main(int argc, char *argv[])
     CurrentClient client;
 
     windows = std::make_unique<ProgramWindows>(context, look, client);
+    windows->backupCommands().remindIfDue();
     const int result = app.exec();
     windows.reset(); // before the context, look and client they refer to
     if (!ProgramRestart::startIfRequested())

@@ -23,6 +23,11 @@ public:
         fileDialogs << directory + QLatin1Char('|') + filter;
         return files.isEmpty() ? QString() : files.dequeue();
     }
+    QString saveFile(const QString &suggestedPath, const QString &filter) override
+    {
+        fileDialogs << suggestedPath + QLatin1Char('|') + filter;
+        return files.isEmpty() ? QString() : files.dequeue();
+    }
     // The client finder answers from the same script as the file dialog.
     QString chooseClient(const QString &registerDir) override
     {

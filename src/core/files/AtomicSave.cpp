@@ -30,21 +30,6 @@ QString temporaryName(const QString &native)
     return info.dir().filePath(TemporaryPrefix + info.fileName() + QLatin1Char('.') + random + TemporarySuffix);
 }
 
-int writeAll(int descriptor, const char *data, qint64 length)
-{
-    while (length > 0) {
-        const ssize_t written = ::write(descriptor, data, size_t(qMin<qint64>(length, 1 << 30)));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        data += written;
-        length -= written;
-    }
-    return 0;
-}
-
 // A file system that cannot flush to the disk still takes the rename.
 int flushToDisk(int descriptor)
 {
@@ -82,7 +67,27 @@ void removeStaleTemporaries(const QString &native)
     }
 }
 
+int writeAll(int descriptor, const char *data, qint64 length)
+{
+    while (length > 0) {
+        const ssize_t written = ::write(descriptor, data, size_t(qMin<qint64>(length, 1 << 30)));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += written;
+        length -= written;
+    }
+    return 0;
+}
+
 int replace(const QString &native, const char *data, qint64 length, int refusal)
+{
+    return replaceWith(native, [&](int descriptor) { return writeAll(descriptor, data, length); }, refusal);
+}
+
+int replaceWith(const QString &native, const ContentWriter &writeContent, int refusal)
 {
     // A link stays a link: the file it points to is replaced.
     const QFileInfo info(native);
@@ -107,7 +112,7 @@ int replace(const QString &native, const char *data, qint64 length, int refusal)
     if (!error && replacing && ::fchmod(descriptor, existing.st_mode & 07777) != 0)
         error = errno;
     if (!error)
-        error = writeAll(descriptor, data, length);
+        error = writeContent(descriptor);
     if (!error)
         error = flushToDisk(descriptor);
     if (::close(descriptor) != 0 && !error)

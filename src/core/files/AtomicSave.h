@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace orvex {
 
 // Replaces a file atomically: the bytes go to a temporary beside it, are flushed to the disk and
@@ -20,6 +22,14 @@ void removeStaleTemporaries(const QString &native);
 // Replaces the file at the native path with the bytes; 0, or the system's error number. A nonzero
 // refusal fails the write with that number once the temporary exists, as the system would.
 int replace(const QString &native, const char *data, qint64 length, int refusal = 0);
+
+// The same for content written in pieces: writeContent writes to the temporary's descriptor and
+// returns 0, or an error number that abandons the save.
+using ContentWriter = std::function<int(int descriptor)>;
+int replaceWith(const QString &native, const ContentWriter &writeContent, int refusal = 0);
+
+// Writes all the bytes to the descriptor; 0, or the system's error number.
+int writeAll(int descriptor, const char *data, qint64 length);
 
 } // namespace AtomicSave
 

@@ -5,6 +5,7 @@
 #include "SystemFaults.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -170,6 +171,79 @@ int FileStore::injectedError(const QString &native) const
 QStringList FileStore::fileNames(const QString &dirPath) const
 {
     return QDir(nativePath(dirPath)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+FileStore::Tree FileStore::tree(const QString &dirPath) const
+{
+    Tree tree;
+    const QDir base(nativePath(dirPath));
+    QDirIterator it(base.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info = it.nextFileInfo();
+        if (info.isSymLink())
+            continue;
+        if (info.isDir())
+            tree.dirs << base.relativeFilePath(info.filePath());
+        else if (info.isFile())
+            tree.files << base.relativeFilePath(info.filePath());
+    }
+    tree.files.sort();
+    tree.dirs.sort();
+    return tree;
+}
+
+Expected<std::shared_ptr<QFile>> FileStore::openForReading(const QString &path) const
+{
+    auto file = std::make_shared<QFile>(nativePath(path));
+    if (!file->open(QIODevice::ReadOnly))
+        return failure(Problem::FileUnreadable, path, file->errorString());
+    return file;
+}
+
+Outcome FileStore::replaceFrom(const QString &path, const ChunkSource &source)
+{
+    const QString native = nativePath(path);
+    std::optional<Error> abandoned;
+    const int error = AtomicSave::replaceWith(native, [&](int descriptor) {
+        for (;;) {
+            char *chunk = nullptr;
+            const Expected<qint64> got = source(&chunk);
+            if (!got) {
+                abandoned = got.error();
+                return ECANCELED;
+            }
+            if (*got == 0)
+                return 0;
+            if (const int failed = AtomicSave::writeAll(descriptor, chunk, *got))
+                return failed;
+        }
+    }, injectedError(native));
+    if (abandoned)
+        return *abandoned;
+    if (error)
+        return systemFailure(Problem::FileUnwritable, path, error);
+    return {};
+}
+
+Outcome FileStore::rename(const QString &from, const QString &to)
+{
+    const QString target = nativePath(to);
+    if (QFileInfo::exists(target))
+        return failure(Problem::FileUnwritable, to, QStringLiteral("exists"));
+    if (!QDir().rename(nativePath(from), target))
+        return failure(Problem::FileUnwritable, to, from);
+    return {};
+}
+
+Outcome FileStore::removeTree(const QString &path)
+{
+    QDir dir(nativePath(path));
+    if (!dir.exists())
+        return {};
+    if (!dir.removeRecursively())
+        return failure(Problem::FileUndeletable, path);
+    return {};
 }
 
 } // namespace orvex

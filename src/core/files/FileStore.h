@@ -7,6 +7,11 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
+class QFile;
+
 namespace orvex {
 
 // Stands in for the system's refusals: tests drive a full or read-only disk with it.
@@ -61,6 +66,27 @@ public:
 
     // Writes and directory creations ask the faults first; nullptr: the system alone decides.
     void setWriteFaults(WriteFaults *faults) { m_writeFaults = faults; }
+    // Everything below a directory, as paths relative to it with "/" between levels, sorted.
+    // Links are neither followed nor listed: only real files and directories are.
+    struct Tree
+    {
+        QStringList files;
+        QStringList dirs;
+    };
+    Tree tree(const QString &dirPath) const;
+
+    // An open file to read in pieces, for files too large to hold whole.
+    Expected<std::shared_ptr<QFile>> openForReading(const QString &path) const;
+
+    // Replaces the file with the bytes `source` yields, chunk by chunk: it points *chunk at its next
+    // bytes and returns their number, 0 at the end, or an Error that abandons the file.
+    using ChunkSource = std::function<Expected<qint64>(char **chunk)>;
+    Outcome replaceFrom(const QString &path, const ChunkSource &source);
+
+    // Renames a file or directory within its file system; `to` must not exist.
+    Outcome rename(const QString &from, const QString &to);
+    // Removes a directory with everything in it; a missing directory is no error.
+    Outcome removeTree(const QString &path);
 
 private:
     int injectedError(const QString &native) const;

@@ -94,6 +94,11 @@ inline const SettingFile DayScanRegister{data("DataHodAlSc.dat"), SettingKind::F
 inline const SettingFile RegisterDay{data("DataHodNSc.dat"), SettingKind::Flag};
 inline const SettingFile RegisterDayText{data("DataHodinovSc.dat"), SettingKind::Line};
 
+// Backup of the practice: the days after which the start reminds of it (0: never), and the date
+// (YYYY-MM-DD) of the last backup.
+inline const SettingFile BackupReminderDays{data("datBackupDays.dat"), SettingKind::Byte, 7};
+inline const SettingFile LastBackup{data("datLastBackup.txt"), SettingKind::Line};
+
 // Installed with the program, only ever read.
 inline const SettingFile PathogenList{data("DBZ_Ptg.txt"), SettingKind::Line};
 

@@ -16,6 +16,9 @@ public:
     // File-open dialog on a directory (program path) with a filter such as "*.txt"; the chosen file
     // as a program path ("C:\...") when it lies under the drive root, else native; empty when cancelled.
     virtual QString openFile(const QString &directory, const QString &filter) = 0;
+    // File-save dialog suggesting a file (program or native path) with a filter such as "*.zip"; the
+    // chosen file as openFile gives it, empty when cancelled.
+    virtual QString saveFile(const QString &suggestedPath, const QString &filter) = 0;
     // The client finder over the register directory (program path): the chosen record file, empty
     // when cancelled. It offers the file-open dialog for records kept elsewhere.
     virtual QString chooseClient(const QString &registerDir) = 0;

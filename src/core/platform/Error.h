@@ -59,6 +59,19 @@ enum class Problem : int {
     WineMissing = 9751,         // a Windows program to start, and no wine
     LocationUnrecognised = 9752, // a data location is no prefix, no drive C with the data and not empty
     RememberedLocationLost = 9753, // the remembered data location cannot be used (detail: why)
+
+    // Backup and restore of the practice. A refused restore changes nothing.
+    BackupUnwritable = 9800,    // the backup archive cannot be written (path: the archive, detail: the reason)
+    BackupFileChanged = 9801,   // a file changed while it was being backed up; no archive is left
+    ArchiveUnreadable = 9802,   // the archive is damaged or truncated (path: the archive, detail: the reason)
+    ManifestMissing = 9803,     // the archive holds no valid manifest (path: the archive)
+    ManifestMismatch = 9804,    // an entry does not match the manifest (path: the entry, detail: what differs)
+    EntryUnsafeName = 9805,     // an entry would be written outside the practice's folders (path: its name)
+    EntryNotPlainFile = 9806,   // an entry is a link or a device file (path: its name)
+    ArchiveTooLarge = 9807,     // the archive would unpack to more than the limit (detail: its size)
+    BackupTooNew = 9808,        // the backup was made by a newer version (detail: its version)
+    NotEnoughSpace = 9809,      // the restore does not fit on the disk (path: the folder, detail: the size)
+    RestoreSwitchFailed = 9810, // the restored data could not be put in place; the old data stays in use
 };
 
 // Why the system refused a file operation. A known reason is the number of the catalogue text that

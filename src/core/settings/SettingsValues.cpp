@@ -64,6 +64,7 @@ SettingsValues read(const Settings &settings)
     v.exportMinutes = settings.byte(Setting::ExportMinutes);
     v.fontSize = settings.byte(Setting::FontScale);
     v.limit = settings.byte(Setting::Limit);
+    v.backupReminderDays = settings.byte(Setting::BackupReminderDays);
     v.comPort = storedLine(settings, Setting::ComPort);
     if (settings.flag(Setting::Sensitivity))
         v.sensitivity = settings.byte(Setting::Sensitivity);
@@ -81,6 +82,8 @@ Outcome writeNumbers(Settings &settings, const SettingsValues &v)
         [&] { return writeOrRemove(settings, Setting::PlusMinutes, v.plusMinutes, Setting::PlusMinutes.defaultValue); },
         [&] { return writeOrRemove(settings, Setting::ExportMinutes, v.exportMinutes, Setting::ExportMinutes.defaultValue); },
         [&] { return comStored ? settings.writeLines(Setting::ComPort, {v.comPort}) : settings.remove(Setting::ComPort); },
+        [&] { return writeOrRemove(settings, Setting::BackupReminderDays, v.backupReminderDays,
+                                   Setting::BackupReminderDays.defaultValue); },
     });
 }
 

@@ -24,6 +24,7 @@ struct SettingsValues
     int plusMinutes = 0;    // neutral value: no file
     int exportMinutes = 0;  // neutral value: no file
     std::optional<int> sensitivity; // none: no file, the bar keeps its position
+    int backupReminderDays = 7;     // 0: no reminder; default value: no file
     bool electrodes = false;        // method of measurement
 
     // Texts.
@@ -57,7 +58,7 @@ namespace SettingsStore {
 SettingsValues read(const Settings &settings);
 
 // Font size, limit, block layout; the minutes, deleted at their neutral values; the COM port,
-// deleted unless it is a valid number.
+// deleted unless it is a valid number; the backup reminder's days, deleted at the default.
 Outcome writeNumbers(Settings &settings, const SettingsValues &values);
 
 // The export base directory (normalised, checked) with its sub-directory switch; both deleted

@@ -148,4 +148,20 @@ inline constexpr int NameScanAdvice = 9621;
 inline constexpr int NameSAtEnd = 9622;
 inline constexpr int NameTransfer = 9623;
 
+// Backup and restore of the practice.
+inline constexpr int BackupCommand = 9820;
+inline constexpr int RestoreCommand = 9821;
+inline constexpr int BackupDone = 9822;        // %1 archive, %2 clients, %3 measurements
+inline constexpr int RestoreHolds = 9823;      // %1 date of the backup, %2 clients, %3 measurements
+inline constexpr int RestoreReplaces = 9824;   // followed by the folders, one a line
+inline constexpr int RestoreKeeps = 9825;      // followed by the dated folders, one a line
+inline constexpr int RestoreQuestion = 9826;
+inline constexpr int RestoreDone = 9827;
+inline constexpr int BackupReminderDays = 9828; // %1 days since the last backup
+inline constexpr int BackupReminderNever = 9829;
+inline constexpr int BackupReminderSetting = 9830; // caption and spoken name of the days field
+inline constexpr int RestoreNeedsYes = 9831;   // command line without --yes
+inline constexpr int BackupFileFilter = 9832;
+inline constexpr int BackupCommandUsage = 9833;
+
 } // namespace orvex::Msg

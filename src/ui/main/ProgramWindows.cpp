@@ -8,7 +8,10 @@
 #include "ui/settings/SettingsWindow.h"
 #include "ui/settings/DataLocationWindow.h"
 #include "ui/settings/LanguageWindow.h"
+#include "ui/windows/Look.h"
 #include "ui/windows/ProgramRestart.h"
+
+#include <QCoreApplication>
 
 namespace orvex {
 
@@ -21,6 +24,12 @@ ProgramWindows::ProgramWindows(AppContext &context, Look &look, CurrentClient &c
     , m_analysis(std::make_unique<AnalysisWindow>(context, look, client))
     , m_dataLocation(std::make_unique<DataLocationWindow>(context, look, client))
     , m_progress(std::make_unique<ProgressWindow>(context, look, client))
+    , m_backupCommands(context, [&look] { return look.Languagem; },
+                       [this] {
+                           // A fresh start reads the restored data, so nothing stale is shown or saved.
+                           ProgramRestart::request(QCoreApplication::arguments().mid(1));
+                           m_main->endProgram();
+                       })
 {
     // The secondary windows belong to the main window: one task-bar entry, kept in front of it.
     for (QWidget *window : std::initializer_list<QWidget *>{m_record.get(), m_settings.get(), m_language.get(),
@@ -36,6 +45,7 @@ ProgramWindows::ProgramWindows(AppContext &context, Look &look, CurrentClient &c
                                  [main](int percent) { main->setLimitCate(percent); }});
     m_settings->setAppearanceWindow(m_appearance.get());
     m_settings->setLanguageWindow(m_language.get());
+    m_settings->setBackupCommands(&m_backupCommands);
     m_appearance->setProgramEnd(endProgram);
     m_language->setProgramEnd(endProgram);
     m_settings->setDataLocationWindow(m_dataLocation.get());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/backup/PracticeBackupCommands.h"
 #include "ui/report/ReportPrinter.h"
 
 #include <memory>
@@ -35,6 +36,7 @@ public:
     AnalysisWindow &analysisWindow() const { return *m_analysis; }
     DataLocationWindow &dataLocationWindow() const { return *m_dataLocation; }
     ProgressWindow &progressWindow() const { return *m_progress; }
+    PracticeBackupCommands &backupCommands() { return m_backupCommands; }
 
 private:
     // Destroyed in reverse order of creation.
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<AnalysisWindow> m_analysis;
     std::unique_ptr<DataLocationWindow> m_dataLocation;
     std::unique_ptr<ProgressWindow> m_progress;
+    PracticeBackupCommands m_backupCommands;
 };
 
 } // namespace orvex

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSpinBox>
 
 namespace orvex {
 
@@ -139,6 +140,15 @@ SettingsControls buildSettingsControls(QWidget *w)
     c.Upgrade1 = readOnly(w, "Upgrade1", 56, 394, 96, QStringLiteral("Upgrade:"));
     c.Upgrade2 = readOnly(w, "Upgrade2", 156, 394, 264);
     c.Upgrade2->setCursor(Qt::PointingHandCursor);
+
+    const int reminderTop = 112 + 11 * OptionHeight; // below the last option shown
+    c.BackupReminderCaption = make<QLabel>(w, "BackupReminderCaption", OptionsLeft, reminderTop, 176, 38);
+    c.BackupReminderCaption->setWordWrap(true);
+    c.BackupReminderDays = make<QSpinBox>(w, "BackupReminderDays", OptionsLeft + 181, reminderTop + 8, 50, 22);
+    c.BackupReminderDays->setRange(0, 255); // a byte file
+    c.BackupReminderCaption->setBuddy(c.BackupReminderDays);
+    c.BackupPractice = button(w, "BackupPractice", Left, 419, 130, 20);
+    c.RestorePractice = button(w, "RestorePractice", Left + 136, 419, 130, 20);
     return c;
 }
 

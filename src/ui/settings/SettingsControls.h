@@ -6,6 +6,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
+class QSpinBox;
 class QWidget;
 
 namespace orvex {
@@ -83,6 +84,12 @@ struct SettingsControls
     GlassButton *Info;
     QLineEdit *Upgrade1; // "Upgrade:", a label
     QLineEdit *Upgrade2; // the download page; a click opens it
+
+    // Backup of the practice: under the options the reminder's days, at the bottom left the commands.
+    QLabel *BackupReminderCaption;
+    QSpinBox *BackupReminderDays; // 0: no reminder
+    GlassButton *BackupPractice;
+    GlassButton *RestorePractice;
 
     // Bars with the label that shows their position.
     QList<QPair<QScrollBar *, QLabel *>> valueLabels() const

@@ -9,6 +9,7 @@
 #include "SettingsMessages.h"
 #include "ui/windows/AppContext.h"
 #include "core/settings/SettingsChecks.h"
+#include "ui/backup/PracticeBackupCommands.h"
 #include "core/text/Catalogue.h"
 #include "core/text/MessageNumbers.h"
 #include "core/text/LocaleFormat.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 
 namespace orvex {
 
@@ -70,6 +72,8 @@ SettingsWindow::SettingsWindow(AppContext &context, Look &look, CurrentClient &c
     connect(ui.Info_pouz, &GlassButton::clicked, this, &SettingsWindow::Info_pouzClick);
     connect(ui.InfoPC, &GlassButton::clicked, this, &SettingsWindow::InfoPCClick);
     connect(ui.DataPlace, &GlassButton::clicked, this, &SettingsWindow::DataPlaceClick);
+    connect(ui.BackupPractice, &GlassButton::clicked, this, &SettingsWindow::backupPracticeClick);
+    connect(ui.RestorePractice, &GlassButton::clicked, this, &SettingsWindow::restorePracticeClick);
     for (QWidget *watched : std::initializer_list<QWidget *>{ui.COM_Nr, ui.Image1, ui.Upgrade2})
         watched->installEventFilter(this);
     // The language picture and the download page open by Enter too.
@@ -80,8 +84,8 @@ SettingsWindow::SettingsWindow(AppContext &context, Look &look, CurrentClient &c
                       ui.nastav_limit, ui.VelPism, ui.VychoziCas, ui.detail_samost3, ui.pricist, ui.PlusRife,
                       ui.Zpusob_mereni, ui.Info, ui.ResetAll, ui.SettingInfo, ui.InfoPC, ui.COM_Nr, ui.PrgDrellix,
                       ui.PrgZentar, ui.PosF, ui.PosF2, ui.OutputSet, ui.OpenLast, ui.ProtokolSUMA, ui.BezDiakrit,
-                      ui.ScaleWindows, ui.SlowPC, ui.DarkColor, ui.YearFirs, ui.DataPlace, ui.Image1, ui.Upgrade2,
-                      ui.Uloz, ui.Konec});
+                      ui.ScaleWindows, ui.SlowPC, ui.DarkColor, ui.YearFirs, ui.BackupReminderDays, ui.DataPlace, ui.Image1, ui.Upgrade2,
+                      ui.BackupPractice, ui.RestorePractice, ui.Uloz, ui.Konec});
     setKeyCommands({ui.Uloz}, {ui.Konec});
     setWindowTitle(text(SettingsText::Caption));
 }
@@ -130,9 +134,13 @@ void SettingsWindow::applyAccessibleNames()
         {ui.SettingInfo, Msg::NameSettingsHelp}, {ui.Info_pouz, Msg::NameExportDirectoryInfo},
         {ui.InfoPC, Msg::NamePcScreenInfo},     {ui.Info, Msg::NameScanAdvice},
         {ui.PosF2, Msg::NameSAtEnd},
+        {ui.BackupReminderDays, Msg::BackupReminderSetting},
     };
     for (const auto &[control, index] : names)
         control->setAccessibleName(text(index));
+    // The days are typed into the spin box's own field, which a screen reader names on its own.
+    for (QLineEdit *field : ui.BackupReminderDays->findChildren<QLineEdit *>())
+        field->setAccessibleName(text(Msg::BackupReminderSetting));
     for (int item = 0; item < ui.detail_samost3->count(); ++item)
         ui.detail_samost3->button(item)->setAccessibleName(text(Msg::NameBlocksByTime + item));
 }
@@ -167,6 +175,9 @@ void SettingsWindow::applyCaptions()
     ui.Uloz->setText(text(418));
     ui.Konec->setText(text(419));
     ui.DataPlace->setText(text(DataLocationText::SettingsCommand));
+    ui.BackupReminderCaption->setText(text(Msg::BackupReminderSetting));
+    ui.BackupPractice->setText(text(Msg::BackupCommand));
+    ui.RestorePractice->setText(text(Msg::RestoreCommand));
 }
 
 void SettingsWindow::showValues(const SettingsValues &v)
@@ -192,6 +203,7 @@ void SettingsWindow::showValues(const SettingsValues &v)
     ui.VelPism->setValue(v.fontSize);
     ui.nastav_limit->setValue(v.limit);
     ui.COM_Nr->setText(v.comPort);
+    ui.BackupReminderDays->setValue(v.backupReminderDays);
     if (v.sensitivity)
         ui.nastav_citlivost->setValue(*v.sensitivity);
 }
@@ -209,6 +221,7 @@ SettingsValues SettingsWindow::shownValues() const
     v.sensitivity = ui.nastav_citlivost->value();
     v.electrodes = ui.Zpusob_mereni->itemIndex() == ElectrodesItem;
     v.comPort = ui.COM_Nr->text();
+    v.backupReminderDays = ui.BackupReminderDays->value();
     v.exportDir = ui.Cesta->text();
     v.registerDir = ui.CestaDBZ->text();
     v.exportSubdirs = ui.Podadresar->isChecked();
@@ -233,6 +246,18 @@ SettingsValues SettingsWindow::shownValues() const
 void SettingsWindow::KonecClick()
 {
     close();
+}
+
+void SettingsWindow::backupPracticeClick()
+{
+    if (m_backupCommands)
+        m_backupCommands->backUp();
+}
+
+void SettingsWindow::restorePracticeClick()
+{
+    if (m_backupCommands)
+        m_backupCommands->restore();
 }
 
 void SettingsWindow::COM_NrExit()

@@ -11,6 +11,7 @@ namespace orvex {
 class AppearanceWindow;
 class DataLocationWindow;
 class LanguageWindow;
+class PracticeBackupCommands;
 
 // The settings window: edits the settings files. Created hidden at program start, after the main
 // window; each opening fills it afresh from the files, a save writes them and asks to restart.
@@ -34,6 +35,7 @@ public:
     void setAppearanceWindow(AppearanceWindow *window) { m_appearanceWindow = window; }
     void setLanguageWindow(LanguageWindow *window) { m_languageWindow = window; }
     void setDataLocationWindow(DataLocationWindow *window) { m_dataLocationWindow = window; }
+    void setBackupCommands(PracticeBackupCommands *commands) { m_backupCommands = commands; }
 
     // Commands, in the order the main window and the controls invoke them.
     void vyplnsetClick(); // fill from the settings files
@@ -50,6 +52,8 @@ public:
     void InfoPCClick();
     void Upgrade4Click();
     void DataPlaceClick();
+    void backupPracticeClick();
+    void restorePracticeClick();
 
     int language() const { return m_language; }
 
@@ -76,6 +80,7 @@ private:
     AppearanceWindow *m_appearanceWindow = nullptr;
     LanguageWindow *m_languageWindow = nullptr;
     DataLocationWindow *m_dataLocationWindow = nullptr;
+    PracticeBackupCommands *m_backupCommands = nullptr;
     int m_language = 0;     // read at every fill
     bool m_scaled = false;  // "Smaller windows" is applied once
     bool m_checkingCom = false;

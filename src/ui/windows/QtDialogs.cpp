@@ -54,6 +54,13 @@ QString QtDialogs::openFile(const QString &directory, const QString &filter)
     return chosen.isEmpty() ? QString() : m_drives.toWindows(chosen);
 }
 
+QString QtDialogs::saveFile(const QString &suggestedPath, const QString &filter)
+{
+    const QString chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(),
+                                                        m_drives.toNative(suggestedPath), filter);
+    return chosen.isEmpty() ? QString() : m_drives.toWindows(chosen);
+}
+
 QString QtDialogs::chooseClient(const QString &registerDir)
 {
     if (!m_finder)

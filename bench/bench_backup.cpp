@@ -1,0 +1,77 @@
+// Backing up a practice of 200 clients with 30 measurements each, against copying the same bytes
+// into one file with plain POSIX calls (goal: at most three times the copy).
+#include "core/backup/PracticeBackup.h"
+#include "core/backup/PracticeFolders.h"
+#include "support/GeneratedPractice.h"
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// One practice for the whole run, generated outside the timed loops.
+struct Practice
+{
+    orvex::test::TestEnvironment env;
+    QTemporaryDir out;
+    QStringList nativeFiles;
+    qint64 bytes = 0;
+
+    Practice()
+    {
+        orvex::test::generatePractice(env, 200, 30);
+        for (const QString &root : orvex::PracticeFolders::backupRoots(env.files())) {
+            const QString rootPath = orvex::PracticeFolders::programPath(root);
+            for (const QString &file : env.files().tree(rootPath).files) {
+                nativeFiles << env.files().nativePath(rootPath) + QLatin1Char('/') + file;
+                bytes += QFileInfo(nativeFiles.last()).size();
+            }
+        }
+    }
+};
+
+Practice &practice()
+{
+    static Practice generated;
+    return generated;
+}
+
+void BM_BackupPractice(benchmark::State &state)
+{
+    Practice &p = practice();
+    const QString archive = p.out.filePath(QStringLiteral("practice.zip"));
+    for (auto _ : state) {
+        if (!orvex::PracticeBackup::write(p.env.files(), p.env.clock, archive))
+            state.SkipWithError("the backup failed");
+    }
+    state.SetBytesProcessed(state.iterations() * p.bytes);
+    state.counters["MB"] = double(p.bytes) / 1e6;
+    state.counters["archiveMB"] = double(QFileInfo(archive).size()) / 1e6;
+}
+BENCHMARK(BM_BackupPractice)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CopyPracticeBytes(benchmark::State &state)
+{
+    Practice &p = practice();
+    const QByteArray target = p.out.filePath(QStringLiteral("copy.bin")).toLocal8Bit();
+    std::vector<char> buffer(1 << 20);
+    for (auto _ : state) {
+        const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        for (const QString &file : std::as_const(p.nativeFiles)) {
+            const int in = ::open(file.toLocal8Bit().constData(), O_RDONLY);
+            for (ssize_t n; (n = ::read(in, buffer.data(), buffer.size())) > 0;) {
+                if (::write(out, buffer.data(), size_t(n)) != n)
+                    state.SkipWithError("the copy failed");
+            }
+            ::close(in);
+        }
+        ::close(out);
+    }
+    state.SetBytesProcessed(state.iterations() * p.bytes);
+    state.counters["MB"] = double(p.bytes) / 1e6;
+}
+BENCHMARK(BM_CopyPracticeBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

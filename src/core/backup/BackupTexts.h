@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace orvex {
+
+class FileStore;
+struct Manifest;
+struct RestorePlan;
+
+// What the backup commands tell the user, in the window and on the command line alike.
+namespace BackupTexts {
+
+QString backupDone(const QString &archivePath, const Manifest &manifest, int language);
+
+// What the backup holds, the folders it replaces and where the replaced data is kept, one item a line.
+QString restoreSummary(const FileStore &files, const RestorePlan &plan, int language);
+
+} // namespace BackupTexts
+
+} // namespace orvex

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Manifest.h"
+#include "core/platform/Error.h"
+
+#include <QDate>
+#include <QString>
+
+namespace orvex {
+
+class Clock;
+class FileStore;
+
+// Writes one zip archive of the whole practice (see PracticeFolders) with its manifest. Each file is
+// read once: the bytes that go into the archive are the bytes whose size and SHA-256 the manifest
+// gives, and a file that changes meanwhile fails the backup. The archive appears whole or not at all.
+namespace PracticeBackup {
+
+// "orvex-practice-YYYY-MM-DD.zip"
+QString defaultFileName(const QDate &day);
+
+// Writes the archive (program or native path) and records the backup's date for the reminder.
+Expected<Manifest> write(FileStore &files, const Clock &clock, const QString &archivePath);
+
+} // namespace PracticeBackup
+
+} // namespace orvex

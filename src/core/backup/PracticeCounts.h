@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace orvex {
+
+class FileStore;
+
+// How many clients and measurements a practice holds: a client is a results file of the client
+// data directory, its measurements the count the file keeps in its first byte.
+struct PracticeCounts
+{
+    int clients = 0;
+    int measurements = 0;
+
+    static PracticeCounts of(const FileStore &files, const QString &clientDataDir);
+};
+
+} // namespace orvex

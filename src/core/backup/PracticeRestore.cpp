@@ -1,0 +1,187 @@
+#include "PracticeRestore.h"
+
+#include "BackupReminder.h"
+#include "PracticeFolders.h"
+#include "ZipHandle.h"
+#include "core/files/FileStore.h"
+#include "core/files/SettingFiles.h"
+#include "core/platform/Clock.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QSet>
+#include <QStorageInfo>
+
+namespace orvex::PracticeRestore {
+
+namespace {
+
+const QString StagedSuffix = QStringLiteral("-restoring");
+const QString KeptInfix = QStringLiteral("-before-restore-");
+constexpr qint64 ChunkBytes = 1 << 20; // unpacked a piece at a time
+
+// A name beside the folder that nothing uses yet.
+QString freeName(const FileStore &files, const QString &base)
+{
+    QString name = base;
+    for (int n = 2; files.exists(name); ++n)
+        name = base + QLatin1Char('-') + QString::number(n);
+    return name;
+}
+
+QList<FolderSwitch> plannedFolders(const FileStore &files, const Clock &clock, const QStringList &roots)
+{
+    const QString stamp = clock.now().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QList<FolderSwitch> folders;
+    for (const QString &root : roots) {
+        const QString live = PracticeFolders::programPath(root);
+        folders << FolderSwitch{live, live + StagedSuffix, freeName(files, live + KeptInfix + stamp)};
+    }
+    return folders;
+}
+
+// The program path an entry unpacks to: below the staged folder of its root.
+QString stagedPath(const QString &entry, const QStringList &roots, const QList<FolderSwitch> &folders)
+{
+    for (qsizetype i = 0; i < roots.size(); ++i) {
+        if (PracticeFolders::isWithin(entry, roots.at(i))) {
+            QString rest = entry.mid(roots.at(i).size());
+            if (rest.endsWith(QLatin1Char('/')))
+                rest.chop(1);
+            return folders.at(i).staged + rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        }
+    }
+    return {};
+}
+
+QString parentOf(const QString &programPath)
+{
+    return programPath.left(programPath.lastIndexOf(QLatin1Char('\\')));
+}
+
+Outcome unpackFile(FileStore &files, zip_t *archive, const ArchiveCheck::Entry &entry, const QString &target,
+                   const QString &archivePath)
+{
+    ZipFileHandle file(zip_fopen_index(archive, entry.index, 0));
+    if (!file)
+        return Error{Problem::ArchiveUnreadable, archivePath, zipErrorText(zip_get_error(archive))};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    qint64 done = 0;
+    std::optional<Error> damaged;
+    QByteArray buffer(ChunkBytes, Qt::Uninitialized);
+    Outcome written = files.replaceFrom(target, [&](char **chunk) -> Expected<qint64> {
+        // One byte more than the manifest allows tells a longer entry.
+        const qint64 wanted = qMin<qint64>(buffer.size(), entry.size - done + 1);
+        *chunk = buffer.data();
+        const zip_int64_t got = zip_fread(file.get(), buffer.data(), zip_uint64_t(wanted));
+        if (got < 0) // a checksum that fails, or data that ends early
+            damaged = Error{Problem::ArchiveUnreadable, archivePath, zipErrorText(zip_file_get_error(file.get()))};
+        else if (done + got > entry.size)
+            damaged = Error{Problem::ManifestMismatch, entry.name, QString()};
+        if (damaged)
+            return *damaged;
+        hash.addData(QByteArrayView(buffer.constData(), got));
+        done += got;
+        return qint64(got);
+    });
+    if (damaged)
+        return damaged;
+    if (written)
+        return written;
+    if (done != entry.size || hash.result() != entry.sha256 || files.size(target) != entry.size)
+        return Error{Problem::ManifestMismatch, entry.name, QStringLiteral("SHA-256")};
+    return {};
+}
+
+Outcome unpack(FileStore &files, zip_t *archive, const ArchiveCheck::Checked &checked,
+               const QList<FolderSwitch> &folders, const QString &archivePath)
+{
+    const QStringList &roots = checked.manifest.roots;
+    QSet<QString> made;
+    const auto makePath = [&](const QString &dir) -> Outcome {
+        if (made.contains(dir))
+            return {};
+        made.insert(dir);
+        return files.makePath(dir);
+    };
+    for (const FolderSwitch &folder : folders) {
+        if (Outcome failed = makePath(folder.staged))
+            return failed;
+    }
+    for (const ArchiveCheck::Entry &dir : checked.dirs) {
+        if (Outcome failed = makePath(stagedPath(dir.name, roots, folders)))
+            return failed;
+    }
+    for (const ArchiveCheck::Entry &entry : checked.files) {
+        const QString target = stagedPath(entry.name, roots, folders);
+        if (Outcome failed = makePath(parentOf(target)))
+            return failed;
+        if (Outcome failed = unpackFile(files, archive, entry, target, archivePath))
+            return failed;
+    }
+    return {};
+}
+
+} // namespace
+
+Expected<RestorePlan> prepare(FileStore &files, const Clock &clock, const QString &archivePath,
+                              qint64 maxUnpackedBytes)
+{
+    // A restore that was interrupted earlier is finished before anything new is staged.
+    if (Outcome failed = RestoreJournal::finishInterrupted(files))
+        return *failed;
+
+    if (!files.exists(archivePath) || files.isDir(archivePath))
+        return Error{Problem::FileUnreadable, archivePath, QString()};
+    int code = 0;
+    ZipHandle archive(zip_open(files.nativePath(archivePath).toLocal8Bit().constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    if (!archive)
+        return Error{Problem::ArchiveUnreadable, archivePath, zipErrorText(code)};
+    const Expected<ArchiveCheck::Checked> checked = ArchiveCheck::check(archive.get(), archivePath, maxUnpackedBytes);
+    if (!checked)
+        return checked.error();
+
+    RestorePlan plan;
+    plan.manifest = checked->manifest;
+    plan.folders = plannedFolders(files, clock, plan.manifest.roots);
+
+    const QStorageInfo disk(QFileInfo(files.nativePath(plan.folders.first().live)).absolutePath());
+    if (disk.isValid() && disk.bytesAvailable() < checked->unpackedBytes)
+        return Error{Problem::NotEnoughSpace, disk.rootPath(),
+                     QStringLiteral("%1 MB").arg((checked->unpackedBytes >> 20) + 1)};
+
+    // Leftovers of a restore that failed without a journal are ours to clear.
+    for (const FolderSwitch &folder : std::as_const(plan.folders)) {
+        if (Outcome failed = files.removeTree(folder.staged))
+            return *failed;
+    }
+    if (Outcome failed = RestoreJournal::record(files, RestoreJournal::Phase::Staging, plan.folders))
+        return *failed;
+    if (Outcome failed = unpack(files, archive.get(), *checked, plan.folders, archivePath)) {
+        RestoreJournal::abandon(files, plan.folders);
+        return *failed;
+    }
+
+    for (qsizetype i = 0; i < plan.folders.size(); ++i) {
+        if (plan.folders.at(i).live.compare(Dirs::Data, Qt::CaseInsensitive) == 0) {
+            const QString clientData = plan.folders.at(i).staged + Dirs::ClientData.mid(Dirs::Data.size());
+            plan.counts = PracticeCounts::of(files, clientData);
+        }
+    }
+    return plan;
+}
+
+Outcome commit(FileStore &files, const RestorePlan &plan)
+{
+    if (Outcome failed = RestoreJournal::switchOver(files, plan.folders))
+        return failed;
+    // The data in use is now as safe as the backup it came from.
+    return BackupReminder::recordBackup(files, plan.manifest.created.date());
+}
+
+Outcome discard(FileStore &files, const RestorePlan &plan)
+{
+    return RestoreJournal::abandon(files, plan.folders);
+}
+
+} // namespace orvex::PracticeRestore

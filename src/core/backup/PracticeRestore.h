@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ArchiveCheck.h"
+#include "Manifest.h"
+#include "PracticeCounts.h"
+#include "RestoreJournal.h"
+#include "core/platform/Error.h"
+
+#include <QList>
+#include <QString>
+
+namespace orvex {
+
+class Clock;
+class FileStore;
+
+// A restore unpacked beside the data and checked, waiting for the user's yes.
+struct RestorePlan
+{
+    Manifest manifest;
+    PracticeCounts counts; // of the unpacked data
+    QList<FolderSwitch> folders;
+};
+
+// Restores a practice from a backup archive in two steps. prepare() checks the archive
+// (ArchiveCheck), unpacks every file into a new folder beside the one it replaces and checks each
+// against the manifest's size and SHA-256; the data in use is untouched, and a refusal leaves
+// nothing behind. commit() then switches the folders over (RestoreJournal), keeping the replaced
+// data under a dated name; discard() drops the unpacked copy.
+namespace PracticeRestore {
+
+Expected<RestorePlan> prepare(FileStore &files, const Clock &clock, const QString &archivePath,
+                              qint64 maxUnpackedBytes = ArchiveCheck::MaxUnpackedBytes);
+Outcome commit(FileStore &files, const RestorePlan &plan);
+Outcome discard(FileStore &files, const RestorePlan &plan);
+
+} // namespace PracticeRestore
+
+} // namespace orvex

@@ -1,0 +1,100 @@
+#include "PracticeBackupCommands.h"
+
+#include "core/backup/BackupReminder.h"
+#include "core/backup/BackupTexts.h"
+#include "core/backup/PracticeBackup.h"
+#include "core/backup/PracticeRestore.h"
+#include "core/text/Catalogue.h"
+#include "core/text/MessageNumbers.h"
+#include "ui/windows/AppContext.h"
+#include "ui/windows/ErrorText.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+namespace orvex {
+
+namespace {
+
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+// A wait cursor while the archive is read or written: a practice takes seconds.
+struct BusyCursor
+{
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+PracticeBackupCommands::PracticeBackupCommands(AppContext &context, std::function<int()> language,
+                                               std::function<void()> restart)
+    : m_context(context)
+    , m_language(std::move(language))
+    , m_restart(std::move(restart))
+{
+}
+
+QString PracticeBackupCommands::text(int index) const
+{
+    return Catalogue::instance().text(index, m_language());
+}
+
+void PracticeBackupCommands::backUp()
+{
+    const QString suggested = documentsFolder() + QLatin1Char('/')
+        + PracticeBackup::defaultFileName(m_context.clock().now().date());
+    const QString archive = m_context.dialogs().saveFile(suggested, text(Msg::BackupFileFilter));
+    if (archive.isEmpty())
+        return;
+    const Expected<Manifest> written = [&] {
+        BusyCursor busy;
+        return PracticeBackup::write(m_context.files(), m_context.clock(), archive);
+    }();
+    m_context.dialogs().information(written ? BackupTexts::backupDone(archive, *written, m_language())
+                                            : errorText(written.error(), m_language()));
+}
+
+void PracticeBackupCommands::restore()
+{
+    const QString archive = m_context.dialogs().openFile(documentsFolder(), text(Msg::BackupFileFilter));
+    if (archive.isEmpty())
+        return;
+    FileStore &files = m_context.files();
+    const Expected<RestorePlan> plan = [&] {
+        BusyCursor busy;
+        return PracticeRestore::prepare(files, m_context.clock(), archive);
+    }();
+    if (!plan) {
+        m_context.dialogs().information(errorText(plan.error(), m_language()));
+        return;
+    }
+    const QString summary = BackupTexts::restoreSummary(files, *plan, m_language());
+    if (!m_context.dialogs().question(summary + QStringLiteral("\n\n") + text(Msg::RestoreQuestion))) {
+        PracticeRestore::discard(files, *plan);
+        return;
+    }
+    if (Outcome failed = PracticeRestore::commit(files, *plan)) {
+        m_context.dialogs().information(errorText(*failed, m_language()));
+        return;
+    }
+    m_context.dialogs().information(text(Msg::RestoreDone));
+    m_restart();
+}
+
+void PracticeBackupCommands::remindIfDue()
+{
+    const std::optional<BackupReminder::Due> due = BackupReminder::due(m_context.files(), m_context.clock().now().date());
+    if (!due)
+        return;
+    const QString question = due->daysSince ? text(Msg::BackupReminderDays).arg(*due->daysSince)
+                                            : text(Msg::BackupReminderNever);
+    if (m_context.dialogs().question(question))
+        backUp();
+}
+
+} // namespace orvex

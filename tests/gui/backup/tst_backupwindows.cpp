@@ -1,0 +1,133 @@
+#include "core/backup/BackupReminder.h"
+#include "core/backup/PracticeBackup.h"
+#include "support/GeneratedPractice.h"
+#include "support/WindowsFixture.h"
+#include "ui/settings/SettingsWindow.h"
+#include "ui/widgets/GlassButton.h"
+
+#include <QSpinBox>
+#include <QtTest>
+
+using namespace orvex;
+using namespace orvex::test;
+
+class TestBackupWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void backUpFromTheSettingsWindowByKeyboard();
+    void restoreOnlyOnAnExplicitYesThenRestart();
+    void reminderDaysAreASetting();
+    void reminderAtStartOffersABackup();
+};
+
+namespace {
+
+// A practice of one client with the program started over it and the settings window open.
+struct BackupFixture : WindowsFixture
+{
+    QTemporaryDir out;
+    QString archive = out.filePath(QStringLiteral("practice.zip"));
+
+    BackupFixture()
+    {
+        generatePractice(env, 1, 3);
+        start();
+        QTest::mouseClick(control<GlassButton>("Adresar"), Qt::LeftButton);
+        env.dialogs.infos.clear();
+    }
+
+    template<typename T = QWidget>
+    T *field(const char *name) const
+    {
+        T *found = windows().settingsWindow().findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("The settings window has no control %s", name);
+        return found;
+    }
+
+    // Enter on the focused command; returns once its click has been handled.
+    bool press(const char *command)
+    {
+        auto *button = field<GlassButton>(command);
+        bool clicked = false;
+        const auto connection = QObject::connect(button, &GlassButton::clicked, [&clicked] { clicked = true; });
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        const bool handled = QTest::qWaitFor([&clicked] { return clicked; });
+        QObject::disconnect(connection);
+        return handled;
+    }
+};
+
+} // namespace
+
+void TestBackupWindows::backUpFromTheSettingsWindowByKeyboard()
+{
+    BackupFixture f;
+    QCOMPARE(f.field<GlassButton>("BackupPractice")->text(), QStringLiteral("Zálohovat…"));
+    f.env.dialogs.files << f.archive;
+    QVERIFY(f.press("BackupPractice"));
+
+    QCOMPARE(f.env.dialogs.fileDialogs.size(), 1);
+    QVERIFY(f.env.dialogs.fileDialogs.first().contains(QStringLiteral("/orvex-practice-2026-03-10.zip|")));
+    QVERIFY(QFileInfo::exists(f.archive));
+    QCOMPARE(f.env.dialogs.infos.size(), 1);
+    QVERIFY(f.env.dialogs.infos.first().contains(f.archive));
+    QCOMPARE(BackupReminder::lastBackup(f.env.files()), QDate(2026, 3, 10));
+}
+
+void TestBackupWindows::restoreOnlyOnAnExplicitYesThenRestart()
+{
+    BackupFixture f;
+    QVERIFY(PracticeBackup::write(f.env.files(), f.env.clock, f.archive));
+    const auto backedUp = snapshot(f.env, Dirs::ClientData);
+    f.env.put(ResultsFile::pathFor(QStringLiteral("197500001")), "damaged");
+    const auto damaged = snapshot(f.env, Dirs::ClientData);
+
+    // No: nothing changes, and the program carries on.
+    f.env.dialogs.files << f.archive;
+    f.env.dialogs.answers << false;
+    QVERIFY(f.press("RestorePractice"));
+    QCOMPARE(f.env.dialogs.questions.size(), 1);
+    const QString summary = f.env.dialogs.questions.first();
+    QVERIFY(summary.contains(QStringLiteral(" 1 ")) && summary.contains(QStringLiteral(" 3 "))); // clients, measurements
+    QVERIFY(summary.contains(Dirs::Data));
+    QVERIFY(summary.contains(Dirs::Data + QStringLiteral("-before-restore-")));
+    QCOMPARE(snapshot(f.env, Dirs::ClientData), damaged);
+    QVERIFY(!f.windows().restartRequested());
+    QCOMPARE(f.terminations, 0);
+
+    // Yes: the backup is in use, and the program starts again to read it.
+    f.env.dialogs.files << f.archive;
+    f.env.dialogs.answers << true;
+    QVERIFY(f.press("RestorePractice"));
+    QCOMPARE(snapshot(f.env, Dirs::ClientData), backedUp);
+    QVERIFY(f.windows().restartRequested());
+    QCOMPARE(f.terminations, 1);
+}
+
+void TestBackupWindows::reminderDaysAreASetting()
+{
+    BackupFixture f;
+    QCOMPARE(f.field<QSpinBox>("BackupReminderDays")->value(), 7);
+    f.field<QSpinBox>("BackupReminderDays")->setValue(30);
+    QTest::mouseClick(f.field<GlassButton>("Uloz"), Qt::LeftButton);
+    QCOMPARE(f.env.settings().byte(Setting::BackupReminderDays), 30);
+}
+
+void TestBackupWindows::reminderAtStartOffersABackup()
+{
+    BackupFixture f;
+    QVERIFY(!BackupReminder::recordBackup(f.env.files(), QDate(2026, 2, 28)));
+    f.env.dialogs.answers << true;
+    f.env.dialogs.files << f.archive;
+    f.windows().backupCommands().remindIfDue();
+    QCOMPARE(f.env.dialogs.questions.size(), 1);
+    QVERIFY(f.env.dialogs.questions.first().contains(QStringLiteral("10")));
+    QVERIFY(QFileInfo::exists(f.archive));
+}
+
+QTEST_MAIN(TestBackupWindows)
+#include "tst_backupwindows.moc"
