@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -197,7 +198,7 @@ Expected<std::shared_ptr<QFile>> FileStore::openForReading(const QString &path) 
 {
     auto file = std::make_shared<QFile>(nativePath(path));
     if (!file->open(QIODevice::ReadOnly))
-        return failure(Problem::FileUnreadable, path, file->errorString());
+        return readFailure(path, errno, *file);
     return file;
 }
 
@@ -230,9 +231,9 @@ Outcome FileStore::rename(const QString &from, const QString &to)
 {
     const QString target = nativePath(to);
     if (QFileInfo::exists(target))
-        return failure(Problem::FileUnwritable, to, QStringLiteral("exists"));
-    if (!QDir().rename(nativePath(from), target))
-        return failure(Problem::FileUnwritable, to, from);
+        return systemFailure(Problem::FileUnwritable, to, EEXIST);
+    if (::rename(encoded(nativePath(from)).constData(), encoded(target).constData()) != 0)
+        return systemFailure(Problem::FileUnwritable, to, errno);
     return {};
 }
 
@@ -242,7 +243,7 @@ Outcome FileStore::removeTree(const QString &path)
     if (!dir.exists())
         return {};
     if (!dir.removeRecursively())
-        return failure(Problem::FileUndeletable, path);
+        return Error{Problem::FileUndeletable, path, {}};
     return {};
 }
 
