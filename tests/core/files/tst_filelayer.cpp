@@ -32,6 +32,8 @@ void TestFileLayer::codePageRoundTrip_data()
     QTest::newRow("german") << "Müller" << QByteArray("M\xfcller") << "Müller";
     QTest::newRow("not in the code page") << "Юрий €x" << QByteArray("???? \x80x") << "???? €x";
     QTest::newRow("cjk") << "名x" << QByteArray("?x") << "?x";
+    QTest::newRow("surrogate pair") << "\U0001F600x" << QByteArray("?x") << "?x";
+    QTest::newRow("lone surrogate") << QString(QChar(0xDC00)) + "x" << QByteArray("?x") << "?x";
 }
 
 void TestFileLayer::codePageRoundTrip()
