@@ -1,13 +1,16 @@
 // orvex-startup-timer COMMAND [ARGUMENTS...]: starts the command and prints the milliseconds from
-// its start to the first top-level window it maps on the X display, then the window's size, as
-// "<ms> <width>x<height>". The command is ended once its window is mapped. Start-up as the user
-// sees it: the loading of the libraries and everything the program does before its window appears.
+// its start to the first top-level window it maps on the X display, the window's size and the
+// processor time the command used until it was ended, as "<ms> <width>x<height> <cpu ms>". The
+// command is ended once its window is mapped. Start-up as the user sees it: the loading of the
+// libraries and everything the program does before its window appears. On a busy machine the
+// processor time is the steadier figure.
 #include <X11/Xlib.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,15 +74,19 @@ int main(int argc, char *argv[])
         width = attributes.width;
         height = attributes.height;
     }
+    double cpuMs = 0;
     if (program > 0) {
         kill(program, SIGTERM);
-        waitpid(program, nullptr, 0);
+        rusage usage{};
+        wait4(program, nullptr, 0, &usage);
+        cpuMs = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0
+            + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
     }
     XCloseDisplay(display);
     if (!shown) {
         std::fprintf(stderr, "orvex-startup-timer: no window was mapped\n");
         return 1;
     }
-    std::printf("%.1f %dx%d\n", ms, width, height);
+    std::printf("%.1f %dx%d %.1f\n", ms, width, height, cpuMs);
     return 0;
 }
