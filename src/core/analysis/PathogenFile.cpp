@@ -43,9 +43,12 @@ std::optional<Pathogen> pathogenOf(QStringView line)
     const QStringView frequency = line.left(semicolon);
     const QStringView name = line.sliced(semicolon + 1);
 
-    // The search for the marker's first letter is quick; the marker itself is sought only from there.
+    // The search for the marker's first letter is quick, and in a range line the marker starts
+    // there; only otherwise is the marker sought further on.
     const qsizetype letter = frequency.indexOf(RangeMarker.front());
-    const qsizetype marker = letter < 0 ? -1 : frequency.indexOf(RangeMarker, letter);
+    qsizetype marker = -1;
+    if (letter >= 0)
+        marker = frequency.sliced(letter).startsWith(RangeMarker) ? letter : frequency.indexOf(RangeMarker, letter + 1);
     if (marker < 0) {
         const auto v = hertz(frequency);
         if (!v)
