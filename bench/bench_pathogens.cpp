@@ -1,5 +1,6 @@
-// The pathogen lookup: 200 output entries against a pathogen list of 5,000 lines (and one of about
-// 10 MB), against reading the same list with plain POSIX calls.
+// The pathogen lookup: 200 output entries (a full output list) against a pathogen list of 5,000
+// lines and one of 200,000 lines (about 10 MB), more than the largest list a practitioner is likely
+// to keep, both groupings; against reading the same list with plain POSIX calls.
 #include "PosixRead.h"
 #include "core/analysis/PathogenLookup.h"
 #include "core/files/CodePage.h"
@@ -78,6 +79,7 @@ BENCHMARK(BM_PathogenLookup)
     ->Args({5000, int(Grouping::ByEntry)})
     ->Args({5000, int(Grouping::ByPathogen)})
     ->Args({200000, int(Grouping::ByEntry)})
+    ->Args({200000, int(Grouping::ByPathogen)})
     ->Unit(benchmark::kMillisecond);
 
 // The physical floor: the same bytes with open/read/close into a ready buffer.

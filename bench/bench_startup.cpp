@@ -1,4 +1,6 @@
-// Program start: the six windows created and the main window's start-up run on an empty drive root.
+// Program start: the six windows created and the main window's start-up run on an empty drive root,
+// offscreen. Start-up as the user sees it (loading the libraries, connecting to the display, the
+// window mapped) cannot be repeated inside one process: ./dev startup times it from outside.
 #include "core/clients/CurrentClient.h"
 #include "ui/windows/Look.h"
 #include "support/TestEnvironment.h"
@@ -17,7 +19,7 @@ void BM_Startup(benchmark::State &state)
         state.PauseTiming();
         auto env = std::make_unique<orvex::test::TestEnvironment>();
         orvex::Look look;
-    orvex::CurrentClient client;
+        orvex::CurrentClient client;
         state.ResumeTiming();
         {
             orvex::ProgramWindows windows(env->context(), look, client);

@@ -10,11 +10,27 @@ namespace {
 constexpr qint64 SingleLowPercent = 97;
 constexpr qint64 SingleHighPercent = 103;
 
+// Up to this many digits a number always fits an int.
+constexpr qsizetype PlainDigitsMax = 9;
+
 // A whole number of hertz, blanks around it allowed.
 std::optional<qint64> hertz(QStringView text)
 {
+    text = text.trimmed();
+    // Plain digits, as nearly every line has them, are read here: the general conversion costs
+    // most of the parse of a long list.
+    if (!text.isEmpty() && text.size() <= PlainDigitsMax) {
+        qint64 value = 0;
+        bool plain = true;
+        for (const QChar c : text) {
+            plain = plain && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+            value = value * 10 + (c.unicode() - '0');
+        }
+        if (plain)
+            return value;
+    }
     bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
+    const int value = text.toInt(&ok, 10);
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
@@ -27,7 +43,12 @@ std::optional<Pathogen> pathogenOf(QStringView line)
     const QStringView frequency = line.left(semicolon);
     const QStringView name = line.sliced(semicolon + 1);
 
-    const qsizetype marker = frequency.indexOf(RangeMarker);
+    // The search for the marker's first letter is quick, and in a range line the marker starts
+    // there; only otherwise is the marker sought further on.
+    const qsizetype letter = frequency.indexOf(RangeMarker.front());
+    qsizetype marker = -1;
+    if (letter >= 0)
+        marker = frequency.sliced(letter).startsWith(RangeMarker) ? letter : frequency.indexOf(RangeMarker, letter + 1);
     if (marker < 0) {
         const auto v = hertz(frequency);
         if (!v)
@@ -55,7 +76,6 @@ Parsed parse(const QString &text)
 {
     Parsed parsed;
     const QStringView all(text);
-    parsed.pathogens.reserve(size_t(all.count(QLatin1Char('\n')) + 1));
     int number = 0;
     for (qsizetype from = 0; from < all.size();) {
         qsizetype end = all.indexOf(QLatin1Char('\n'), from);

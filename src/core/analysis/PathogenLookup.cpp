@@ -103,7 +103,12 @@ QStringList byEntry(const QList<Entry> &entries, const EntryIndex &index, const 
         lines << heading(entries[i]);
         QString names;
         for (int p : met[size_t(i)]) {
-            names.append(pathogens[size_t(p)].name).append(NameEnd);
+            const QStringView name = pathogens[size_t(p)].name;
+            // Room for a whole line at once, so that it rarely grows: it ends with the name that takes it
+            // past the length.
+            if (names.isEmpty())
+                names.reserve(NamesLineLength + name.size() + NameEnd.size());
+            names.append(name).append(NameEnd);
             if (names.size() > NamesLineLength)
                 lines << std::exchange(names, QString());
         }

@@ -69,102 +69,91 @@ ExportResult ExportProcedure::run(const ExportRequest &request, const Vysledkykl
             m_observer.trace(QLatin1String(step));
     };
 
+    // Every file is prepared first and all are replaced with one round of syncs to the disk, in the
+    // order in which the companion programs expect them to appear.
     const QString txtPath = directories->program + names.txt;
-    if (const Outcome problem = publish(Setting::LastExport.path, txtPath))
-        return failed(*problem);
-    // Without a client record the companion programs keep the one they know.
-    if (!request.PRSAdresaAkt.isEmpty()) {
-        if (const Outcome problem = publish(Setting::CurrentRecordShared.path, request.PRSAdresaAkt))
-            return failed(*problem);
-    }
-    trace("E1 Save Name SoubEx");
-
-    const auto blocks = ProgramFiles::txtProgram(items, request.blocks, request.CekTimeOut, request.pricist);
-    if (const Outcome problem = writeFile(txtPath, blocks))
-        return failed(*problem);
-    trace("E2 Save Fxxxxxx");
-
-    if (m_settings.flag(Setting::ExportZentar)) {
-        const auto zentar = ProgramFiles::zentarProgram(items, request.pricist, request.PlusRife);
-        if (const Outcome problem = writeFile(directories->program + names.zentar, zentar))
-            return failed(*problem);
-        trace("E3 Save Zentarxxxxx");
-    }
-    if (m_settings.flag(Setting::ExportDrellix)) {
-        const auto drellix = ProgramFiles::drellixProgram(items, tag, request.pricist, request.PlusRife,
-                                                          LocaleFormat::decimalPoint());
-        if (const Outcome problem = writeFile(directories->program + names.drellix, drellix))
-            return failed(*problem);
-    }
-
     const QString scanPath = directories->protocol + scanName;
-    const auto protocol = Protocols::scanProtocol(request.client, request.captions, measurement, items);
-    if (const Outcome problem = writeFile(scanPath, protocol))
-        return failed(*problem);
-
+    QList<FileStore::Replacement> files{{Setting::LastExport.path, CodePage::encodeLines({txtPath})}};
+    // Without a client record the companion programs keep the one they know.
+    const bool sharesRecord = !request.PRSAdresaAkt.isEmpty();
+    if (sharesRecord)
+        files.append({Setting::CurrentRecordShared.path, CodePage::encodeLines({request.PRSAdresaAkt})});
+    files.append({txtPath, CodePage::encodeLines(ProgramFiles::txtProgram(items, request.blocks, request.CekTimeOut,
+                                                                          request.pricist))});
+    const bool zentar = m_settings.flag(Setting::ExportZentar);
+    if (zentar) {
+        files.append({directories->program + names.zentar,
+                      CodePage::encodeLines(ProgramFiles::zentarProgram(items, request.pricist, request.PlusRife))});
+    }
+    const bool drellix = m_settings.flag(Setting::ExportDrellix);
+    if (drellix) {
+        files.append({directories->program + names.drellix,
+                      CodePage::encodeLines(ProgramFiles::drellixProgram(items, tag, request.pricist, request.PlusRife,
+                                                                         LocaleFormat::decimalPoint()))});
+    }
+    files.append({scanPath, CodePage::encodeLines(Protocols::scanProtocol(request.client, request.captions,
+                                                                          measurement, items))});
     // The summary entry comes last: an export that stops before it adds none, so the export that
     // completes after it adds the list's one entry.
-    if (m_settings.flag(Setting::ProtocolSummary) && !request.UlozenoOK) {
-        const Outcome problem = extendSummary(
-            directories->protocol + summaryName, Protocols::summaryHeader(request.client, request.captions),
+    const bool extendsSummary = m_settings.flag(Setting::ProtocolSummary) && !request.UlozenoOK;
+    if (extendsSummary) {
+        const QString summaryPath = directories->protocol + summaryName;
+        const Expected<QByteArray> summary = extendedSummary(
+            summaryPath, Protocols::summaryHeader(request.client, request.captions),
             Protocols::summaryEntry(request.captions, measurement, int(items.size()), scanPath));
-        if (problem)
-            return failed(*problem);
+        if (!summary)
+            return failed(summary.error());
+        // The scratch file ends up holding the new summary, as it always has.
+        files.append({Setting::SummaryScratch.path, *summary});
+        files.append({summaryPath, *summary});
     }
+    if (const Outcome problem = m_files.replaceAll(files))
+        return failed(*problem);
+
+    // The companion programs read the hand-over files next: they must be there before they start.
+    QStringList handOver{Setting::LastExport.path};
+    if (sharesRecord)
+        handOver << Setting::CurrentRecordShared.path;
+    for (const QString &path : handOver) {
+        if (!HandOverFiles::waitUntilVisible(m_files, m_waits, path))
+            return failed({Problem::FileNotVisible, path, {}});
+    }
+    trace("E1 Save Name SoubEx");
+    // The pauses after each file, as when they were written one by one.
+    m_waits.shortWait();
+    trace("E2 Save Fxxxxxx");
+    if (zentar) {
+        m_waits.shortWait();
+        trace("E3 Save Zentarxxxxx");
+    }
+    if (drellix)
+        m_waits.shortWait();
+    if (extendsSummary)
+        m_waits.shortWait();
+    m_waits.shortWait();
     trace("E5 Save Protokol");
     return {ExportStatus::Exported, std::nullopt, txtPath};
 }
 
-// The companion programs read the file next: it must be there before they start.
-Outcome ExportProcedure::publish(const QString &path, const QString &line)
+// The summary protocol only grows: the new content is the old one with the entry added, or the
+// header and the entry for a new one. One that exists but cannot be read is left alone rather than
+// started anew.
+Expected<QByteArray> ExportProcedure::extendedSummary(const QString &path, const QStringList &header,
+                                                      const QStringList &entry) const
 {
-    if (Outcome failed = m_files.replaceLines(path, {line}))
-        return failed;
-    if (!HandOverFiles::waitUntilVisible(m_files, m_waits, path))
-        return Error{Problem::FileNotVisible, path, {}};
-    return std::nullopt;
-}
-
-Outcome ExportProcedure::writeFile(const QString &path, const QStringList &lines)
-{
-    if (Outcome failed = m_files.replaceLines(path, lines))
-        return failed;
-    m_waits.shortWait();
-    return std::nullopt;
-}
-
-// The summary protocol only grows: its old content goes through the scratch file, and the protocol
-// is replaced only by the complete new content. One that exists but cannot be read is left alone
-// rather than started anew.
-Outcome ExportProcedure::extendSummary(const QString &path, const QStringList &header,
-                                       const QStringList &entry)
-{
-    const QString &scratch = Setting::SummaryScratch.path;
     QByteArray content;
     if (m_files.exists(path)) {
         const Expected<QByteArray> old = m_files.read(path);
         if (!old)
             return old.error();
-        if (Outcome failed = m_files.replace(scratch, *old))
-            return failed;
-        if (!HandOverFiles::waitUntilVisible(m_files, m_waits, scratch))
-            return Error{Problem::FileNotVisible, scratch, {}};
-        const Expected<QByteArray> copy = m_files.read(scratch);
-        if (!copy)
-            return copy.error();
-        if (*copy != *old)
-            return Error{Problem::FileUnreadable, scratch, {}};
-        content = *copy;
+        content = *old;
         if (!content.isEmpty() && !content.endsWith('\n'))
             content += LineEnd;
     } else {
         content = CodePage::encodeLines(header);
     }
     content += CodePage::encodeLines(entry);
-    if (Outcome failed = m_files.replace(scratch, content))
-        return failed;
-    m_waits.shortWait();
-    return m_files.replace(path, content);
+    return content;
 }
 
 } // namespace orvex

@@ -67,9 +67,8 @@ public:
     ExportResult run(const ExportRequest &request, const VysledkyklientSc &KlientdataSc);
 
 private:
-    Outcome publish(const QString &path, const QString &line);
-    Outcome writeFile(const QString &path, const QStringList &lines);
-    Outcome extendSummary(const QString &path, const QStringList &header, const QStringList &entry);
+    Expected<QByteArray> extendedSummary(const QString &path, const QStringList &header,
+                                         const QStringList &entry) const;
 
     FileStore &m_files;
     const Settings &m_settings;

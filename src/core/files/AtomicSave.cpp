@@ -20,15 +20,6 @@ constexpr int RandomLength = 6;
 // Attempts at a free temporary name before giving up.
 constexpr int NameAttempts = 100;
 
-QString temporaryName(const QString &native)
-{
-    static const char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QString random;
-    for (int i = 0; i < RandomLength; ++i)
-        random += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)]);
-    const QFileInfo info(native);
-    return info.dir().filePath(TemporaryPrefix + info.fileName() + QLatin1Char('.') + random + TemporarySuffix);
-}
 
 // A file system that cannot flush to the disk still takes the rename.
 int flushToDisk(int descriptor)
@@ -39,6 +30,16 @@ int flushToDisk(int descriptor)
 }
 
 } // namespace
+
+QString temporaryName(const QString &native)
+{
+    static const char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString random;
+    for (int i = 0; i < RandomLength; ++i)
+        random += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)]);
+    const QFileInfo info(native);
+    return info.dir().filePath(TemporaryPrefix + info.fileName() + QLatin1Char('.') + random + TemporarySuffix);
+}
 
 bool isTemporaryOf(const QString &candidate, const QString &fileName)
 {

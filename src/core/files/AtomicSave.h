@@ -13,6 +13,9 @@ namespace orvex {
 // gives a file, so the clean-up of temporaries left by a killed save touches nothing of theirs.
 namespace AtomicSave {
 
+// A fresh temporary name beside the file at the native path.
+QString temporaryName(const QString &native);
+
 // Whether the file name is one of our temporaries of the file named fileName.
 bool isTemporaryOf(const QString &candidate, const QString &fileName);
 

@@ -6,6 +6,7 @@
 #include <QStringEncoder>
 
 #include <array>
+#include <atomic>
 
 namespace orvex::CodePage {
 
@@ -55,29 +56,57 @@ void use(const QString &codePage)
     current() = Current{codePage, decodeTable(codePage)};
 }
 
+namespace {
+
+// A character the code page lacks.
+constexpr char Unheld = '?';
+
+// The code page's byte for one character of the Basic Multilingual Plane, through its converter.
+char convertOne(char16_t c)
+{
+    QStringEncoder encoder(name().toLatin1().constData());
+    const QByteArray bytes = encoder.isValid() ? QByteArray(encoder.encode(QStringView(&c, 1))) : QByteArray();
+    if (encoder.hasError() || bytes.size() != 1 || bytes.at(0) == '\x1a')
+        return Unheld;
+    return bytes.at(0);
+}
+
+// Opening a converter costs far more than the text it converts, so each character goes through it
+// once and its byte is kept (stored + 1; 0 means not looked up yet). Threads racing on an entry
+// store the same byte.
+char byteOf(char16_t c)
+{
+    static std::array<std::atomic<quint16>, 0x10000> bytes{};
+    std::atomic<quint16> &known = bytes[c];
+    quint16 stored = known.load(std::memory_order_relaxed);
+    if (stored == 0) {
+        stored = quint16(quint8(convertOne(c))) + 1;
+        known.store(stored, std::memory_order_relaxed);
+    }
+    return char(stored - 1);
+}
+
+} // namespace
+
 QByteArray encode(const QString &text)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    QStringEncoder encoder(name().toLatin1().constData());
-    // Each character on its own, so one that the code page lacks becomes exactly one "?".
+    QByteArray out(text.size(), Qt::Uninitialized);
+    qsizetype length = 0;
+    // Each character on its own, so one that the code page lacks becomes exactly one "?"; a
+    // surrogate pair is one character no 8-bit code page holds.
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.unicode() < 0x80) {
-            out.append(char(c.unicode()));
-            continue;
+        const char16_t c = text.at(i).unicode();
+        if (c < 0x80) {
+            out[length++] = char(c);
+        } else if (QChar::isSurrogate(c)) {
+            out[length++] = Unheld;
+            if (QChar::isHighSurrogate(c) && i + 1 < text.size())
+                ++i;
+        } else {
+            out[length++] = byteOf(c);
         }
-        qsizetype len = (c.isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        const QString one = text.mid(i, len);
-        i += len - 1;
-        QByteArray bytes = encoder.isValid() ? QByteArray(encoder.encode(one)) : QByteArray();
-        if (encoder.hasError() || bytes.size() != 1 || bytes.at(0) == '?' || bytes.at(0) == '\x1a') {
-            // The error sticks to the encoder; start a fresh one for the rest.
-            encoder = QStringEncoder(name().toLatin1().constData());
-            bytes = "?";
-        }
-        out.append(bytes);
     }
+    out.truncate(length);
     return out;
 }
 

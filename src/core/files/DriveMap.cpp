@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace orvex {
 
@@ -46,8 +45,10 @@ QString DriveMap::toNative(const QString &path) const
 
     // Components after the drive; "." is dropped and ".." never climbs above the drive, as on Windows.
     QStringList parts;
-    const QStringList raw = path.mid(2).split(QRegularExpression(QStringLiteral("[\\\\/]")),
-                                              Qt::SkipEmptyParts);
+    // Both separators count. A plain split: every file access maps its path here, and a pattern
+    // would be compiled on every call.
+    const QStringList raw = path.mid(2).replace(QLatin1Char('/'), QLatin1Char('\\'))
+                                .split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     for (const QString &part : raw) {
         if (part == QLatin1String("."))
             continue;

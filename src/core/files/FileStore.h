@@ -57,6 +57,19 @@ public:
     Outcome replace(const QString &path, const QByteArray &bytes);
     Outcome replace(const QString &path, const char *data, qint64 length);
 
+    // One file of a group that is replaced together.
+    struct Replacement
+    {
+        QString path;
+        QByteArray bytes;
+    };
+    // Replaces several files with one round of syncs to the disk instead of one per file: every new
+    // content is written to its temporary file and on the disk before the first file is replaced,
+    // then the files are replaced in the given order, so that a reader sees them change in that
+    // order. After a crash each file is old or new. On a failure nothing is replaced when it comes
+    // before the first replacement, otherwise the files before the failing one are.
+    Outcome replaceAll(const QList<Replacement> &files);
+
     // Text files in the code page, CR LF on write, CR LF or LF on read.
     Expected<QStringList> readLines(const QString &path) const;
     Outcome replaceLines(const QString &path, const QStringList &lines);

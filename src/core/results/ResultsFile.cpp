@@ -3,6 +3,8 @@
 #include "core/files/FileStore.h"
 #include "core/files/SettingFiles.h"
 
+#include <cstring>
+
 namespace orvex::ResultsFile {
 
 QString pathFor(const QString &resultsBaseName)
@@ -10,18 +12,39 @@ QString pathFor(const QString &resultsBaseName)
     return Dirs::clientDataFile(resultsBaseName, QStringLiteral(".scp"));
 }
 
+namespace {
+
+Outcome checkSize(qint64 size, const QString &path)
+{
+    if (size < VysledkyklientSc::RecordSize)
+        return Error{Problem::ResultsDamaged, path, QStringLiteral("%1 B / %2 B").arg(size).arg(VysledkyklientSc::RecordSize)};
+    return std::nullopt;
+}
+
+} // namespace
+
 Expected<Found> read(const FileStore &files, const QString &path, VysledkyklientSc &record)
 {
     const qint64 size = files.size(path);
     if (size < 0)
         return Found::Missing;
-    if (size < VysledkyklientSc::RecordSize)
-        return Error{Problem::ResultsDamaged, path, QStringLiteral("%1 B / %2 B").arg(size).arg(VysledkyklientSc::RecordSize)};
+    if (const Outcome damaged = checkSize(size, path))
+        return *damaged;
     // Into a fresh buffer that replaces the record only when complete, so a read that fails part-way
     // (an I/O error, or the file cut meanwhile) leaves the record as it was.
     VysledkyklientSc fresh(VysledkyklientSc::NoInit);
     if (const auto failed = files.readInto(path, fresh.bytes(), VysledkyklientSc::RecordSize))
         return Error{Problem::ResultsUnreadable, path, failed->detail, failed->fault};
+    record.swap(fresh);
+    return Found::Read;
+}
+
+Expected<Found> read(QByteArrayView bytes, const QString &path, VysledkyklientSc &record)
+{
+    if (const Outcome damaged = checkSize(bytes.size(), path))
+        return *damaged;
+    VysledkyklientSc fresh(VysledkyklientSc::NoInit);
+    std::memcpy(fresh.bytes(), bytes.data(), size_t(VysledkyklientSc::RecordSize));
     record.swap(fresh);
     return Found::Read;
 }

@@ -3,6 +3,7 @@
 #include "ResultsRecord.h"
 #include "core/platform/Error.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -23,6 +24,8 @@ enum class Found { Read, Missing };
 // error it keeps what it held, and a damaged or unreadable file must not be written over, since
 // it may still hold the client's measurements.
 Expected<Found> read(const FileStore &files, const QString &path, VysledkyklientSc &record);
+// The same for the file's bytes already in memory (path only names the file in an error).
+Expected<Found> read(QByteArrayView bytes, const QString &path, VysledkyklientSc &record);
 
 // Replaces the file with the record, atomically.
 Outcome write(FileStore &files, const QString &path, const VysledkyklientSc &record);

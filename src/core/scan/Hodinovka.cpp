@@ -61,7 +61,7 @@ Expected<QList<Hodinovka>> HodinovkaRegister::read() const
     return records;
 }
 
-Outcome HodinovkaRegister::append(const Hodinovka &record)
+Expected<QByteArray> HodinovkaRegister::withRecord(const Hodinovka &record) const
 {
     QByteArray out;
     if (m_files.exists(m_path)) {
@@ -71,7 +71,7 @@ Outcome HodinovkaRegister::append(const Hodinovka &record)
         out = *bytes;
     }
     out += record.encode();
-    return m_files.replace(m_path, out);
+    return out;
 }
 
 } // namespace orvex

@@ -32,8 +32,8 @@ public:
 
     // The records; an empty list for a missing file.
     Expected<QList<Hodinovka>> read() const;
-    // Appends one record: the file is rewritten whole with its bytes as they are plus the record.
-    Outcome append(const Hodinovka &record);
+    // The file's bytes as they are plus one record: what the file is rewritten with to append it.
+    Expected<QByteArray> withRecord(const Hodinovka &record) const;
 
 private:
     FileStore &m_files;

@@ -96,11 +96,18 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, Vysledkykli
     };
     m_services.random.seed(quint64(m_services.clock.now().toMSecsSinceEpoch()));
 
+    // The registers' changes are written together, with one round of syncs to the disk, before the
+    // measurement.
+    QList<FileStore::Replacement> registerWrites;
+    const Hodinovka scan{identity, now};
+
     // Fresh-scan rule.
     const auto fresh = ScanRules::freshScan(state->fresh, identity, now);
     if (fresh.deleneztri) {
-        if (auto failed = registers.freshRegister().append({identity, now}))
-            return stop(*failed);
+        const auto freshRecords = registers.freshRegister().withRecord(scan);
+        if (!freshRecords)
+            return stop(freshRecords.error());
+        registerWrites.append({registers.freshRegister().path(), *freshRecords});
     }
     m_observer.step(QStringLiteral("Check 3 Day"));
 
@@ -116,21 +123,26 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, Vysledkykli
         }
         waits.shortWait();
     }
-    if (!registers.dayExists()) {
-        if (auto failed = registers.startDay(today))
-            return stop(*failed);
+    const bool newDay = !registers.dayExists();
+    if (newDay) {
         m_observer.step(QStringLiteral("Nov Dt Hod"));
         trace(traceOn, QStringLiteral("3 Nov Dt Hod"));
     }
 
-    // Repeat-gap rule. A register started above is empty, like state->today then.
+    // Repeat-gap rule. The register of a new day is empty, like state->today then.
     bool delenezhod = true; // "longer than an hour": the scan is accepted
-    if (registers.dayExists() && registers.dayRegisterExists())
+    if (!newDay && registers.dayRegisterExists())
         delenezhod = ScanRules::repeatGapPassed(state->today, identity, now, overrides->KolikHOD);
-    if (delenezhod) {
-        if (auto failed = registers.dayRegister().append({identity, now}))
-            return stop(*failed);
+    if (newDay) {
+        registerWrites.append(registers.dayStart(today, scan.encode()));
+    } else if (delenezhod) {
+        const auto dayRecords = registers.dayRegister().withRecord(scan);
+        if (!dayRecords)
+            return stop(dayRecords.error());
+        registerWrites.append({registers.dayRegister().path(), *dayRecords});
     }
+    if (auto failed = files.replaceAll(registerWrites))
+        return stop(*failed);
     m_observer.step(QStringLiteral("Check Hod"));
     waits.shortWait();
 

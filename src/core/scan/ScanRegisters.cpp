@@ -2,6 +2,7 @@
 
 #include "core/text/DateTimeValue.h"
 #include "core/text/LocaleFormat.h"
+#include "core/files/CodePage.h"
 #include "core/files/SettingFiles.h"
 #include "core/text/TextHelpers.h"
 
@@ -67,16 +68,14 @@ Outcome ScanRegisters::clearDay()
     return {};
 }
 
-Outcome ScanRegisters::startDay(double today)
+QList<FileStore::Replacement> ScanRegisters::dayStart(double today, const QByteArray &records) const
 {
-    char day[DaySize];
-    qToLittleEndian(today, day);
+    QByteArray day(DaySize, Qt::Uninitialized);
+    qToLittleEndian(today, day.data());
     const QString text = TextHelpers::FAZmenaFormat(LocaleFormat::shortDate(DateTimeValue::toDateTime(today).date()));
-    if (auto failed = m_files.replace(Setting::RegisterDay.path, day, DaySize))
-        return failed;
-    if (auto failed = m_files.replace(Setting::DayScanRegister.path, QByteArray()))
-        return failed;
-    return m_files.replaceLines(Setting::RegisterDayText.path, {text});
+    return {{Setting::RegisterDay.path, day},
+            {Setting::DayScanRegister.path, records},
+            {Setting::RegisterDayText.path, CodePage::encodeLines({text})}};
 }
 
 } // namespace orvex

@@ -31,9 +31,9 @@ public:
     bool dayRegisterExists() const;
     // Removes the three files of the day register (a new day begins).
     Outcome clearDay();
-    // The day file, an empty scan register and the day text. Each write is complete when it returns,
-    // so the files are visible at once.
-    Outcome startDay(double today);
+    // The files of a new day: the day file, the scan register holding the records given (bytes of
+    // Hodinovka records) and the day text, in this order.
+    QList<FileStore::Replacement> dayStart(double today, const QByteArray &records) const;
 
 private:
     FileStore &m_files;

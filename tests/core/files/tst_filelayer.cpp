@@ -22,6 +22,9 @@ private slots:
     void staleTemporaryOfOursIsRemoved();
     void refusedWriteLeavesTheFileAsItWas_data();
     void refusedWriteLeavesTheFileAsItWas();
+    void groupReplacesEveryFileKeepingPermissions();
+    void groupFailureBeforeTheFirstReplacementChangesNothing();
+    void groupFailureMidwayKeepsTheFilesBefore();
     void settingKindsAndDefaults();
     void freshMachineDefaults();
     void damagedValueReportedOnceAndDefaultUsed_data();
@@ -41,6 +44,8 @@ void TestFileLayer::codePageRoundTrip_data()
     QTest::newRow("german") << "Müller" << QByteArray("M\xfcller") << "Müller";
     QTest::newRow("not in the code page") << "Юрий €x" << QByteArray("???? \x80x") << "???? €x";
     QTest::newRow("cjk") << "名x" << QByteArray("?x") << "?x";
+    QTest::newRow("surrogate pair") << "\U0001F600x" << QByteArray("?x") << "?x";
+    QTest::newRow("lone surrogate") << QString(QChar(0xDC00)) + "x" << QByteArray("?x") << "?x";
 }
 
 void TestFileLayer::codePageRoundTrip()
@@ -167,6 +172,58 @@ void TestFileLayer::refusedWriteLeavesTheFileAsItWas()
     QCOMPARE(notCreated->what, Problem::DirectoryUncreatable);
     QCOMPARE(notCreated->fault, fault);
     QVERIFY(!env.files().exists("C:\\DuzIdUzu9\\Sub"));
+}
+
+void TestFileLayer::groupReplacesEveryFileKeepingPermissions()
+{
+    test::TestEnvironment env;
+    const QString kept = "C:\\DuzIdUzu9\\kept.txt";
+    const QString single = "C:\\DuzIdUzu9\\single.txt";
+    env.put(kept, "old");
+    QFile::setPermissions(env.files().nativePath(kept), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    const QFile::Permissions keptPermissions = QFile::permissions(env.files().nativePath(kept));
+    QVERIFY(!env.files().replace(single, QByteArray("one")));
+    QVERIFY(!env.files().makePath("C:\\Other"));
+    QVERIFY(!env.files().replaceAll({{kept, "new"}, {"C:\\DuzIdUzu9\\a.txt", "a"}, {"C:\\Other\\b.txt", "b"}}));
+    QCOMPARE(env.get(kept), QByteArray("new"));
+    QCOMPARE(env.get("C:\\DuzIdUzu9\\a.txt"), QByteArray("a"));
+    QCOMPARE(env.get("C:\\Other\\b.txt"), QByteArray("b"));
+    QCOMPARE(env.files().fileNames("C:\\DuzIdUzu9"), QStringList({"a.txt", "kept.txt", "single.txt"}));
+    // A replaced file keeps its permissions; a new one gets those of a single new file.
+    QCOMPARE(QFile::permissions(env.files().nativePath(kept)), keptPermissions);
+    QCOMPARE(QFile::permissions(env.files().nativePath("C:\\DuzIdUzu9\\a.txt")),
+             QFile::permissions(env.files().nativePath(single)));
+}
+
+void TestFileLayer::groupFailureBeforeTheFirstReplacementChangesNothing()
+{
+    test::TestEnvironment env;
+    const QString kept = "C:\\DuzIdUzu9\\kept.txt";
+    env.put(kept, "old");
+    const Outcome failed = env.files().replaceAll({{kept, "new"}, {"C:\\Nowhere\\x.bin", "x"}});
+    QVERIFY(failed);
+    QCOMPARE(failed->what, Problem::FileUnwritable);
+    QCOMPARE(failed->path, QString("C:\\Nowhere\\x.bin"));
+    QVERIFY(!failed->detail.isEmpty());
+    QCOMPARE(env.get(kept), QByteArray("old"));
+    QCOMPARE(env.files().fileNames("C:\\DuzIdUzu9"), QStringList({"kept.txt"}));
+}
+
+void TestFileLayer::groupFailureMidwayKeepsTheFilesBefore()
+{
+    test::TestEnvironment env;
+    const QString first = "C:\\DuzIdUzu9\\first.txt";
+    const QString blocked = "C:\\DuzIdUzu9\\blocked.txt";
+    const QString last = "C:\\DuzIdUzu9\\last.txt";
+    env.put(blocked + "\\inside", {}); // a directory where the file should go
+    env.put(last, "old");
+    const Outcome failed = env.files().replaceAll({{first, "1"}, {blocked, "2"}, {last, "3"}});
+    QVERIFY(failed);
+    QCOMPARE(failed->path, blocked);
+    QCOMPARE(env.get(first), QByteArray("1"));
+    QVERIFY(env.files().isDir(blocked));
+    QCOMPARE(env.get(last), QByteArray("old"));
+    QCOMPARE(env.files().fileNames("C:\\DuzIdUzu9"), QStringList({"first.txt", "last.txt"}));
 }
 
 void TestFileLayer::settingKindsAndDefaults()

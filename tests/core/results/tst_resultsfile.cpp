@@ -73,6 +73,9 @@ void TestResultsFile::longerFileReadsTheFirstRecordAndIsCutByTheNextWrite()
     VysledkyklientSc record;
     QCOMPARE(*ResultsFile::read(env.files(), ResultsPath, record), Found::Read);
     QCOMPARE(recordBytes(record), recordBytes(sample));
+    VysledkyklientSc fromMemory;
+    QCOMPARE(*ResultsFile::read(env.get(ResultsPath), ResultsPath, fromMemory), Found::Read);
+    QCOMPARE(recordBytes(fromMemory), recordBytes(sample));
 
     QVERIFY(!ResultsFile::write(env.files(), ResultsPath, record));
     QCOMPARE(env.get(ResultsPath), recordBytes(sample));
@@ -108,6 +111,12 @@ void TestResultsFile::shortFileIsDamagedAndKept()
     QCOMPARE(result.error().detail, QStringLiteral("%1 B / 2444128 B").arg(size));
     QCOMPARE(recordBytes(record), before);
     QCOMPARE(env.get(ResultsPath), damaged);
+
+    // The same bytes from memory give the same answer.
+    const auto fromMemory = ResultsFile::read(damaged, ResultsPath, record);
+    QVERIFY(!fromMemory);
+    QCOMPARE(fromMemory.error().detail, result.error().detail);
+    QCOMPARE(recordBytes(record), before);
 }
 
 void TestResultsFile::missingFile()
