@@ -7,6 +7,7 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
 
 namespace orvex::CodePage {
 
@@ -29,10 +30,14 @@ DecodeTable decodeTable(const QString &codePage)
     return characters;
 }
 
+// Each character's byte, looked up through the converter once (stored + 1; 0: not looked up yet).
+using EncodeCache = std::array<std::atomic<quint16>, 0x10000>;
+
 struct Current
 {
     QString name;
     DecodeTable table;
+    std::shared_ptr<EncodeCache> bytes = std::make_shared<EncodeCache>();
 };
 
 Current &current()
@@ -72,12 +77,10 @@ char convertOne(char16_t c)
 }
 
 // Opening a converter costs far more than the text it converts, so each character goes through it
-// once and its byte is kept (stored + 1; 0 means not looked up yet). Threads racing on an entry
-// store the same byte.
+// once per code page and its byte is kept. Threads racing on an entry store the same byte.
 char byteOf(char16_t c)
 {
-    static std::array<std::atomic<quint16>, 0x10000> bytes{};
-    std::atomic<quint16> &known = bytes[c];
+    std::atomic<quint16> &known = (*current().bytes)[c];
     quint16 stored = known.load(std::memory_order_relaxed);
     if (stored == 0) {
         stored = quint16(quint8(convertOne(c))) + 1;
