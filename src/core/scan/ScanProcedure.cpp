@@ -111,19 +111,19 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, Vysledkykli
     }
     m_observer.step(QStringLiteral("Check 3 Day"));
 
-    // The scan register belongs to one day.
+    // The scan register belongs to one day. Another day's files are replaced by today's with the
+    // other registers below, never deleted first: on a full disk they would be lost.
+    bool newDay = !registers.dayExists();
     if (state->day) {
         trace(traceOn, QStringLiteral("1 Kontrola ")
                            + LocaleFormat::shortDate(DateTimeValue::toDateTime(*state->day).date()));
         if (*state->day != today) {
-            if (auto failed = registers.clearDay())
-                return stop(*failed);
+            newDay = true;
             m_observer.step(QStringLiteral("X DtHod"));
             trace(traceOn, QStringLiteral("2 Smaz X DtHod"));
         }
         waits.shortWait();
     }
-    const bool newDay = !registers.dayExists();
     if (newDay) {
         m_observer.step(QStringLiteral("Nov Dt Hod"));
         trace(traceOn, QStringLiteral("3 Nov Dt Hod"));

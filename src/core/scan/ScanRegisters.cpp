@@ -59,15 +59,6 @@ bool ScanRegisters::dayRegisterExists() const
     return m_files.exists(Setting::DayScanRegister.path);
 }
 
-Outcome ScanRegisters::clearDay()
-{
-    for (const QString &path : {Setting::RegisterDayText.path, Setting::RegisterDay.path, Setting::DayScanRegister.path}) {
-        if (auto failed = m_files.erase(path))
-            return failed;
-    }
-    return {};
-}
-
 QList<FileStore::Replacement> ScanRegisters::dayStart(double today, const QByteArray &records) const
 {
     QByteArray day(DaySize, Qt::Uninitialized);

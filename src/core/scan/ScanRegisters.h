@@ -29,8 +29,6 @@ public:
 
     bool dayExists() const;
     bool dayRegisterExists() const;
-    // Removes the three files of the day register (a new day begins).
-    Outcome clearDay();
     // The files of a new day: the day file, the scan register holding the records given (bytes of
     // Hodinovka records) and the day text, in this order.
     QList<FileStore::Replacement> dayStart(double today, const QByteArray &records) const;

@@ -319,7 +319,7 @@ void TestExportProcedure::unreadableSummaryIsLeftAlone()
     QCOMPARE(result.error->what, Problem::FileUnreadable);
     QCOMPARE(result.error->path, f.summaryPath());
     QVERIFY(f.env.files().isDir(f.summaryPath()));
-    QVERIFY(f.env.files().exists(f.scanPath())); // written before the summary, the last step
+    QVERIFY(!f.env.files().exists(f.scanPath())); // every file waits until the summary could be read
 }
 
 // An export that stops on a file error adds no summary entry, wherever it stops: the complete export
