@@ -285,6 +285,9 @@ Expected<Manifest> write(FileStore &files, const Clock &clock, const QString &ar
         return unwritable(zipErrorText(zip_get_error(archive.get())));
     }
     archive.release(); // closed
+    // A backup is only worth its name once it is on the disk, not in the system's cache.
+    if (Outcome failed = files.flushToDisk(archivePath))
+        return *failed;
     if (Outcome failed = BackupReminder::recordBackup(files, manifest.created.date()))
         return *failed;
     return manifest;

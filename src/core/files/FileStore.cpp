@@ -351,6 +351,22 @@ Outcome FileStore::replaceFrom(const QString &path, const ChunkSource &source)
     return {};
 }
 
+Outcome FileStore::flushToDisk(const QString &path)
+{
+    const QString native = nativePath(path);
+    for (const QString &entry : {native, QFileInfo(native).absolutePath()}) {
+        const int descriptor = ::open(encoded(entry).constData(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            return systemFailure(Problem::FileUnwritable, path, errno);
+        const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL;
+        const int error = errno;
+        ::close(descriptor);
+        if (!synced)
+            return systemFailure(Problem::FileUnwritable, path, error);
+    }
+    return {};
+}
+
 Outcome FileStore::rename(const QString &from, const QString &to)
 {
     const QString target = nativePath(to);

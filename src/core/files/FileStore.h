@@ -96,6 +96,9 @@ public:
     using ChunkSource = std::function<Expected<qint64>(char **chunk)>;
     Outcome replaceFrom(const QString &path, const ChunkSource &source);
 
+    // Puts a file that a library wrote itself, and its name, on the disk, as the layer's own saves are.
+    Outcome flushToDisk(const QString &path);
+
     // Renames a file or directory within its file system; `to` must not exist.
     Outcome rename(const QString &from, const QString &to);
     // Removes a directory with everything in it; a missing directory is no error.
