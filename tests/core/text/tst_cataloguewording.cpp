@@ -1,5 +1,6 @@
 #include "core/text/Catalogue.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 using orvex::Catalogue;
@@ -83,11 +84,11 @@ void TestCatalogueWording::phrases()
 void TestCatalogueWording::ownTextsUseOneTermPerConcept_data()
 {
     QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("avoided"); // the other name of a concept whose term is chosen
+    QTest::addColumn<QString>("avoided"); // the other name of a concept whose term is chosen (a pattern)
     QTest::newRow("cs folder") << int(Czech) << QStringLiteral("adresář");
     QTest::newRow("cs client register") << int(Czech) << QStringLiteral("registr klient");
     QTest::newRow("de pathogen") << int(German) << QStringLiteral("Pathogen");
-    QTest::newRow("de folder") << int(German) << QStringLiteral("verzeichnis");
+    QTest::newRow("de folder") << int(German) << QStringLiteral("(?<!inhalts)verzeichnis"); // a manifest is one
     QTest::newRow("de scan") << int(German) << QStringLiteral("Messempfindlichkeit");
     QTest::newRow("sv folder") << int(Swedish) << QStringLiteral("katalog");
     QTest::newRow("ru entries as elements") << int(Russian) << QStringLiteral("элемент");
@@ -108,7 +109,8 @@ void TestCatalogueWording::ownTextsUseOneTermPerConcept()
         if (index < OwnMessagesFrom)
             continue;
         const QString own = text(index, language);
-        QVERIFY2(!own.contains(avoided, Qt::CaseInsensitive), qPrintable(QString::number(index) + ": " + own));
+        QVERIFY2(!own.contains(QRegularExpression(avoided, QRegularExpression::CaseInsensitiveOption)),
+                 qPrintable(QString::number(index) + ": " + own));
     }
 }
 
