@@ -22,6 +22,11 @@ void request(const QStringList &arguments)
     requested() = arguments;
 }
 
+bool isRequested()
+{
+    return requested().has_value();
+}
+
 bool startIfRequested()
 {
     if (!requested())

@@ -8,6 +8,9 @@ namespace orvex::ProgramRestart {
 // two never work on the same files at once.
 void request(const QStringList &arguments);
 
+// Whether a restart was asked for in this run.
+bool isRequested();
+
 // After the windows are gone: starts the program when a restart was asked for. False when it was
 // asked for and could not be started.
 bool startIfRequested();

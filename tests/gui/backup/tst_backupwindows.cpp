@@ -4,8 +4,10 @@
 #include "support/WindowsFixture.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/widgets/GlassButton.h"
+#include "ui/windows/ProgramRestart.h"
 
 #include <QSpinBox>
+
 #include <QtTest>
 
 using namespace orvex;
@@ -96,7 +98,7 @@ void TestBackupWindows::restoreOnlyOnAnExplicitYesThenRestart()
     QVERIFY(summary.contains(Dirs::Data));
     QVERIFY(summary.contains(Dirs::Data + QStringLiteral("-before-restore-")));
     QCOMPARE(snapshot(f.env, Dirs::ClientData), damaged);
-    QVERIFY(!f.windows().restartRequested());
+    QVERIFY(!ProgramRestart::isRequested());
     QCOMPARE(f.terminations, 0);
 
     // Yes: the backup is in use, and the program starts again to read it.
@@ -104,7 +106,7 @@ void TestBackupWindows::restoreOnlyOnAnExplicitYesThenRestart()
     f.env.dialogs.answers << true;
     QVERIFY(f.press("RestorePractice"));
     QCOMPARE(snapshot(f.env, Dirs::ClientData), backedUp);
-    QVERIFY(f.windows().restartRequested());
+    QVERIFY(ProgramRestart::isRequested());
     QCOMPARE(f.terminations, 1);
 }
 

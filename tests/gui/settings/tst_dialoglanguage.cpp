@@ -92,7 +92,7 @@ void TestDialogLanguage::standardButtonsSpeakTheLanguage()
 
         // The box the user answers.
         const Look look;
-        QtDialogs dialogs{DriveMap(QDir::tempPath()), look};
+        QtDialogs dialogs{DriveMap(QDir::tempPath()), look, LocationEnvironment::fromSystem({})};
         QStringList captions;
         answerNoWhenShown(&captions);
         QVERIFY(!dialogs.question(QStringLiteral("?")));
@@ -127,7 +127,7 @@ void TestDialogLanguage::fileDialogSpeaksTheLanguage()
     QTemporaryDir root;
     const QtTranslations translations(language);
     const Look look;
-    QtDialogs dialogs{DriveMap(root.path()), look};
+    QtDialogs dialogs{DriveMap(root.path()), look, LocationEnvironment::fromSystem({})};
     QStringList shown;
     cancelFileDialogWhenShown(&shown);
     QVERIFY(dialogs.openFile(QStringLiteral("C:\\"), QStringLiteral("*.txt")).isEmpty());
