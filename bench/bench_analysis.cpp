@@ -20,7 +20,7 @@
 
 namespace {
 
-using orvex::VysledkyklientSc;
+using orvex::ResultsRecord;
 
 const QSize WindowSize(1245, 628);
 const QSize GraphSize(1245, 307);
@@ -28,24 +28,24 @@ constexpr int Measurements = 70;
 constexpr int Outputs = 50;
 
 // Every slot measured, strengths as a scan spreads them, and an output list on the newest.
-void fillClient(VysledkyklientSc &record, orvex::RandomSource &random)
+void fillClient(ResultsRecord &record, orvex::RandomSource &random)
 {
     record.makeEmpty(46000.0);
     for (int slot = 1; slot <= Measurements; ++slot) {
         record.writeStandardCodes(slot);
-        for (int b = 1; b <= VysledkyklientSc::Bands; ++b) {
-            for (int row = 1; row <= VysledkyklientSc::BandCounts[b - 1]; ++row)
+        for (int b = 1; b <= ResultsRecord::Bands; ++b) {
+            for (int row = 1; row <= ResultsRecord::BandCounts[b - 1]; ++row)
                 record.band(b, slot, row, 2) = quint16(random.below(96));
         }
         record.date(slot) = 46090.0 - slot;
     }
-    record.aktt(1, 1) = Measurements;
+    record.selection(1, 1) = Measurements;
     for (int i = 1; i <= Outputs; ++i) {
         record.out(1, i, 1) = 7.83 * i;
         record.out(1, i, 2) = 85;
         record.out(1, i, 3) = 5;
     }
-    record.out(1, VysledkyklientSc::OutCountRow, 1) = Outputs;
+    record.out(1, ResultsRecord::OutCountRow, 1) = Outputs;
 }
 
 void BM_AnalysisStart(benchmark::State &state)
@@ -57,13 +57,13 @@ void BM_AnalysisStart(benchmark::State &state)
     const QString path = orvex::ResultsFile::pathFor(QStringLiteral("197503051"));
     fillClient(client.recordForUpdate(), env.random);
     env.put(path, {});
-    if (orvex::ResultsFile::write(env.files(), path, client.KlientdataSc())) {
+    if (orvex::ResultsFile::write(env.files(), path, client.resultsRecord())) {
         state.SkipWithError("the results file cannot be written");
         return;
     }
     client.setResultsPath(path);
     for (auto _ : state)
-        windows.main().GrafEditClick();
+        windows.main().openAnalysis();
 }
 BENCHMARK(BM_AnalysisStart)->Unit(benchmark::kMillisecond);
 
@@ -72,7 +72,7 @@ void BM_AnalysisStartFloor(benchmark::State &state)
 {
     orvex::test::TestEnvironment env;
     const QByteArray native = QFile::encodeName(env.root() + QStringLiteral("/record.scp"));
-    const std::vector<char> bytes(VysledkyklientSc::RecordSize, '\x01');
+    const std::vector<char> bytes(ResultsRecord::RecordSize, '\x01');
     QImage surface(WindowSize, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter(&surface).fillRect(surface.rect(), Qt::lightGray);
@@ -92,7 +92,7 @@ BENCHMARK(BM_AnalysisStartFloor)->Unit(benchmark::kMillisecond);
 void BM_GraphRepaint(benchmark::State &state)
 {
     orvex::test::TestEnvironment env;
-    VysledkyklientSc record;
+    ResultsRecord record;
     fillClient(record, env.random);
     orvex::GraphView graph;
     graph.resize(GraphSize);

@@ -13,7 +13,7 @@
 
 namespace {
 
-using orvex::VysledkyklientSc;
+using orvex::ResultsRecord;
 
 // One drive root for the whole run, prepared outside the timed loops.
 struct ClientFiles
@@ -37,18 +37,18 @@ struct ClientFiles
         env.put(recordPath, {});
         orvex::writeClientRecord(env.files(), recordPath, client);
 
-        VysledkyklientSc results;
+        ResultsRecord results;
         results.makeEmpty(46000.0);
         for (int slot = 1; slot <= 30; ++slot) {
             results.writeStandardCodes(slot);
             results.writeBandCounts(slot);
-            for (int b = 1; b <= VysledkyklientSc::Bands; ++b) {
-                for (int row = 2; row <= VysledkyklientSc::BandCounts[b - 1]; ++row)
+            for (int b = 1; b <= ResultsRecord::Bands; ++b) {
+                for (int row = 2; row <= ResultsRecord::BandCounts[b - 1]; ++row)
                     results.band(b, slot, row, 2) = quint16(env.random.below(96));
             }
             results.date(slot) = 46090.0 - slot;
         }
-        results.aktt(1, 1) = 30;
+        results.selection(1, 1) = 30;
         resultsPath = orvex::ResultsFile::pathFor(client.resultsBaseName);
         env.put(resultsPath, {});
         orvex::ResultsFile::write(env.files(), resultsPath, results);
@@ -65,7 +65,7 @@ void BM_ClientRead(benchmark::State &state)
 {
     const orvex::FileStore &files = clientFiles().env.files();
     const QString recordPath = clientFiles().recordPath;
-    VysledkyklientSc record;
+    ResultsRecord record;
     for (auto _ : state) {
         const auto client = orvex::readClientRecord(files, recordPath);
         const auto result = orvex::ResultsFile::read(files, orvex::ResultsFile::pathFor(client->resultsBaseName),
@@ -83,7 +83,7 @@ BENCHMARK(BM_ClientRead);
 void BM_RawRead2444128(benchmark::State &state)
 {
     const QByteArray native = QFile::encodeName(clientFiles().env.files().nativePath(clientFiles().resultsPath));
-    std::vector<char> buffer(VysledkyklientSc::RecordSize);
+    std::vector<char> buffer(ResultsRecord::RecordSize);
     for (auto _ : state) {
         if (posixRead(native.constData(), buffer) != buffer.size()) {
             state.SkipWithError("the results file was not read");

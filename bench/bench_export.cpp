@@ -18,7 +18,7 @@
 
 namespace {
 
-using orvex::VysledkyklientSc;
+using orvex::ResultsRecord;
 
 const QString ProgramDir = QStringLiteral("C:\\OrvexTherapy\\Program");
 const QString ProtocolDir = QStringLiteral("C:\\OrvexTherapy\\Protocol");
@@ -32,7 +32,7 @@ public:
 struct ExportBench
 {
     orvex::test::TestEnvironment env;
-    VysledkyklientSc record;
+    ResultsRecord record;
     orvex::ExportRequest request;
     NoTrace trace;
     QString summaryPath = ProtocolDir + QStringLiteral("\\Nováková Jana 05031975 Scan SUMA.txt");
@@ -43,30 +43,30 @@ struct ExportBench
              {orvex::Setting::ExportZentar, orvex::Setting::ExportDrellix, orvex::Setting::ProtocolSummary})
             env.putFlag(on.path);
         record.makeEmpty(46000.0);
-        record.aktt(1, 1) = 1;
-        for (int i = 1; i <= VysledkyklientSc::MaxOutputs; ++i) {
+        record.selection(1, 1) = 1;
+        for (int i = 1; i <= ResultsRecord::MaxOutputs; ++i) {
             record.out(1, i, 1) = 7.83 * i * i;
             record.out(1, i, 2) = 85;
             record.out(1, i, 3) = 5;
         }
-        record.out(1, VysledkyklientSc::OutCountRow, 1) = VysledkyklientSc::MaxOutputs;
-        request.PRSAdresaData = orvex::ResultsFile::pathFor(QStringLiteral("197503051"));
-        env.put(request.PRSAdresaData, {});
-        orvex::ResultsFile::write(env.files(), request.PRSAdresaData, record);
-        request.PRSAdresaAkt = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Nováková Jana 05031975.txt");
-        request.AdresaAkt = QStringLiteral("Nováková Jana 05031975");
-        request.PodadrJm = QStringLiteral("Nováková Jana 1975");
-        request.ExportFr = QStringLiteral("FNovJ");
+        record.out(1, ResultsRecord::OutCountRow, 1) = ResultsRecord::MaxOutputs;
+        request.resultsPath = orvex::ResultsFile::pathFor(QStringLiteral("197503051"));
+        env.put(request.resultsPath, {});
+        orvex::ResultsFile::write(env.files(), request.resultsPath, record);
+        request.recordPath = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Nováková Jana 05031975.txt");
+        request.recordBaseName = QStringLiteral("Nováková Jana 05031975");
+        request.exportSubdir = QStringLiteral("Nováková Jana 1975");
+        request.exportPrefix = QStringLiteral("FNovJ");
         request.client = {QStringLiteral("Jana"), QStringLiteral("Nováková"), QString(), QStringLiteral("05"),
                           QStringLiteral("03"), QStringLiteral("1975"), QStringLiteral("Dlouhá 12"), QString(),
                           QString(), QString(), QString(), QString()};
         request.captions = {QStringLiteral("Birthdate: "), QStringLiteral("Date: "), QStringLiteral("Oweral time: "),
                             QStringLiteral(" min."), QStringLiteral("Protocol:"), QStringLiteral("Number of findings:"),
                             QStringLiteral("Frequency:")};
-        request.Celkovytime = QStringLiteral("1000");
-        request.CekTimeOut = 1000;
-        request.pricist = 2;
-        request.PlusRife = 3;
+        request.totalTimeText = QStringLiteral("1000");
+        request.outputMinutes = 1000;
+        request.plusMinutes = 2;
+        request.exportMinutes = 3;
     }
 
     bool exportOnce()

@@ -13,23 +13,23 @@
 
 namespace {
 
-using orvex::VysledkyklientSc;
+using orvex::ResultsRecord;
 
 // One measurement with every strength set and an output list of 200 entries.
-void fillMeasurement(VysledkyklientSc &record, orvex::RandomSource &random, double now)
+void fillMeasurement(ResultsRecord &record, orvex::RandomSource &random, double now)
 {
     record.makeEmpty(now);
-    record.aktt(1, 1) = 1;
-    for (int b = 1; b <= VysledkyklientSc::Bands; ++b) {
-        for (int row = 1; row <= VysledkyklientSc::BandCounts[b - 1]; ++row)
+    record.selection(1, 1) = 1;
+    for (int b = 1; b <= ResultsRecord::Bands; ++b) {
+        for (int row = 1; row <= ResultsRecord::BandCounts[b - 1]; ++row)
             record.band(b, 1, row, 2) = quint16(random.below(96));
     }
-    for (int i = 1; i <= VysledkyklientSc::MaxOutputs; ++i) {
+    for (int i = 1; i <= ResultsRecord::MaxOutputs; ++i) {
         record.out(1, i, 1) = 7.83 * i;
         record.out(1, i, 2) = 85;
         record.out(1, i, 3) = 5;
     }
-    record.out(1, VysledkyklientSc::OutCountRow, 1) = VysledkyklientSc::MaxOutputs;
+    record.out(1, ResultsRecord::OutCountRow, 1) = ResultsRecord::MaxOutputs;
 }
 
 void BM_ListRefresh(benchmark::State &state)
@@ -41,13 +41,13 @@ void BM_ListRefresh(benchmark::State &state)
     orvex::ProgramWindows windows(env.context(), look, client);
     const QString path = orvex::ResultsFile::pathFor(QStringLiteral("197503051"));
     fillMeasurement(client.recordForUpdate(), env.random, orvex::DateTimeValue::fromDateTime(env.clock.now()));
-    if (orvex::ResultsFile::write(env.files(), path, client.KlientdataSc())) {
+    if (orvex::ResultsFile::write(env.files(), path, client.resultsRecord())) {
         state.SkipWithError("the results file cannot be written");
         return;
     }
     client.setResultsPath(path);
     for (auto _ : state)
-        windows.main().ZapsatFrClick();
+        windows.main().fillResultLists();
 }
 
 } // namespace

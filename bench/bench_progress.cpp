@@ -13,7 +13,7 @@
 
 namespace {
 
-using orvex::VysledkyklientSc;
+using orvex::ResultsRecord;
 namespace Progress = orvex::Progress;
 namespace ProgressGeometry = orvex::ProgressGeometry;
 
@@ -23,23 +23,23 @@ const QSize MinutesSize(760, 140);
 const QSize StrengthSize(760, 210);
 
 // 70 measurements a week apart with strengths all over the scale and full output lists.
-void fill(VysledkyklientSc &record)
+void fill(ResultsRecord &record)
 {
     record.makeEmpty(46000.5);
-    record.aktt(1, 1) = VysledkyklientSc::Slots;
-    for (int slot = 1; slot <= VysledkyklientSc::Slots; ++slot) {
+    record.selection(1, 1) = ResultsRecord::Slots;
+    for (int slot = 1; slot <= ResultsRecord::Slots; ++slot) {
         record.writeStandardCodes(slot);
-        record.date(slot) = 46000.5 + 7 * (VysledkyklientSc::Slots - slot);
+        record.date(slot) = 46000.5 + 7 * (ResultsRecord::Slots - slot);
         for (int band = 1; band <= 4; ++band) {
-            for (int row = 1; row <= VysledkyklientSc::BandCounts[band - 1]; ++row)
+            for (int row = 1; row <= ResultsRecord::BandCounts[band - 1]; ++row)
                 record.band(band, slot, row, 2) = quint16((row * 37 + band * 11 + slot * 5) % 96);
         }
-        for (int row = 1; row <= VysledkyklientSc::MaxOutputs; ++row) {
+        for (int row = 1; row <= ResultsRecord::MaxOutputs; ++row) {
             record.out(slot, row, 1) = 10.0 * row;
             record.out(slot, row, 2) = 80 + row % 16;
             record.out(slot, row, 3) = 5;
         }
-        record.out(slot, VysledkyklientSc::OutCountRow, 1) = VysledkyklientSc::MaxOutputs;
+        record.out(slot, ResultsRecord::OutCountRow, 1) = ResultsRecord::MaxOutputs;
     }
 }
 
@@ -49,14 +49,14 @@ struct Computed
     QList<Progress::Strength> strengths;
 };
 
-Computed compute(const VysledkyklientSc &record, const Progress::Frequency &frequency)
+Computed compute(const ResultsRecord &record, const Progress::Frequency &frequency)
 {
     return {Progress::measurements(record, Limit), Progress::strengths(record, frequency)};
 }
 
 void BM_ProgressCompute(benchmark::State &state)
 {
-    VysledkyklientSc record;
+    ResultsRecord record;
     fill(record);
     const Progress::Frequency frequency = Progress::fromCode(3, 150);
     for (auto _ : state) {
@@ -72,7 +72,7 @@ BENCHMARK(BM_ProgressCompute)->Unit(benchmark::kMillisecond);
 
 void BM_ProgressPaint(benchmark::State &state)
 {
-    VysledkyklientSc record;
+    ResultsRecord record;
     fill(record);
     const Computed computed = compute(record, Progress::fromCode(3, 150));
     const QList<Progress::Measurement> &measurements = computed.measurements;

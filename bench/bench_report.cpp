@@ -9,19 +9,19 @@ namespace {
 
 void BM_Report(benchmark::State &state)
 {
-    orvex::VysledkyklientSc record;
+    orvex::ResultsRecord record;
     record.makeEmpty(46000.5);
-    record.aktt(1, 1) = 1;
+    record.selection(1, 1) = 1;
     for (int band = 1; band <= 4; ++band) {
-        for (int row = 1; row <= orvex::VysledkyklientSc::BandCounts[band - 1]; ++row)
+        for (int row = 1; row <= orvex::ResultsRecord::BandCounts[band - 1]; ++row)
             record.band(band, 1, row, 2) = quint16((row * 37 + band * 11) % 101);
     }
-    for (int row = 1; row <= orvex::VysledkyklientSc::MaxOutputs; ++row) {
+    for (int row = 1; row <= orvex::ResultsRecord::MaxOutputs; ++row) {
         record.out(1, row, 1) = 10.0 * row;
         record.out(1, row, 2) = 80 + row % 20;
         record.out(1, row, 3) = 5;
     }
-    record.out(1, orvex::VysledkyklientSc::OutCountRow, 1) = orvex::VysledkyklientSc::MaxOutputs;
+    record.out(1, orvex::ResultsRecord::OutCountRow, 1) = orvex::ResultsRecord::MaxOutputs;
     orvex::ReportRequest request;
     request.surname = QStringLiteral("Novakova");
     request.firstName = QStringLiteral("Jana");

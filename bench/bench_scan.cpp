@@ -17,24 +17,24 @@
 
 namespace {
 
-using orvex::VysledkyklientSc;
+using orvex::ResultsRecord;
 
 constexpr int Measurements = 30;
 
 // A record of 30 measurements with every strength set.
-void fillMeasurements(VysledkyklientSc &record, orvex::RandomSource &random)
+void fillMeasurements(ResultsRecord &record, orvex::RandomSource &random)
 {
     record.makeEmpty(46000.0);
     for (int slot = 1; slot <= Measurements; ++slot) {
         record.writeStandardCodes(slot);
         record.writeBandCounts(slot);
-        for (int b = 1; b <= VysledkyklientSc::Bands; ++b) {
-            for (int row = 2; row <= VysledkyklientSc::BandCounts[b - 1]; ++row)
+        for (int b = 1; b <= ResultsRecord::Bands; ++b) {
+            for (int row = 2; row <= ResultsRecord::BandCounts[b - 1]; ++row)
                 record.band(b, slot, row, 2) = quint16(random.below(96));
         }
         record.date(slot) = 46090.0 - slot;
     }
-    record.aktt(1, 1) = Measurements;
+    record.selection(1, 1) = Measurements;
 }
 
 class SilentObserver final : public orvex::ScanObserver
@@ -54,9 +54,9 @@ struct ScanDrive
     ScanDrive()
     {
         env.putFlag(orvex::Setting::FreshScanRegister.path);
-        VysledkyklientSc results;
+        ResultsRecord results;
         fillMeasurements(results, env.random);
-        env.put(resultsPath, QByteArray(results.bytes(), VysledkyklientSc::RecordSize));
+        env.put(resultsPath, QByteArray(results.bytes(), ResultsRecord::RecordSize));
     }
 };
 
@@ -64,9 +64,9 @@ void BM_ScanCompute(benchmark::State &state)
 {
     orvex::MersenneRandom random;
     random.seed(20260310);
-    VysledkyklientSc stored;
+    ResultsRecord stored;
     fillMeasurements(stored, random);
-    VysledkyklientSc record;
+    ResultsRecord record;
     orvex::ScanSlot working;
     for (auto _ : state) {
         const auto constants = orvex::ScanConstants::compute(50, 2);
@@ -83,13 +83,13 @@ void BM_ScanStore(benchmark::State &state)
 {
     ScanDrive drive;
     SilentObserver observer;
-    VysledkyklientSc KlientdataSc;
+    ResultsRecord resultsRecord;
     const orvex::ScanRequest request{QStringLiteral("197503051"), drive.resultsPath, drive.resultsPath, 50};
     for (auto _ : state) {
         // A day later every scan is a fresh one that also starts the day's register.
         drive.env.clock.advanceSeconds(24 * 3600 + 60);
         const orvex::ScanServices services{drive.env.files(), drive.env.waits, drive.env.clock, drive.env.random};
-        const auto outcome = orvex::ScanProcedure(services, observer).run(request, KlientdataSc);
+        const auto outcome = orvex::ScanProcedure(services, observer).run(request, resultsRecord);
         if (!outcome || *outcome != orvex::ScanOutcome::Stored) {
             state.SkipWithError("the scan was not stored");
             break;
@@ -105,7 +105,7 @@ void BM_RawCopy2444128(benchmark::State &state)
     ScanDrive drive;
     const QByteArray from = QFile::encodeName(drive.env.files().nativePath(drive.resultsPath));
     const QByteArray to = QFile::encodeName(drive.env.root() + QStringLiteral("/copy.scp"));
-    std::vector<char> buffer(VysledkyklientSc::RecordSize);
+    std::vector<char> buffer(ResultsRecord::RecordSize);
     for (auto _ : state) {
         const size_t done = posixRead(from.constData(), buffer);
         const int out = ::open(to.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

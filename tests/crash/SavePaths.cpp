@@ -49,27 +49,27 @@ public:
 };
 
 // A scan: the record after a new measurement was drawn into slot 1.
-void fillScanned(VysledkyklientSc &record, int generation)
+void fillScanned(ResultsRecord &record, int generation)
 {
     record.makeEmpty(40000.0 + generation);
-    record.aktt(1, 1) = 1;
-    for (int band = 1; band <= VysledkyklientSc::Bands; ++band) {
-        for (int row = 1; row <= VysledkyklientSc::BandCounts[band - 1]; ++row)
+    record.selection(1, 1) = 1;
+    for (int band = 1; band <= ResultsRecord::Bands; ++band) {
+        for (int row = 1; row <= ResultsRecord::BandCounts[band - 1]; ++row)
             record.band(band, 1, row, 2) = quint16((row * 7 + band * 13 + generation * 31) % 101);
     }
 }
 
 // The analysis window's output list: entries with minutes, saved with the whole record.
-void fillComposed(VysledkyklientSc &record, int generation)
+void fillComposed(ResultsRecord &record, int generation)
 {
     record.makeEmpty(40000.0);
-    const int entries = 1 + generation % VysledkyklientSc::MaxOutputs;
+    const int entries = 1 + generation % ResultsRecord::MaxOutputs;
     for (int row = 1; row <= entries; ++row) {
         record.out(1, row, 1) = 7.83 + row + generation;
         record.out(1, row, 2) = 80 + row % 20;
         record.out(1, row, 3) = 1 + (row + generation) % 9;
     }
-    record.out(1, VysledkyklientSc::OutCountRow, 1) = entries;
+    record.out(1, ResultsRecord::OutCountRow, 1) = entries;
 }
 
 ClientRecord clientRecord(int generation)
@@ -87,23 +87,23 @@ ClientRecord clientRecord(int generation)
 }
 
 // The main window's export of the composed output list, with every program and protocol switched on.
-bool exportComposed(FileStore &files, const VysledkyklientSc &composed, int generation)
+bool exportComposed(FileStore &files, const ResultsRecord &composed, int generation)
 {
     const ClientRecord client = clientRecord(generation);
     ExportRequest request;
-    request.PRSAdresaData = composedResults();
-    request.PRSAdresaAkt = recordPath();
-    request.AdresaAkt = client.recordBaseName;
-    request.PodadrJm = client.exportSubdir;
-    request.ExportFr = client.exportPrefix;
-    request.client.Jmeno = client.firstName;
-    request.client.Prijmeni = client.surname;
-    request.client.Poznamka1 = client.note1;
+    request.resultsPath = composedResults();
+    request.recordPath = recordPath();
+    request.recordBaseName = client.recordBaseName;
+    request.exportSubdir = client.exportSubdir;
+    request.exportPrefix = client.exportPrefix;
+    request.client.firstName = client.firstName;
+    request.client.surname = client.surname;
+    request.client.note1 = client.note1;
     request.captions = {QStringLiteral("Birthdate: "), QStringLiteral("Date: "), QStringLiteral("Oweral time: "),
                         QStringLiteral(" min."),       QStringLiteral("Protocol:"),
                         QStringLiteral("Number of findings:"), QStringLiteral("Frequency:")};
-    request.CekTimeOut = 10 + generation % 50;
-    request.Celkovytime = QString::number(request.CekTimeOut);
+    request.outputMinutes = 10 + generation % 50;
+    request.totalTimeText = QString::number(request.outputMinutes);
 
     Settings settings(files);
     NoWaits waits;
@@ -130,7 +130,7 @@ QStringList SavePaths::fixtures()
 
 bool SavePaths::saveAll(FileStore &files, int generation)
 {
-    VysledkyklientSc record;
+    ResultsRecord record;
     fillScanned(record, generation);
     if (ResultsFile::write(files, scannedResults(), record))
         return false;

@@ -11,10 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Short inputs are stretched to the record's size now and then, so that whole records get read too.
     QByteArray bytes = fuzz::input(data, size);
     if (!bytes.isEmpty() && bytes.at(0) == 'R')
-        bytes = bytes.leftJustified(VysledkyklientSc::RecordSize, '\0', true);
+        bytes = bytes.leftJustified(ResultsRecord::RecordSize, '\0', true);
     // One record for the whole run, as the program keeps one: a failed read must leave it as it was,
     // and short inputs then cost no allocation of a whole record.
-    static VysledkyklientSc record;
+    static ResultsRecord record;
     (void)ResultsFile::read(bytes, path, record);
     (void)record.measurementCount();
     (void)record.selectedSlot();

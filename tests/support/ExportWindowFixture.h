@@ -26,16 +26,16 @@ struct ExportWindowFixture : WindowsFixture
         env.put(Setting::Language.path, QByteArray(reinterpret_cast<const char *>(&english), 4));
         registerSampleClient(env);
 
-        VysledkyklientSc record;
+        ResultsRecord record;
         record.makeEmpty(DateTimeValue::fromDateTime(env.clock.now()));
-        record.aktt(1, 1) = 1;
+        record.selection(1, 1) = 1;
         if (outputs) {
             const double entries[][3] = {{7.83, 87, 12}, {2500, 90, 10}};
             for (int row = 1; row <= 2; ++row) {
                 for (int col = 1; col <= 3; ++col)
                     record.out(1, row, col) = entries[row - 1][col - 1];
             }
-            record.out(1, VysledkyklientSc::OutCountRow, 1) = 2;
+            record.out(1, ResultsRecord::OutCountRow, 1) = 2;
         }
         env.put(ResultsPath, {});
         if (ResultsFile::write(env.files(), ResultsPath, record))
@@ -47,7 +47,7 @@ struct ExportWindowFixture : WindowsFixture
     void load()
     {
         client.chooseRecord(RecordPath);
-        main().NactiklientClick();
+        main().loadClient();
     }
 
     QString tag() const { return ExportNames::dateTag(LocaleFormat::shortDate(env.clock.now().date()), false); }

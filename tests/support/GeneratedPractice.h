@@ -21,7 +21,7 @@ inline void generatePractice(TestEnvironment &env, int clients, int measurements
     env.putLines(QStringLiteral("C:\\OrvexTherapy\\Protokoly\\Souhrn.txt"), {QStringLiteral("Přehled")});
     env.files().makePath(QStringLiteral("C:\\DuzIdUzu9\\PicWorvet"));
 
-    VysledkyklientSc results;
+    ResultsRecord results;
     for (int client = 1; client <= clients; ++client) {
         ClientRecord record;
         record.surname = QStringLiteral("Dvořák%1").arg(client);
@@ -39,13 +39,13 @@ inline void generatePractice(TestEnvironment &env, int clients, int measurements
         for (int slot = 1; slot <= measurements; ++slot) {
             results.writeStandardCodes(slot);
             results.writeBandCounts(slot);
-            for (int band = 1; band <= VysledkyklientSc::Bands; ++band) {
-                for (int row = 2; row <= VysledkyklientSc::BandCounts[band - 1]; ++row)
+            for (int band = 1; band <= ResultsRecord::Bands; ++band) {
+                for (int row = 2; row <= ResultsRecord::BandCounts[band - 1]; ++row)
                     results.band(band, slot, row, 2) = quint16(env.random.below(96));
             }
             results.date(slot) = 46090.0 - slot;
         }
-        results.aktt(1, 1) = quint8(measurements);
+        results.selection(1, 1) = quint8(measurements);
         const QString resultsPath = ResultsFile::pathFor(record.resultsBaseName);
         env.put(resultsPath, {});
         ResultsFile::write(env.files(), resultsPath, results);

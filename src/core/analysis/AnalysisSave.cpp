@@ -5,7 +5,7 @@
 
 namespace orvex::AnalysisSave {
 
-Outcome TlUloz(FileStore &files, const QString &path, const VysledkyklientSc &record)
+Outcome saveResults(FileStore &files, const QString &path, const ResultsRecord &record)
 {
     Outcome failed = ResultsFile::write(files, path, record);
     if (failed)

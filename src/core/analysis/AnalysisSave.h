@@ -5,13 +5,13 @@
 namespace orvex {
 
 class FileStore;
-class VysledkyklientSc;
+class ResultsRecord;
 
 namespace AnalysisSave {
 
 // Writes the whole results record over the client's results file, atomically: the old file stays
 // until the new one is complete. A failure names the file and the system's reason.
-Outcome TlUloz(FileStore &files, const QString &path, const VysledkyklientSc &record);
+Outcome saveResults(FileStore &files, const QString &path, const ResultsRecord &record);
 
 } // namespace AnalysisSave
 

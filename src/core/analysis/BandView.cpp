@@ -6,9 +6,9 @@
 
 namespace orvex::BandView {
 
-int rowCount(const VysledkyklientSc &record, int band)
+int rowCount(const ResultsRecord &record, int band)
 {
-    return qBound(0, int(record.band(band, 1, VysledkyklientSc::CountRow, 1)), VysledkyklientSc::CountRow - 1);
+    return qBound(0, int(record.band(band, 1, ResultsRecord::CountRow, 1)), ResultsRecord::CountRow - 1);
 }
 
 Rows rows(int zoom, int rowCount)
@@ -16,7 +16,7 @@ Rows rows(int zoom, int rowCount)
     if (zoom <= 0)
         return {1, rowCount};
     const int first = (zoom - 1) * ZoomRows + 1;
-    return {first, qMin(first + ZoomRows - 1, VysledkyklientSc::CountRow - 1)};
+    return {first, qMin(first + ZoomRows - 1, ResultsRecord::CountRow - 1)};
 }
 
 double frequencyHz(int band, int code)

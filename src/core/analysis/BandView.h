@@ -2,7 +2,7 @@
 
 namespace orvex {
 
-class VysledkyklientSc;
+class ResultsRecord;
 
 // Which rows of a band the analysis window looks at: the whole band (zoom item 0) or a block of
 // one hundred rows (zoom item z from 1).
@@ -13,7 +13,7 @@ constexpr int ZoomRows = 100;   // rows of one zoom item
 
 // Rows the band uses, as the scan stores it in measurement 1 (row 1001, column 1); a value that no
 // band can have is held to the rows there are.
-int rowCount(const VysledkyklientSc &record, int band);
+int rowCount(const ResultsRecord &record, int band);
 
 struct Rows
 {

@@ -12,7 +12,7 @@ namespace orvex::Findings {
 namespace {
 
 template<typename Visit>
-void forEachFinding(const VysledkyklientSc &record, const View &view, Visit visit)
+void forEachFinding(const ResultsRecord &record, const View &view, Visit visit)
 {
     const BandView::Rows rows = BandView::rows(view.zoom, BandView::rowCount(record, view.band));
     for (int row = rows.first; row <= rows.last; ++row) {
@@ -24,21 +24,21 @@ void forEachFinding(const VysledkyklientSc &record, const View &view, Visit visi
 
 } // namespace
 
-QList<Finding> build(const VysledkyklientSc &record, const View &view)
+QList<Finding> build(const ResultsRecord &record, const View &view)
 {
     QList<Finding> findings;
     forEachFinding(record, view, [&findings](const Finding &finding) { findings << finding; });
     return findings;
 }
 
-int count(const VysledkyklientSc &record, const View &view)
+int count(const ResultsRecord &record, const View &view)
 {
     int n = 0;
     forEachFinding(record, view, [&n](const Finding &) { ++n; });
     return n;
 }
 
-int countAll(const VysledkyklientSc &record, int slot, int limit)
+int countAll(const ResultsRecord &record, int slot, int limit)
 {
     int n = 0;
     for (int band = 1; band <= BandView::ShownBands; ++band)
@@ -54,19 +54,19 @@ void sortByStrength(QList<Finding> &findings)
 
 QString line(int band, const Finding &finding)
 {
-    using TextHelpers::FaMezera;
+    using TextHelpers::padForLists;
     const QString strength = QString::number(finding.strength) + QStringLiteral(" % ");
     switch (band) {
     case 1:
-        return QStringLiteral("  ") + FaMezera(formatFixed(BandView::frequencyHz(band, finding.code), 2)) + QString(10, QLatin1Char(' '))
+        return QStringLiteral("  ") + padForLists(formatFixed(BandView::frequencyHz(band, finding.code), 2)) + QString(10, QLatin1Char(' '))
             + strength;
     case 2:
-        return QStringLiteral("  ") + FaMezera(formatFixed(BandView::frequencyHz(band, finding.code), 1)) + QString(12, QLatin1Char(' '))
+        return QStringLiteral("  ") + padForLists(formatFixed(BandView::frequencyHz(band, finding.code), 1)) + QString(12, QLatin1Char(' '))
             + strength;
     case 3:
-        return FaMezera(QString::number(finding.code)) + QString(13, QLatin1Char(' ')) + strength;
+        return padForLists(QString::number(finding.code)) + QString(13, QLatin1Char(' ')) + strength;
     default:
-        return FaMezera(QString::number(finding.code)) + QStringLiteral(" k          ") + strength;
+        return padForLists(QString::number(finding.code)) + QStringLiteral(" k          ") + strength;
     }
 }
 

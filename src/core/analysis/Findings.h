@@ -5,7 +5,7 @@
 
 namespace orvex {
 
-class VysledkyklientSc;
+class ResultsRecord;
 
 // The findings of the analysis window: the rows of a band's view whose strength reaches the limit.
 namespace Findings {
@@ -25,10 +25,10 @@ struct View
 };
 
 // The findings of the view in row order (ascending frequency).
-QList<Finding> build(const VysledkyklientSc &record, const View &view);
+QList<Finding> build(const ResultsRecord &record, const View &view);
 // Number of findings of the view, and of the whole of bands 1 to 4.
-int count(const VysledkyklientSc &record, const View &view);
-int countAll(const VysledkyklientSc &record, int slot, int limit);
+int count(const ResultsRecord &record, const View &view);
+int countAll(const ResultsRecord &record, int slot, int limit);
 
 // Highest strength first; equal strengths keep their order.
 void sortByStrength(QList<Finding> &findings);

@@ -11,7 +11,7 @@ namespace orvex::GraphGeometry {
 
 namespace {
 
-using Record = VysledkyklientSc;
+using Record = ResultsRecord;
 
 constexpr int Origin = 30;      // x0, and the distance of y0 from the bottom
 constexpr int Margin = 35;      // surface size less the usable size

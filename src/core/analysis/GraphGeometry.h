@@ -11,7 +11,7 @@
 
 namespace orvex {
 
-class VysledkyklientSc;
+class ResultsRecord;
 
 // Everything the analysis window's graph draws, in surface pixels: the curve of one band of a
 // measurement, the limit line, the axes, the scale marks and their labels.
@@ -41,7 +41,7 @@ struct CurveRequest
 
 // Point j stands for row j + 1 of the band, or, zoomed, for row (zoom - 1) x 100 + j + 1; only the
 // first 101 points of a zoomed curve fall inside the surface.
-Curve curve(const VysledkyklientSc &record, const CurveRequest &request, QSize surface);
+Curve curve(const ResultsRecord &record, const CurveRequest &request, QSize surface);
 
 // Height of the red limit line.
 int limitY(int limit, QSize surface);

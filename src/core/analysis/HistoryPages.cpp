@@ -15,7 +15,7 @@ int pageCount(int measurements)
     return qMax(0, measurements - 1) / PageSize + 1;
 }
 
-QString FADesiZv(int page)
+QString pageCaption(int page)
 {
     if (page < 1 || page > MaxPages)
         return QString();
@@ -27,7 +27,7 @@ Page page(int page, int pageCount, int measurements)
 {
     Page shown{(page - 1) * PageSize + 1, page * PageSize};
     if (page >= pageCount)
-        shown.Horindx = qMin(shown.Horindx, measurements);
+        shown.pageLast = qMin(shown.pageLast, measurements);
     return shown;
 }
 

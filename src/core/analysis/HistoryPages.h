@@ -13,12 +13,12 @@ constexpr int PageSize = 10;
 int pageCount(int measurements);
 
 // "DesiTxtx": " 1..10", "11..20", ... "61..70"; empty for any other page.
-QString FADesiZv(int page);
+QString pageCaption(int page);
 
 struct Page
 {
-    int Dolindx = 1; // first measurement shown
-    int Horindx = 0; // last measurement shown; below Dolindx: none
+    int pageFirst = 1; // first measurement shown
+    int pageLast = 0;  // last measurement shown; below pageFirst: none
 };
 
 // The measurements page `page` of `pageCount` shows; the last page ends at the last measurement.

@@ -11,7 +11,7 @@ namespace orvex::OutputList {
 
 namespace {
 
-using Record = VysledkyklientSc;
+using Record = ResultsRecord;
 constexpr int HzCol = 0, PercentCol = 1, MinutesCol = 2;
 constexpr int CountRow = Record::OutCountRow - 1;
 constexpr int Max = Record::MaxOutputs;
@@ -121,17 +121,17 @@ qint64 totalMinutes(const Rows &rows)
 
 QString line(const Entry &entry)
 {
-    using TextHelpers::FaMezera;
+    using TextHelpers::padForLists;
     const double f = entry.hz;
     QString frequency;
     if (f < 10)
-        frequency = QStringLiteral(" ") + FaMezera(formatFixed(f, 2)) + QStringLiteral("   Hz        ");
+        frequency = QStringLiteral(" ") + padForLists(formatFixed(f, 2)) + QStringLiteral("   Hz        ");
     else if (f < 100)
-        frequency = QStringLiteral("  ") + FaMezera(formatFixed(f, 1)) + QStringLiteral("  Hz        ");
+        frequency = QStringLiteral("  ") + padForLists(formatFixed(f, 1)) + QStringLiteral("  Hz        ");
     else if (f < 1000)
-        frequency = QStringLiteral(" ") + FaMezera(formatFixed(f, 0)) + QStringLiteral("  Hz        ");
+        frequency = QStringLiteral(" ") + padForLists(formatFixed(f, 0)) + QStringLiteral("  Hz        ");
     else
-        frequency = FaMezera(formatFixed(f / 1000, 0)) + QStringLiteral("   kHz      ");
+        frequency = padForLists(formatFixed(f / 1000, 0)) + QStringLiteral("   kHz      ");
     return frequency + QString::number(whole(entry.minutes)) + QStringLiteral(" min.      ")
         + QString::number(whole(entry.percent)) + QStringLiteral(" % ");
 }

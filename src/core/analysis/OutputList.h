@@ -12,7 +12,7 @@ namespace orvex {
 // frequency, strength and minutes, in the rows of the results record.
 namespace OutputList {
 
-using Rows = VysledkyklientSc::OutputRows;
+using Rows = ResultsRecord::OutputRows;
 
 struct Entry
 {

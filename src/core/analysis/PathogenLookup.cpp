@@ -45,10 +45,10 @@ QString heading(const Entry &entry)
 {
     const QString strength = QString::number(wholePart(entry.percent)) + QStringLiteral(" %");
     if (entry.hz < KiloHertz) {
-        return QLatin1Char(' ') + TextHelpers::FaMezera(formatFixed(entry.hz, 2)) + QStringLiteral("   Hz        ")
+        return QLatin1Char(' ') + TextHelpers::padForLists(formatFixed(entry.hz, 2)) + QStringLiteral("   Hz        ")
             + strength;
     }
-    return TextHelpers::FaMezera(formatFixed(entry.hz / KiloHertz, 0)) + QStringLiteral("   kHz      ") + strength;
+    return TextHelpers::padForLists(formatFixed(entry.hz / KiloHertz, 0)) + QStringLiteral("   kHz      ") + strength;
 }
 
 QString pathogenLine(const Pathogen &pathogen)

@@ -8,7 +8,7 @@
 
 namespace orvex::PathogenLookup {
 
-// How the matches are listed: the item of the switch SeradPatogeny.
+// How the matches are listed: the item of the switch pathogenGroupingSlider.
 enum class Grouping { ByEntry = 1, ByPathogen = 2 };
 
 // One output entry of the shown measurement.

@@ -13,7 +13,7 @@ namespace orvex::Progress {
 
 namespace {
 
-using Record = VysledkyklientSc;
+using Record = ResultsRecord;
 
 // The dates the calendar holds: 30 December 1899 up to the end of the year 9999.
 constexpr double LastDay = 2958466;

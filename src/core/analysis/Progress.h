@@ -9,7 +9,7 @@
 
 namespace orvex {
 
-class VysledkyklientSc;
+class ResultsRecord;
 
 // A client's progress over the stored measurements: per measurement the findings at the limit of
 // each shown band and the output list's minutes, and one frequency's strength in every measurement.
@@ -29,7 +29,7 @@ struct Measurement
 
 // The stored measurements; none for a client without one. A damaged measurement count is held
 // to the slots there are.
-QList<Measurement> measurements(const VysledkyklientSc &record, int limit);
+QList<Measurement> measurements(const ResultsRecord &record, int limit);
 
 // A frequency as the bands hold it: the band and the row of its code.
 struct Frequency
@@ -59,10 +59,10 @@ struct Strength
 };
 
 // The frequency's strength in every stored measurement.
-QList<Strength> strengths(const VysledkyklientSc &record, const Frequency &frequency);
+QList<Strength> strengths(const ResultsRecord &record, const Frequency &frequency);
 
 // The date of a slot, when the stored value is a date the calendar can hold.
-std::optional<double> measurementDate(const VysledkyklientSc &record, int slot);
+std::optional<double> measurementDate(const ResultsRecord &record, int slot);
 
 } // namespace Progress
 

@@ -11,12 +11,12 @@ PracticeCounts PracticeCounts::of(const FileStore &files, const QString &clientD
     for (const QString &name : files.fileNames(clientDataDir)) {
         const QString path = clientDataDir + QLatin1Char('\\') + name;
         if (!name.endsWith(QLatin1String(".scp"), Qt::CaseInsensitive)
-            || files.size(path) != VysledkyklientSc::RecordSize)
+            || files.size(path) != ResultsRecord::RecordSize)
             continue;
         ++counts.clients;
-        quint8 kept = 0; // AKTt[1][1]
+        quint8 kept = 0; // selectionBytes[1][1]
         if (!files.readRange(path, 0, reinterpret_cast<char *>(&kept), sizeof kept))
-            counts.measurements += qMin(int(kept), VysledkyklientSc::MaxKept);
+            counts.measurements += qMin(int(kept), ResultsRecord::MaxKept);
     }
     return counts;
 }

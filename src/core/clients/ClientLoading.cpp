@@ -74,7 +74,7 @@ Expected<ClientRecord> readRecord(const FileStore &files, const QString &recordP
 }
 
 Outcome createResultsFile(FileStore &files, Waits &waits, const Clock &clock, const QString &resultsPath,
-                          VysledkyklientSc &record)
+                          ResultsRecord &record)
 {
     if (files.exists(resultsPath))
         return {};

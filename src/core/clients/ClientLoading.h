@@ -10,7 +10,7 @@ namespace orvex {
 class Clock;
 class FileStore;
 class Settings;
-class VysledkyklientSc;
+class ResultsRecord;
 class Waits;
 
 // The file steps of making a client current: the repair of a marked results base name, the
@@ -33,7 +33,7 @@ Expected<ClientRecord> readRecord(const FileStore &files, const QString &recordP
 // An empty results file for a client that has none yet: the record is made empty (dated now) and
 // written. An existing file is left untouched.
 Outcome createResultsFile(FileStore &files, Waits &waits, const Clock &clock, const QString &resultsPath,
-                          VysledkyklientSc &record);
+                          ResultsRecord &record);
 
 // True when a name read from a record file may be used as a file name (empty means not given).
 bool isUsableName(const QString &name);

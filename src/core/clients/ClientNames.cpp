@@ -8,7 +8,7 @@
 
 namespace orvex {
 
-using TextHelpers::bezdiakr;
+using TextHelpers::foldedToAscii;
 
 namespace {
 
@@ -49,12 +49,12 @@ Expected<ClientFileNames> clientFileNames(const ClientIdentity &identity, bool a
     bool unfoldable = false;
     const auto transliterated = [asciiMode, &unfoldable](const QString &text,
                                                          TransliterationTarget target = TransliterationTarget::CodePage) {
-        const auto folded = foldToCodePage(bezdiakrPrepis(text, asciiMode, target));
+        const auto folded = foldToCodePage(transliterateToCzech(text, asciiMode, target));
         unfoldable = unfoldable || !folded;
         return folded.value_or(QString());
     };
     const auto fileText = [asciiMode](const QString &text) {
-        return asciiMode ? bezdiakr(text) : text;
+        return asciiMode ? foldedToAscii(text) : text;
     };
 
     const QString letter = transliterated(id.letter);
@@ -63,8 +63,8 @@ Expected<ClientFileNames> clientFileNames(const ClientIdentity &identity, bool a
         + fileText(transliterated(id.firstName)) + QLatin1Char(' ') + fileText(letterPart);
 
     // The prefix parts are cut before transliteration, so they may grow ("Щук" -> "Scuk").
-    const QString PrijmBD = bezdiakr(transliterated(id.surname.left(3), TransliterationTarget::Ascii));
-    const QString JmenoBD = bezdiakr(transliterated(id.firstName.left(1), TransliterationTarget::Ascii));
+    const QString surnamePart = foldedToAscii(transliterated(id.surname.left(3), TransliterationTarget::Ascii));
+    const QString firstNamePart = foldedToAscii(transliterated(id.firstName.left(1), TransliterationTarget::Ascii));
 
     const QString date = transliterated(id.day + id.month + id.year);
     if (unfoldable)
@@ -72,7 +72,7 @@ Expected<ClientFileNames> clientFileNames(const ClientIdentity &identity, bool a
     return ClientFileNames{
         person + date,
         person + transliterated(id.year),
-        QLatin1Char('F') + PrijmBD + JmenoBD + fileText(letter),
+        QLatin1Char('F') + surnamePart + firstNamePart + fileText(letter),
     };
 }
 

@@ -23,9 +23,9 @@ struct ClientIdentity
 // The names a client's files go by (lines 11, 13 and 14 of the record file).
 struct ClientFileNames
 {
-    QString AdresaAkt; // record base name: register directory + it + ".txt"
-    QString PodadrJm;  // export sub-directory name
-    QString ExportFr;  // export file prefix
+    QString recordBaseName; // record base name: register directory + it + ".txt"
+    QString exportSubdir;   // export sub-directory name
+    QString exportPrefix;   // export file prefix
 };
 
 // The identity as it is stored: the letter cut to one character (a blank is no letter); surname and

@@ -9,8 +9,8 @@ CurrentClient::CurrentClient(QObject *parent)
 
 void CurrentClient::forget()
 {
-    m_PRSAdresaAkt.clear();
-    m_PRSAdresaData.clear();
+    m_recordPath.clear();
+    m_resultsPath.clear();
     m_loaded = LoadedClient();
     emit clientChanged();
 }
@@ -18,20 +18,20 @@ void CurrentClient::forget()
 void CurrentClient::adopt(const LoadedClient &loaded)
 {
     m_loaded = loaded;
-    m_PRSAdresaData = loaded.SoubAdrdat;
+    m_resultsPath = loaded.loadedResultsPath;
     emit clientChanged();
 }
 
-void CurrentClient::chooseMeasurement(int Aktz, const QString &DatumKleint)
+void CurrentClient::chooseMeasurement(int shownSlot, const QString &shownDateTime)
 {
-    m_Aktz = Aktz;
-    m_DatumKleint = DatumKleint;
+    m_shownSlot = shownSlot;
+    m_shownDateTime = shownDateTime;
     emit measurementChanged();
 }
 
-void CurrentClient::storeOutputList(int slot, const VysledkyklientSc::OutputRows &rows)
+void CurrentClient::storeOutputList(int slot, const ResultsRecord::OutputRows &rows)
 {
-    m_KlientdataSc.setOutputRows(slot, rows);
+    m_resultsRecord.setOutputRows(slot, rows);
     emit outputListChanged();
 }
 

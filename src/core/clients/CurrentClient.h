@@ -10,12 +10,12 @@ namespace orvex {
 // What the load learnt from the current client's record file.
 struct LoadedClient
 {
-    QString SoubAdrdat;      // results file path
-    QString SoubAdrdatIdent; // results base name: the client's identity in the scan registers
-    QString AdresaAkt;       // record base name: names the client's protocols
-    QString PodadrJm;        // export sub-directory name
-    QString ExportFr;        // export file prefix
-    bool AnmimalNE = true;   // "animal no": a person
+    QString loadedResultsPath; // results file path
+    QString resultsBaseName;   // results base name: the client's identity in the scan registers
+    QString recordBaseName;    // record base name: names the client's protocols
+    QString exportSubdir;      // export sub-directory name
+    QString exportPrefix;      // export file prefix
+    bool isPerson = true;      // "animal no": a person
 };
 
 // The open client that every window shares: the paths of its record and results files, what the
@@ -28,34 +28,34 @@ class CurrentClient : public QObject
 public:
     explicit CurrentClient(QObject *parent = nullptr);
 
-    const QString &PRSAdresaAkt() const { return m_PRSAdresaAkt; }   // record file path; empty: none
-    const QString &PRSAdresaData() const { return m_PRSAdresaData; } // results file path
-    const QString &PRSAdresaDBZ() const { return m_PRSAdresaDBZ; }   // register directory, ends with "\"
-    const QString &SoubAdrdat() const { return m_loaded.SoubAdrdat; }
-    const QString &SoubAdrdatIdent() const { return m_loaded.SoubAdrdatIdent; }
-    const QString &AdresaAkt() const { return m_loaded.AdresaAkt; }
-    const QString &PodadrJm() const { return m_loaded.PodadrJm; }
-    const QString &ExportFr() const { return m_loaded.ExportFr; }
-    bool AnmimalNE() const { return m_loaded.AnmimalNE; }
-    bool hasIdentity() const { return !m_loaded.SoubAdrdatIdent.isEmpty(); }
+    const QString &recordPath() const { return m_recordPath; }               // record file path; empty: none
+    const QString &resultsPath() const { return m_resultsPath; }             // results file path
+    const QString &registerDirectory() const { return m_registerDirectory; } // register directory, ends with "\"
+    const QString &loadedResultsPath() const { return m_loaded.loadedResultsPath; }
+    const QString &resultsBaseName() const { return m_loaded.resultsBaseName; }
+    const QString &recordBaseName() const { return m_loaded.recordBaseName; }
+    const QString &exportSubdir() const { return m_loaded.exportSubdir; }
+    const QString &exportPrefix() const { return m_loaded.exportPrefix; }
+    bool isPerson() const { return m_loaded.isPerson; }
+    bool hasIdentity() const { return !m_loaded.resultsBaseName.isEmpty(); }
 
-    const VysledkyklientSc &KlientdataSc() const { return m_KlientdataSc; }
-    int Aktz() const { return m_Aktz; }                               // slot shown, 1 newest
-    const QString &DatumKleint() const { return m_DatumKleint; }      // date and time of that slot
+    const ResultsRecord &resultsRecord() const { return m_resultsRecord; }
+    int shownSlot() const { return m_shownSlot; }                     // slot shown, 1 newest
+    const QString &shownDateTime() const { return m_shownDateTime; }  // date and time of that slot
 
     // Set to 1 by a save in the record window; read by the companion programs' hand-over.
-    quint8 PRSKamKoukam() const { return m_PRSKamKoukam; }
-    void markSavedInRecordWindow() { m_PRSKamKoukam = 1; }
+    quint8 savedInRecordWindow() const { return m_savedInRecordWindow; }
+    void markSavedInRecordWindow() { m_savedInRecordWindow = 1; }
 
     // The register directory the settings name.
-    void setRegisterDirectory(const QString &directory) { m_PRSAdresaDBZ = directory; }
+    void setRegisterDirectory(const QString &directory) { m_registerDirectory = directory; }
     // The record file the next load reads (chosen, saved or remembered).
-    void chooseRecord(const QString &recordPath) { m_PRSAdresaAkt = recordPath; }
+    void chooseRecord(const QString &recordPath) { m_recordPath = recordPath; }
     // The results path the next load or scan works on; empty: none.
-    void setResultsPath(const QString &resultsPath) { m_PRSAdresaData = resultsPath; }
+    void setResultsPath(const QString &resultsPath) { m_resultsPath = resultsPath; }
 
     // The results path the lists and the scan read the record from.
-    void setSoubAdrdat(const QString &resultsPath) { m_loaded.SoubAdrdat = resultsPath; }
+    void setLoadedResultsPath(const QString &resultsPath) { m_loaded.loadedResultsPath = resultsPath; }
 
     // No current client: record and results paths and everything learnt from the record are
     // cleared, so that nothing of it can be scanned or exported under its name.
@@ -65,11 +65,11 @@ public:
 
     // The results record for the load and the scan to fill in place; they announce the result with
     // chooseMeasurement() once it is complete.
-    VysledkyklientSc &recordForUpdate() { return m_KlientdataSc; }
+    ResultsRecord &recordForUpdate() { return m_resultsRecord; }
     // The windows show this slot now (also after its contents changed).
-    void chooseMeasurement(int Aktz, const QString &DatumKleint);
+    void chooseMeasurement(int shownSlot, const QString &shownDateTime);
     // The output list of a slot (rows and count row, as stored) is replaced.
-    void storeOutputList(int slot, const VysledkyklientSc::OutputRows &rows);
+    void storeOutputList(int slot, const ResultsRecord::OutputRows &rows);
 
 signals:
     void clientChanged();
@@ -77,14 +77,14 @@ signals:
     void outputListChanged();
 
 private:
-    QString m_PRSAdresaAkt;
-    QString m_PRSAdresaData;
-    QString m_PRSAdresaDBZ;
+    QString m_recordPath;
+    QString m_resultsPath;
+    QString m_registerDirectory;
     LoadedClient m_loaded;
-    quint8 m_PRSKamKoukam = 0;
-    VysledkyklientSc m_KlientdataSc;
-    int m_Aktz = 1;
-    QString m_DatumKleint;
+    quint8 m_savedInRecordWindow = 0;
+    ResultsRecord m_resultsRecord;
+    int m_shownSlot = 1;
+    QString m_shownDateTime;
 };
 
 } // namespace orvex

@@ -35,11 +35,11 @@ Plan unsafeNameRefusal(const QString &name)
 }
 
 ClientRecord recordOf(const Request &request, const ClientIdentity &id, const ClientFileNames &names,
-                      const QString &SoubAdrdat)
+                      const QString &resultsBaseName)
 {
     // Letters the code page lacks are folded, so that they do not reach the file as "?".
     const auto P = [&request](const QString &text) {
-        const QString transliterated = bezdiakrPrepis(text, request.asciiMode);
+        const QString transliterated = transliterateToCzech(text, request.asciiMode);
         return foldToCodePage(transliterated).value_or(transliterated);
     };
     const Form &f = request.form;
@@ -54,10 +54,10 @@ ClientRecord recordOf(const Request &request, const ClientIdentity &id, const Cl
     r.animal = request.animal;
     r.savedDate = request.savedDate;
     r.letter = id.letter;
-    r.recordBaseName = names.AdresaAkt;
-    r.exportSubdir = names.PodadrJm;
-    r.exportPrefix = names.ExportFr;
-    r.resultsBaseName = SoubAdrdat;
+    r.recordBaseName = names.recordBaseName;
+    r.exportSubdir = names.exportSubdir;
+    r.exportPrefix = names.exportPrefix;
+    r.resultsBaseName = resultsBaseName;
     r.phone = f.phone;
     r.email = f.email;
     return r;
@@ -70,12 +70,12 @@ Plan plan(const FileStore &files, const Request &request)
     const ClientIdentity id = normalizedIdentity(request.form.identity);
     const std::optional<Loaded> &loaded = request.loaded;
     Plan p;
-    p.EditJm = loaded && !sameIdentity(id, loaded->snapshot);
+    p.identityChanged = loaded && !sameIdentity(id, loaded->snapshot);
 
     // A loaded record without a name of its own gets one, as a new client would.
-    const bool rename = !loaded || p.EditJm || loaded->AdresaAktPom.isEmpty();
-    ClientFileNames names{loaded ? loaded->AdresaAktPom : QString(), loaded ? loaded->PodadrJm : QString(),
-                          loaded ? loaded->ExportFr : QString()};
+    const bool rename = !loaded || p.identityChanged || loaded->loadedRecordBaseName.isEmpty();
+    ClientFileNames names{loaded ? loaded->loadedRecordBaseName : QString(), loaded ? loaded->exportSubdir : QString(),
+                          loaded ? loaded->exportPrefix : QString()};
     if (rename) {
         const auto derived = clientFileNames(id, request.asciiMode);
         if (!derived) {
@@ -85,43 +85,43 @@ Plan plan(const FileStore &files, const Request &request)
         names = *derived;
         // A record saved earlier under the folded name keeps being used. A loaded record that keeps
         // its name is its own file, whatever twin it has.
-        const QString folded = TextHelpers::bezdiakr(names.AdresaAkt);
+        const QString folded = TextHelpers::foldedToAscii(names.recordBaseName);
         if (files.exists(request.registerDir + folded + QStringLiteral(".txt")))
-            names.AdresaAkt = folded;
+            names.recordBaseName = folded;
     }
 
-    if (!isSafeFileName(names.AdresaAkt))
-        return unsafeNameRefusal(names.AdresaAkt);
+    if (!isSafeFileName(names.recordBaseName))
+        return unsafeNameRefusal(names.recordBaseName);
     // The export names of an old record may be missing; given, they must stay in their directory.
-    for (const QString &name : {names.PodadrJm, names.ExportFr}) {
+    for (const QString &name : {names.exportSubdir, names.exportPrefix}) {
         if (!name.isEmpty() && !isSafeFileName(name))
             return unsafeNameRefusal(name);
     }
-    p.AdresaAkt = names.AdresaAkt;
-    p.recordPath = request.registerDir + names.AdresaAkt + QStringLiteral(".txt");
+    p.recordBaseName = names.recordBaseName;
+    p.recordPath = request.registerDir + names.recordBaseName + QStringLiteral(".txt");
 
     if (!loaded && files.exists(p.recordPath))
         return p; // the same client exists: it becomes current as it is
 
-    const bool renamed = loaded && !sameName(names.AdresaAkt, loaded->AdresaAktPom);
+    const bool renamed = loaded && !sameName(names.recordBaseName, loaded->loadedRecordBaseName);
     if (renamed && files.exists(p.recordPath)) {
-        return refused(Problem::NameTaken, p.recordPath, names.AdresaAkt);
+        return refused(Problem::NameTaken, p.recordPath, names.recordBaseName);
     }
 
-    QString SoubAdrdat = loaded ? loaded->SoubAdrdat : QString();
-    if (SoubAdrdat.isEmpty()) {
+    QString resultsBaseName = loaded ? loaded->resultsBaseName : QString();
+    if (resultsBaseName.isEmpty()) {
         const QString stem = resultsBaseStem(id);
         const auto numbered = nextResultsBaseName(files, stem);
         if (!numbered)
             return refused(Problem::NumbersExhausted, QString(), stem);
-        SoubAdrdat = *numbered;
+        resultsBaseName = *numbered;
     }
-    if (!isSafeFileName(SoubAdrdat))
-        return unsafeNameRefusal(SoubAdrdat);
+    if (!isSafeFileName(resultsBaseName))
+        return unsafeNameRefusal(resultsBaseName);
 
-    p.record = recordOf(request, id, names, SoubAdrdat);
-    if (renamed && !loaded->AdresaAktPom.isEmpty())
-        p.obsoletePath = request.registerDir + loaded->AdresaAktPom + QStringLiteral(".txt");
+    p.record = recordOf(request, id, names, resultsBaseName);
+    if (renamed && !loaded->loadedRecordBaseName.isEmpty())
+        p.obsoletePath = request.registerDir + loaded->loadedRecordBaseName + QStringLiteral(".txt");
     return p;
 }
 

@@ -27,10 +27,10 @@ struct Form
 struct Loaded
 {
     ClientIdentity snapshot;
-    QString AdresaAktPom; // record base name as loaded (line 11)
-    QString PodadrJm;     // line 13
-    QString ExportFr;     // line 14
-    QString SoubAdrdat;   // line 15: the results base name, which never changes
+    QString loadedRecordBaseName; // record base name as loaded (line 11)
+    QString exportSubdir;         // line 13
+    QString exportPrefix;         // line 14
+    QString resultsBaseName;      // line 15: the results base name, which never changes
 };
 
 struct Request
@@ -40,15 +40,15 @@ struct Request
     bool asciiMode = false;       // names folded to 7-bit ASCII
     bool animal = false;          // the animal-mode marker is present
     QString savedDate;            // line 9
-    QString registerDir;          // PRSAdresaDBZ, ends with a backslash
+    QString registerDir;          // registerDirectory, ends with a backslash
 };
 
 struct Plan
 {
-    Outcome refusal;     // set: nothing is written or made current, for this reason
-    bool EditJm = false; // an identity field differs from the snapshot
-    QString AdresaAkt;   // record base name of the client that becomes current
-    QString recordPath;  // register directory + AdresaAkt + ".txt"
+    Outcome refusal;              // set: nothing is written or made current, for this reason
+    bool identityChanged = false; // an identity field differs from the snapshot
+    QString recordBaseName;       // record base name of the client that becomes current
+    QString recordPath;           // register directory + recordBaseName + ".txt"
     // What to write; none when a new client's record of that name exists already (it becomes current).
     std::optional<ClientRecord> record;
     QString obsoletePath; // the record as loaded, given up after a rename

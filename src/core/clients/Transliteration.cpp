@@ -69,7 +69,7 @@ const Replacement *find(const Table &table, QChar c)
 
 } // namespace
 
-QString bezdiakrPrepis(const QString &text, bool asciiMode, TransliterationTarget target)
+QString transliterateToCzech(const QString &text, bool asciiMode, TransliterationTarget target)
 {
     const bool wholeTable = asciiMode || target == TransliterationTarget::Ascii
         || CodePage::name().compare(CentralEuropean, Qt::CaseInsensitive) == 0;

@@ -15,7 +15,7 @@ enum class TransliterationTarget {
 // spelt out (ü -> ue) only in ASCII mode. Czech letters pass unchanged. In the Central European code
 // page the whole table applies, as it always has for the files written there; in another one a
 // letter it holds ("Å" in windows-1252, "И" in windows-1251) stays.
-QString bezdiakrPrepis(const QString &text, bool asciiMode,
+QString transliterateToCzech(const QString &text, bool asciiMode,
                        TransliterationTarget target = TransliterationTarget::CodePage);
 
 } // namespace orvex

@@ -44,9 +44,9 @@ QString dateTag(const QString &shortDate, bool yearFirst)
     return tag.left(DateTagLength);
 }
 
-ProgramNames programNames(const QString &ExportFr, const QString &dateTag, bool sAfterDate, bool sAtEnd)
+ProgramNames programNames(const QString &exportPrefix, const QString &dateTag, bool sAfterDate, bool sAtEnd)
 {
-    const QString R = ExportFr.mid(1);
+    const QString R = exportPrefix.mid(1);
     if (sAfterDate && sAtEnd) {
         const QString name = R + dateTag;
         return {name, name + QStringLiteral("S.txt"), name + QStringLiteral("csvS.csv"),
@@ -57,7 +57,7 @@ ProgramNames programNames(const QString &ExportFr, const QString &dateTag, bool 
             name + QStringLiteral("Zentar.txt")};
 }
 
-Expected<Directories> directories(const std::optional<QString> &baseLine, const QString &PodadrJm,
+Expected<Directories> directories(const std::optional<QString> &baseLine, const QString &exportSubdir,
                                   bool subdirectories)
 {
     if (!baseLine)
@@ -72,10 +72,10 @@ Expected<Directories> directories(const std::optional<QString> &baseLine, const 
     if (!base.endsWith(separator))
         base += separator;
     // No sub-directory name puts the files straight into the base directory.
-    if (!PodadrJm.isEmpty() && !isSafeFileName(PodadrJm))
-        return Error{Problem::ExportOutsideBase, base, PodadrJm};
+    if (!exportSubdir.isEmpty() && !isSafeFileName(exportSubdir))
+        return Error{Problem::ExportOutsideBase, base, exportSubdir};
 
-    const QString client = PodadrJm.isEmpty() ? base : base + PodadrJm + separator;
+    const QString client = exportSubdir.isEmpty() ? base : base + exportSubdir + separator;
     if (!subdirectories)
         return Directories{client, client, {base, client}};
     const QString program = client + ProgramSubdir + separator;
@@ -83,14 +83,14 @@ Expected<Directories> directories(const std::optional<QString> &baseLine, const 
     return Directories{program, protocol, {base, client, program, protocol}};
 }
 
-QString scanProtocolName(const QString &AdresaAkt, const QString &dateTag)
+QString scanProtocolName(const QString &recordBaseName, const QString &dateTag)
 {
-    return AdresaAkt + QStringLiteral("Scan") + dateTag + QStringLiteral(".txt");
+    return recordBaseName + QStringLiteral("Scan") + dateTag + QStringLiteral(".txt");
 }
 
-QString summaryProtocolName(const QString &AdresaAkt)
+QString summaryProtocolName(const QString &recordBaseName)
 {
-    return AdresaAkt + QStringLiteral(" Scan SUMA.txt");
+    return recordBaseName + QStringLiteral(" Scan SUMA.txt");
 }
 
 } // namespace orvex::ExportNames

@@ -26,9 +26,9 @@ struct ProgramNames
     QString zentar;  // Zentar program file
 };
 
-// ExportFr is the client's export file prefix ("FNovJ"); its first letter is not used.
+// exportPrefix is the client's export file prefix ("FNovJ"); its first letter is not used.
 // sAfterDate: "PosF.dat" exists; sAtEnd: "PosF2.dat" exists.
-ProgramNames programNames(const QString &ExportFr, const QString &dateTag, bool sAfterDate, bool sAtEnd);
+ProgramNames programNames(const QString &exportPrefix, const QString &dateTag, bool sAfterDate, bool sAtEnd);
 
 // Directories end with a backslash (or a slash for a native base directory).
 struct Directories
@@ -41,12 +41,12 @@ struct Directories
 // baseLine: the first line of "0cestaEx.txt", nullopt when there is none; subdirectories: "0podadr.txt"
 // exists. A sub-directory name that would lead outside the base directory, or a base that is no full
 // path, is refused.
-Expected<Directories> directories(const std::optional<QString> &baseLine, const QString &PodadrJm,
+Expected<Directories> directories(const std::optional<QString> &baseLine, const QString &exportSubdir,
                                   bool subdirectories);
 
-// AdresaAkt is the client's record base name.
-QString scanProtocolName(const QString &AdresaAkt, const QString &dateTag);
-QString summaryProtocolName(const QString &AdresaAkt);
+// recordBaseName is the client's record base name.
+QString scanProtocolName(const QString &recordBaseName, const QString &dateTag);
+QString summaryProtocolName(const QString &recordBaseName);
 
 } // namespace ExportNames
 

@@ -30,30 +30,30 @@ ExportProcedure::ExportProcedure(FileStore &files, const Settings &settings, Wai
 {
 }
 
-ExportResult ExportProcedure::run(const ExportRequest &request, const VysledkyklientSc &KlientdataSc)
+ExportResult ExportProcedure::run(const ExportRequest &request, const ResultsRecord &resultsRecord)
 {
     const auto failed = [](const Error &error) { return ExportResult{ExportStatus::Failed, error, {}}; };
 
-    const int m = KlientdataSc.selectedSlot();
-    const QList<ProgramFiles::Item> items = ProgramFiles::outputItems(KlientdataSc, m);
-    if (items.isEmpty() || request.PRSAdresaData.isEmpty() || !m_files.exists(request.PRSAdresaData))
+    const int m = resultsRecord.selectedSlot();
+    const QList<ProgramFiles::Item> items = ProgramFiles::outputItems(resultsRecord, m);
+    if (items.isEmpty() || request.resultsPath.isEmpty() || !m_files.exists(request.resultsPath))
         return {};
 
     const QString tag = ExportNames::dateTag(LocaleFormat::shortDate(m_clock.now().date()),
                                              m_settings.flag(Setting::YearFirst));
     const ExportNames::ProgramNames names = ExportNames::programNames(
-        request.ExportFr, tag, m_settings.flag(Setting::SAfterDate), m_settings.flag(Setting::SAtEnd));
-    const ProtocolMeasurement measurement{ResultLists::measurementDate(KlientdataSc, m), request.Celkovytime};
+        request.exportPrefix, tag, m_settings.flag(Setting::SAfterDate), m_settings.flag(Setting::SAtEnd));
+    const ProtocolMeasurement measurement{ResultLists::measurementDate(resultsRecord, m), request.totalTimeText};
 
     std::optional<QString> baseLine;
     if (m_settings.flag(Setting::ExportDir))
         baseLine = m_settings.line(Setting::ExportDir);
-    const auto directories = ExportNames::directories(baseLine, request.PodadrJm,
+    const auto directories = ExportNames::directories(baseLine, request.exportSubdir,
                                                       m_settings.flag(Setting::ExportSubdirs));
     if (!directories)
         return failed(directories.error());
-    const QString scanName = ExportNames::scanProtocolName(request.AdresaAkt, tag);
-    const QString summaryName = ExportNames::summaryProtocolName(request.AdresaAkt);
+    const QString scanName = ExportNames::scanProtocolName(request.recordBaseName, tag);
+    const QString summaryName = ExportNames::summaryProtocolName(request.recordBaseName);
     // Names from the client's record become file names: none may reach into another directory.
     for (const QString &name : {names.txt, names.drellix, names.zentar, scanName, summaryName}) {
         if (!isSafeFileName(name))
@@ -75,27 +75,27 @@ ExportResult ExportProcedure::run(const ExportRequest &request, const Vysledkykl
     const QString scanPath = directories->protocol + scanName;
     QList<FileStore::Replacement> files{{Setting::LastExport.path, CodePage::encodeLines({txtPath})}};
     // Without a client record the companion programs keep the one they know.
-    const bool sharesRecord = !request.PRSAdresaAkt.isEmpty();
+    const bool sharesRecord = !request.recordPath.isEmpty();
     if (sharesRecord)
-        files.append({Setting::CurrentRecordShared.path, CodePage::encodeLines({request.PRSAdresaAkt})});
-    files.append({txtPath, CodePage::encodeLines(ProgramFiles::txtProgram(items, request.blocks, request.CekTimeOut,
-                                                                          request.pricist))});
+        files.append({Setting::CurrentRecordShared.path, CodePage::encodeLines({request.recordPath})});
+    files.append({txtPath, CodePage::encodeLines(ProgramFiles::txtProgram(items, request.blocks, request.outputMinutes,
+                                                                          request.plusMinutes))});
     const bool zentar = m_settings.flag(Setting::ExportZentar);
     if (zentar) {
         files.append({directories->program + names.zentar,
-                      CodePage::encodeLines(ProgramFiles::zentarProgram(items, request.pricist, request.PlusRife))});
+                      CodePage::encodeLines(ProgramFiles::zentarProgram(items, request.plusMinutes, request.exportMinutes))});
     }
     const bool drellix = m_settings.flag(Setting::ExportDrellix);
     if (drellix) {
         files.append({directories->program + names.drellix,
-                      CodePage::encodeLines(ProgramFiles::drellixProgram(items, tag, request.pricist, request.PlusRife,
+                      CodePage::encodeLines(ProgramFiles::drellixProgram(items, tag, request.plusMinutes, request.exportMinutes,
                                                                          LocaleFormat::decimalPoint()))});
     }
     files.append({scanPath, CodePage::encodeLines(Protocols::scanProtocol(request.client, request.captions,
                                                                           measurement, items))});
     // The summary entry comes last: an export that stops before it adds none, so the export that
     // completes after it adds the list's one entry.
-    const bool extendsSummary = m_settings.flag(Setting::ProtocolSummary) && !request.UlozenoOK;
+    const bool extendsSummary = m_settings.flag(Setting::ProtocolSummary) && !request.exportedAlready;
     if (extendsSummary) {
         const QString summaryPath = directories->protocol + summaryName;
         const Expected<QByteArray> summary = extendedSummary(

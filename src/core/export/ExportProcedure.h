@@ -11,7 +11,7 @@ namespace orvex {
 class Clock;
 class FileStore;
 class Settings;
-class VysledkyklientSc;
+class ResultsRecord;
 class Waits;
 
 // What the main window shows while an export runs.
@@ -26,19 +26,19 @@ public:
 // The current client and the main window's export controls.
 struct ExportRequest
 {
-    QString PRSAdresaData; // results file path; empty: no client
-    QString PRSAdresaAkt;  // record file path, handed to the companion programs; may be empty
-    QString AdresaAkt;     // record base name: names the protocols
-    QString PodadrJm;      // export sub-directory name
-    QString ExportFr;      // export file prefix
+    QString resultsPath;    // results file path; empty: no client
+    QString recordPath;     // record file path, handed to the companion programs; may be empty
+    QString recordBaseName; // record base name: names the protocols
+    QString exportSubdir;   // export sub-directory name
+    QString exportPrefix;   // export file prefix
     ProtocolClient client;
     ProtocolCaptions captions;
-    QString Celkovytime;   // total minutes as shown
-    int CekTimeOut = 0;    // total minutes of the output list
-    ProgramFiles::Blocks blocks = ProgramFiles::Blocks::ByTotalTime; // detail_samost3
-    int pricist = 0;       // minutes added in every program
-    int PlusRife = 0;      // minutes added on top in the generator programs
-    bool UlozenoOK = false; // this list was exported completely already: no summary entry
+    QString totalTimeText; // total minutes as shown
+    int outputMinutes = 0; // total minutes of the output list
+    ProgramFiles::Blocks blocks = ProgramFiles::Blocks::ByTotalTime; // blocksChoice
+    int plusMinutes = 0;   // minutes added in every program
+    int exportMinutes = 0; // minutes added on top in the generator programs
+    bool exportedAlready = false; // this list was exported completely already: no summary entry
 };
 
 enum class ExportStatus {
@@ -64,7 +64,7 @@ public:
     ExportProcedure(FileStore &files, const Settings &settings, Waits &waits, const Clock &clock,
                     ExportObserver &observer);
 
-    ExportResult run(const ExportRequest &request, const VysledkyklientSc &KlientdataSc);
+    ExportResult run(const ExportRequest &request, const ResultsRecord &resultsRecord);
 
 private:
     Expected<QByteArray> extendedSummary(const QString &path, const QStringList &header,

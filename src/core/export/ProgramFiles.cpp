@@ -8,8 +8,8 @@ namespace orvex::ProgramFiles {
 
 namespace {
 
-using TextHelpers::FaFreqVOUT;
-using TextHelpers::FaHzkHzExport;
+using TextHelpers::frequencyInExportUnit;
+using TextHelpers::exportUnit;
 
 const QString Tab = QStringLiteral("\t");
 const QString ProgramTitle = QStringLiteral("Orvex Scan");
@@ -28,17 +28,17 @@ qint64 nearest(double value)
     return wholePart(roundHalfEven(value));
 }
 
-bool splits(Blocks blocks, int CekTimeOut)
+bool splits(Blocks blocks, int outputMinutes)
 {
-    return blocks == Blocks::Always || (blocks == Blocks::ByTotalTime && CekTimeOut >= SplitFromMinutes);
+    return blocks == Blocks::Always || (blocks == Blocks::ByTotalTime && outputMinutes >= SplitFromMinutes);
 }
 
 } // namespace
 
-QList<Item> outputItems(const VysledkyklientSc &record, int slot)
+QList<Item> outputItems(const ResultsRecord &record, int slot)
 {
-    const qint64 n = wholePart(record.out(slot, VysledkyklientSc::OutCountRow, 1));
-    if (n <= 0 || n > VysledkyklientSc::MaxOutputs)
+    const qint64 n = wholePart(record.out(slot, ResultsRecord::OutCountRow, 1));
+    if (n <= 0 || n > ResultsRecord::MaxOutputs)
         return {};
     QList<Item> items;
     items.reserve(int(n));
@@ -47,18 +47,18 @@ QList<Item> outputItems(const VysledkyklientSc &record, int slot)
     return items;
 }
 
-QStringList txtProgram(const QList<Item> &items, Blocks blocks, int CekTimeOut, int pricist)
+QStringList txtProgram(const QList<Item> &items, Blocks blocks, int outputMinutes, int plusMinutes)
 {
     const int n = int(items.size());
     // Without splitting no item count ever matches a block end.
-    const int per = splits(blocks, CekTimeOut) ? n / (CekTimeOut / MinutesPerBlock + 1) : 0;
+    const int per = splits(blocks, outputMinutes) ? n / (outputMinutes / MinutesPerBlock + 1) : 0;
     QStringList lines{QLatin1Char('[') + ProgramTitle + QLatin1Char(']')};
     int j = 1;
     for (int i = 1; i <= n; ++i) {
         const Item &item = items.at(i - 1);
-        lines << QStringLiteral("OrvexScan") + integer(i) + Tab + Tab + FaFreqVOUT(item.hz) + Tab + QLatin1Char('0')
-                + Tab + FaHzkHzExport(item.hz) + Tab + QLatin1Char('0') + Tab
-                + integer(wholePart(item.minutes) + pricist) + Tab + QLatin1Char('0');
+        lines << QStringLiteral("OrvexScan") + integer(i) + Tab + Tab + frequencyInExportUnit(item.hz) + Tab + QLatin1Char('0')
+                + Tab + exportUnit(item.hz) + Tab + QLatin1Char('0') + Tab
+                + integer(wholePart(item.minutes) + plusMinutes) + Tab + QLatin1Char('0');
         // A short remainder stays in the last block.
         if (per > 0 && j * per == i && n - i > per / 2) {
             lines << QLatin1Char('[') + ProgramTitle + integer(j) + QLatin1Char(']');
@@ -69,20 +69,20 @@ QStringList txtProgram(const QList<Item> &items, Blocks blocks, int CekTimeOut, 
     return lines;
 }
 
-QStringList zentarProgram(const QList<Item> &items, int pricist, int PlusRife)
+QStringList zentarProgram(const QList<Item> &items, int plusMinutes, int exportMinutes)
 {
     QStringList lines{QStringLiteral("0,") + ProgramTitle + QLatin1Char(',') + integer(items.size())};
     for (int i = 0; i < items.size(); ++i) {
         const Item &item = items.at(i);
         const QString millihertz = integer(nearest(item.hz * 1000));
         lines << QStringLiteral("#,") + integer(i) + QLatin1Char(',') + millihertz + QLatin1Char(',') + millihertz
-                + QLatin1Char(',') + integer(nearest(pricist + item.minutes + PlusRife))
+                + QLatin1Char(',') + integer(nearest(plusMinutes + item.minutes + exportMinutes))
                 + QStringLiteral(",0,10,0,0");
     }
     return lines;
 }
 
-QStringList drellixProgram(const QList<Item> &items, const QString &dateTag, int pricist, int PlusRife,
+QStringList drellixProgram(const QList<Item> &items, const QString &dateTag, int plusMinutes, int exportMinutes,
                            const QString &decimalPoint)
 {
     QStringList lines{QStringLiteral("BlockName;FreqName;FreqType;FreqValueFrom;FreqValueTo;FreqValueStep;FreqValueTime")};
@@ -93,10 +93,10 @@ QStringList drellixProgram(const QList<Item> &items, const QString &dateTag, int
         if (value >= 1000)
             value /= 1000;
         const QString fixed = formatFixed(value, 3);
-        QString seconds = QString::number((pricist + item.minutes + PlusRife) * SecondsPerMinute, 'g',
+        QString seconds = QString::number((plusMinutes + item.minutes + exportMinutes) * SecondsPerMinute, 'g',
                                           SecondsPrecision);
         seconds.replace(QLatin1Char('.'), decimalPoint);
-        lines << block + FaHzkHzExport(item.hz) + QLatin1Char(';') + fixed + QLatin1Char(';') + fixed
+        lines << block + exportUnit(item.hz) + QLatin1Char(';') + fixed + QLatin1Char(';') + fixed
                 + QStringLiteral(";0.000;") + seconds + QLatin1Char(';');
     }
     return lines;

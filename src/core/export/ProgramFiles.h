@@ -5,7 +5,7 @@
 
 namespace orvex {
 
-class VysledkyklientSc;
+class ResultsRecord;
 
 // The therapy programme as the companion programs and frequency generators read it: the TXT program
 // (tab-separated, in blocks), the Zentar program (comma-separated) and the Drellix program
@@ -20,21 +20,21 @@ struct Item
     double minutes = 0;
 };
 
-// How the TXT program is split into blocks: the positions of detail_samost3 ("X", "[", "Σ").
+// How the TXT program is split into blocks: the positions of blocksChoice ("X", "[", "Σ").
 enum class Blocks { ByTotalTime = 0, Always = 1, Never = 2 };
 
 // From this total the "X" position splits the program into blocks of about an hour.
 inline constexpr int SplitFromMinutes = 90;
 
 // The entries of the slot's output list; empty unless its count is 1 to 200.
-QList<Item> outputItems(const VysledkyklientSc &record, int slot);
+QList<Item> outputItems(const ResultsRecord &record, int slot);
 
-// pricist: minutes added to every entry; CekTimeOut: total minutes of the list.
-QStringList txtProgram(const QList<Item> &items, Blocks blocks, int CekTimeOut, int pricist);
-// PlusRife: minutes added on top for the generators.
-QStringList zentarProgram(const QList<Item> &items, int pricist, int PlusRife);
+// plusMinutes: minutes added to every entry; outputMinutes: total minutes of the list.
+QStringList txtProgram(const QList<Item> &items, Blocks blocks, int outputMinutes, int plusMinutes);
+// exportMinutes: minutes added on top for the generators.
+QStringList zentarProgram(const QList<Item> &items, int plusMinutes, int exportMinutes);
 // dateTag names the block; decimalPoint is the system's, for the seconds column.
-QStringList drellixProgram(const QList<Item> &items, const QString &dateTag, int pricist, int PlusRife,
+QStringList drellixProgram(const QList<Item> &items, const QString &dateTag, int plusMinutes, int exportMinutes,
                            const QString &decimalPoint);
 
 } // namespace ProgramFiles

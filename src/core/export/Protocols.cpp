@@ -7,7 +7,7 @@ namespace orvex::Protocols {
 
 namespace {
 
-using TextHelpers::FaMezeraT;
+using TextHelpers::padForProtocols;
 
 const QString Blank = QStringLiteral(" ");
 const QString TableRule = QString(36, QLatin1Char('_'));
@@ -17,20 +17,20 @@ const QString KhzColumn = QStringLiteral("  kHz      ");
 
 QString totalTime(const ProtocolCaptions &captions, const ProtocolMeasurement &measurement)
 {
-    return captions.overallTime + measurement.Celkovytime + captions.minutes;
+    return captions.overallTime + measurement.totalTimeText + captions.minutes;
 }
 
 } // namespace
 
 QStringList clientHeader(const ProtocolClient &client, const ProtocolCaptions &captions)
 {
-    return {client.Jmeno + Blank + client.Prijmeni + Blank + client.JmenoFix,
-            captions.birthdate + client.Datum_naroz_den + QLatin1Char('.') + client.Datum_naroz_mesic
-                + QLatin1Char('.') + client.Datum_naroz_rok,
-            client.Bydliste1 + Blank + client.Bydliste2,
-            client.Poznamka1 + Blank + client.Poznamka2,
-            client.Telefon,
-            client.Email};
+    return {client.firstName + Blank + client.surname + Blank + client.letter,
+            captions.birthdate + client.birthDay + QLatin1Char('.') + client.birthMonth
+                + QLatin1Char('.') + client.birthYear,
+            client.address1 + Blank + client.address2,
+            client.note1 + Blank + client.note2,
+            client.phone,
+            client.email};
 }
 
 QString itemLine(const ProgramFiles::Item &item)
@@ -38,13 +38,13 @@ QString itemLine(const ProgramFiles::Item &item)
     const double f = item.hz;
     QString frequency;
     if (f < 10)
-        frequency = QStringLiteral("  ") + FaMezeraT(formatFixed(f, 2)) + HzColumn;
+        frequency = QStringLiteral("  ") + padForProtocols(formatFixed(f, 2)) + HzColumn;
     else if (f < 100)
-        frequency = QStringLiteral("  ") + FaMezeraT(formatFixed(f, 1)) + HzColumn;
+        frequency = QStringLiteral("  ") + padForProtocols(formatFixed(f, 1)) + HzColumn;
     else if (f < 1000)
-        frequency = Blank + FaMezeraT(formatFixed(f, 0)) + HzColumn;
+        frequency = Blank + padForProtocols(formatFixed(f, 0)) + HzColumn;
     else
-        frequency = Blank + FaMezeraT(formatFixed(f / 1000, 0)) + KhzColumn;
+        frequency = Blank + padForProtocols(formatFixed(f / 1000, 0)) + KhzColumn;
     return frequency + QString::number(wholePart(item.minutes)) + QStringLiteral(" min.      ")
         + QString::number(wholePart(item.percent)) + QStringLiteral(" % ");
 }

@@ -9,18 +9,18 @@ namespace orvex {
 // The client as the main window shows it, for the head of the protocols.
 struct ProtocolClient
 {
-    QString Jmeno;    // first name
-    QString Prijmeni; // surname
-    QString JmenoFix; // distinguishing letter, may be empty
-    QString Datum_naroz_den;
-    QString Datum_naroz_mesic;
-    QString Datum_naroz_rok;
-    QString Bydliste1;
-    QString Bydliste2;
-    QString Poznamka1;
-    QString Poznamka2;
-    QString Telefon;
-    QString Email;
+    QString firstName; // first name
+    QString surname;   // surname
+    QString letter;    // distinguishing letter, may be empty
+    QString birthDay;
+    QString birthMonth;
+    QString birthYear;
+    QString address1;
+    QString address2;
+    QString note1;
+    QString note2;
+    QString phone;
+    QString email;
 };
 
 // The catalogue texts of the protocols in the current language, blanks included.
@@ -38,8 +38,8 @@ struct ProtocolCaptions
 // What one protocol tells of an exported measurement.
 struct ProtocolMeasurement
 {
-    QString date;        // date and time of the measurement in the system format
-    QString Celkovytime; // total minutes as the main window shows them
+    QString date;          // date and time of the measurement in the system format
+    QString totalTimeText; // total minutes as the main window shows them
 };
 
 // The human-readable protocols of an export: the scan protocol of the exported list and the entries

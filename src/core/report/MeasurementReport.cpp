@@ -33,7 +33,7 @@ constexpr int ListHeaderLines = 6;
 MeasurementReport buildReport(const ReportRequest &request)
 {
     const auto text = [&request](int index) { return Catalogue::instance().text(index, request.language); };
-    const VysledkyklientSc &record = *request.record;
+    const ResultsRecord &record = *request.record;
     MeasurementReport report;
     report.title = text(Title);
     report.client = text(ClientLabel) + QLatin1Char(' ') + request.surname + QLatin1Char(' ') + request.firstName;

@@ -9,7 +9,7 @@
 
 namespace orvex {
 
-class VysledkyklientSc;
+class ResultsRecord;
 
 // The printable report of one measurement, as texts in the chosen language: who, when, the
 // findings of each band at the limit, the therapy programme with its total, the pathogens it
@@ -56,10 +56,10 @@ struct ReportRequest
     QString surname;
     QString firstName;
     QString birthDate;
-    const VysledkyklientSc *record = nullptr;
+    const ResultsRecord *record = nullptr;
     int slot = 1;
     int limit = 80;
-    QString measurementDate; // DatumKleint
+    QString measurementDate; // shownDateTime
     QStringList pathogens;   // lines of the pathogen lookup by pathogen
     int language = 0;
 };

@@ -16,12 +16,12 @@ const QString ReportExtension = QStringLiteral(".pdf");
 } // namespace
 
 Expected<QString> reportPath(FileStore &files, const Settings &settings, const Clock &clock,
-                             const QString &PodadrJm, const QString &AdresaAkt)
+                             const QString &exportSubdir, const QString &recordBaseName)
 {
     std::optional<QString> baseLine;
     if (settings.flag(Setting::ExportDir))
         baseLine = settings.line(Setting::ExportDir);
-    const auto directories = ExportNames::directories(baseLine, PodadrJm, settings.flag(Setting::ExportSubdirs));
+    const auto directories = ExportNames::directories(baseLine, exportSubdir, settings.flag(Setting::ExportSubdirs));
     if (!directories)
         return directories.error();
     for (const QString &directory : directories->toCreate) {
@@ -30,7 +30,7 @@ Expected<QString> reportPath(FileStore &files, const Settings &settings, const C
     }
     const QString tag = ExportNames::dateTag(LocaleFormat::shortDate(clock.now().date()),
                                              settings.flag(Setting::YearFirst));
-    QString name = ExportNames::scanProtocolName(AdresaAkt, tag);
+    QString name = ExportNames::scanProtocolName(recordBaseName, tag);
     name.chop(ProtocolExtension.size());
     return directories->protocol + name + ReportExtension;
 }

@@ -13,6 +13,6 @@ class Settings;
 // The report of a measurement goes beside the protocols, named like the scan protocol of the day
 // with ".pdf" in place of ".txt". The protocol directory is created when missing.
 Expected<QString> reportPath(FileStore &files, const Settings &settings, const Clock &clock,
-                             const QString &PodadrJm, const QString &AdresaAkt);
+                             const QString &exportSubdir, const QString &recordBaseName);
 
 } // namespace orvex

@@ -10,8 +10,8 @@ namespace orvex::ResultLists {
 
 namespace {
 
-using Record = VysledkyklientSc;
-using TextHelpers::FaMezera;
+using Record = ResultsRecord;
+using TextHelpers::padForLists;
 
 const QString Blanks8 = QStringLiteral("        ");
 const QString Percent = QStringLiteral(" % ");
@@ -47,7 +47,7 @@ QString findingLine(int band, int code, int strength)
     case 1: frequency = QStringLiteral("  ") + formatFixed(code * 0.01, 2); break;
     case 2: frequency = QStringLiteral("  ") + formatFixed(code * 0.1, 1); break;
     case 3: frequency = QStringLiteral("  ") + QString::number(code); break;
-    default: frequency = FaMezera(QString::number(code)); break;
+    default: frequency = padForLists(QString::number(code)); break;
     }
     return frequency + Blanks8 + QString::number(strength) + Percent;
 }
@@ -73,13 +73,13 @@ QString outputLine(double hz, double percent, double minutes)
 {
     QString frequency;
     if (hz < 10)
-        frequency = QStringLiteral("  ") + FaMezera(formatFixed(hz, 2)) + QStringLiteral("  Hz        ");
+        frequency = QStringLiteral("  ") + padForLists(formatFixed(hz, 2)) + QStringLiteral("  Hz        ");
     else if (hz < 100)
-        frequency = QStringLiteral("  ") + FaMezera(formatFixed(hz, 1)) + QStringLiteral("  Hz        ");
+        frequency = QStringLiteral("  ") + padForLists(formatFixed(hz, 1)) + QStringLiteral("  Hz        ");
     else if (hz < 1000)
-        frequency = QStringLiteral(" ") + FaMezera(formatFixed(hz, 0)) + QStringLiteral("  Hz        ");
+        frequency = QStringLiteral(" ") + padForLists(formatFixed(hz, 0)) + QStringLiteral("  Hz        ");
     else
-        frequency = FaMezera(formatFixed(hz / 1000, 0)) + QStringLiteral("   kHz      ");
+        frequency = padForLists(formatFixed(hz / 1000, 0)) + QStringLiteral("   kHz      ");
     return frequency + QString::number(wholePart(minutes)) + QStringLiteral(" min.      ")
         + QString::number(wholePart(percent)) + Percent;
 }

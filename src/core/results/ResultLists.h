@@ -4,7 +4,7 @@
 
 namespace orvex {
 
-class VysledkyklientSc;
+class ResultsRecord;
 
 // The lines of the main window's result lists for one measurement slot: a list per band 1 to 4 with
 // the findings that reach the display limit, and the output list with minutes and per cent.
@@ -19,13 +19,13 @@ struct BandList
 struct OutputList
 {
     QStringList lines;       // empty when there are no entries; else six header lines and the entries
-    int entries = 0;         // PocetNalezuOut: 0 when empty or when the stored count is above 200
-    qint64 totalMinutes = 0; // Celkovytime: sum of the whole minutes of the entries
+    int entries = 0;         // outputCountEdit: 0 when empty or when the stored count is above 200
+    qint64 totalMinutes = 0; // totalTimeText: sum of the whole minutes of the entries
 };
 
 // `frequencyCaption` is the catalogue text "Frequency:" of the current language (header line 4).
-BandList bandList(const VysledkyklientSc &record, int slot, int band, int limit, const QString &frequencyCaption);
-OutputList outputList(const VysledkyklientSc &record, int slot, const QString &frequencyCaption);
+BandList bandList(const ResultsRecord &record, int slot, int band, int limit, const QString &frequencyCaption);
+OutputList outputList(const ResultsRecord &record, int slot, const QString &frequencyCaption);
 
 // The frequencies band 1 to 4 covers, as headings name them ("0.01 - 9.99 Hz").
 QString bandRange(int band);
@@ -35,8 +35,8 @@ QString findingLine(int band, int code, int strength);
 // One output entry: frequency in Hz, per cent, minutes.
 QString outputLine(double hz, double percent, double minutes);
 
-// DatumKleint: the date and time of the slot's measurement, at most 40 characters.
-QString measurementDate(const VysledkyklientSc &record, int slot);
+// shownDateTime: the date and time of the slot's measurement, at most 40 characters.
+QString measurementDate(const ResultsRecord &record, int slot);
 
 } // namespace ResultLists
 

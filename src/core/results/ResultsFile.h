@@ -12,7 +12,7 @@ namespace orvex {
 
 class FileStore;
 
-// The client's results file: one VysledkyklientSc, read and written whole.
+// The client's results file: one ResultsRecord, read and written whole.
 namespace ResultsFile {
 
 // "C:\DuzIdUzu9\ClientDatFull\" + results base name + ".scp".
@@ -23,12 +23,12 @@ enum class Found { Read, Missing };
 // Reads the first record of the file. The record changes only when Read: when Missing or on an
 // error it keeps what it held, and a damaged or unreadable file must not be written over, since
 // it may still hold the client's measurements.
-Expected<Found> read(const FileStore &files, const QString &path, VysledkyklientSc &record);
+Expected<Found> read(const FileStore &files, const QString &path, ResultsRecord &record);
 // The same for the file's bytes already in memory (path only names the file in an error).
-Expected<Found> read(QByteArrayView bytes, const QString &path, VysledkyklientSc &record);
+Expected<Found> read(QByteArrayView bytes, const QString &path, ResultsRecord &record);
 
 // Replaces the file with the record, atomically.
-Outcome write(FileStore &files, const QString &path, const VysledkyklientSc &record);
+Outcome write(FileStore &files, const QString &path, const ResultsRecord &record);
 
 // The date-time of the newest measurement (slot 1), read without the rest of the file: 0 when the
 // client has no measurement, nullopt when the file is missing or too short.

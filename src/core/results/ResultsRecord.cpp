@@ -5,49 +5,49 @@
 
 namespace orvex {
 
-VysledkyklientSc::VysledkyklientSc()
+ResultsRecord::ResultsRecord()
     : m_data(std::make_unique<Layout>())
 {
 }
 
-VysledkyklientSc::VysledkyklientSc(NoInitTag)
+ResultsRecord::ResultsRecord(NoInitTag)
     : m_data(std::make_unique_for_overwrite<Layout>())
 {
 }
 
-VysledkyklientSc::~VysledkyklientSc() = default;
+ResultsRecord::~ResultsRecord() = default;
 
-void VysledkyklientSc::copyFrom(const VysledkyklientSc &other)
+void ResultsRecord::copyFrom(const ResultsRecord &other)
 {
     if (this != &other)
         std::memcpy(m_data.get(), other.m_data.get(), sizeof(Layout));
 }
 
-char *VysledkyklientSc::bytes()
+char *ResultsRecord::bytes()
 {
     return reinterpret_cast<char *>(m_data.get());
 }
 
-const char *VysledkyklientSc::bytes() const
+const char *ResultsRecord::bytes() const
 {
     return reinterpret_cast<const char *>(m_data.get());
 }
 
-int VysledkyklientSc::measurementCount() const
+int ResultsRecord::measurementCount() const
 {
-    return std::min<int>(m_data->AKTt[0][0], Slots);
+    return std::min<int>(m_data->selectionBytes[0][0], Slots);
 }
 
-int VysledkyklientSc::selectedSlot() const
+int ResultsRecord::selectedSlot() const
 {
-    const int selected = m_data->AKTt[0][1];
+    const int selected = m_data->selectionBytes[0][1];
     return selected >= 1 && selected <= Slots ? selected : 1;
 }
 
-void VysledkyklientSc::makeEmpty(double now)
+void ResultsRecord::makeEmpty(double now)
 {
     std::memset(m_data.get(), 0, sizeof(Layout));
-    aktt(1, 2) = 1;
+    selection(1, 2) = 1;
     for (int slot = 1; slot <= Slots; ++slot) {
         writeStandardCodes(slot);
         date(slot) = now;
@@ -55,7 +55,7 @@ void VysledkyklientSc::makeEmpty(double now)
     writeBandCounts(1);
 }
 
-void VysledkyklientSc::writeStandardCodes(int slot)
+void ResultsRecord::writeStandardCodes(int slot)
 {
     for (int b = 1; b <= Bands; ++b) {
         for (int row = 1; row <= BandCounts[b - 1]; ++row)
@@ -63,13 +63,13 @@ void VysledkyklientSc::writeStandardCodes(int slot)
     }
 }
 
-void VysledkyklientSc::writeBandCounts(int slot)
+void ResultsRecord::writeBandCounts(int slot)
 {
     for (int b = 1; b <= Bands; ++b)
         band(b, slot, CountRow, 1) = quint16(BandCounts[b - 1]);
 }
 
-void VysledkyklientSc::copySlots(const VysledkyklientSc &from, int fromSlot, int toSlot, int count)
+void ResultsRecord::copySlots(const ResultsRecord &from, int fromSlot, int toSlot, int count)
 {
     Q_ASSERT(count >= 0 && inSlots(fromSlot) && inSlots(toSlot) && fromSlot + count - 1 <= Slots
              && toSlot + count - 1 <= Slots);
@@ -79,34 +79,34 @@ void VysledkyklientSc::copySlots(const VysledkyklientSc &from, int fromSlot, int
     const Layout &src = *from.m_data;
     Layout &dst = *m_data;
     for (int b = 0; b < Bands; ++b)
-        std::memmove(dst.VHL[b][toSlot - 1], src.VHL[b][fromSlot - 1], count * sizeof(dst.VHL[b][0]));
-    std::memmove(dst.VHLOUT[toSlot - 1], src.VHLOUT[fromSlot - 1], count * sizeof(dst.VHLOUT[0]));
-    std::memmove(&dst.Vdatum[toSlot - 1], &src.Vdatum[fromSlot - 1], count * sizeof(dst.Vdatum[0]));
+        std::memmove(dst.bands[b][toSlot - 1], src.bands[b][fromSlot - 1], count * sizeof(dst.bands[b][0]));
+    std::memmove(dst.outputLists[toSlot - 1], src.outputLists[fromSlot - 1], count * sizeof(dst.outputLists[0]));
+    std::memmove(&dst.dates[toSlot - 1], &src.dates[fromSlot - 1], count * sizeof(dst.dates[0]));
 }
 
-void VysledkyklientSc::shiftFrom(const VysledkyklientSc &read, int maxKept)
+void ResultsRecord::shiftFrom(const ResultsRecord &read, int maxKept)
 {
     const int kept = std::clamp(maxKept, 1, MaxKept);
     // A damaged N above 69 must not push slots past the 70th.
     const int n = std::min(read.measurementCount(), MaxKept);
     copySlots(read, 1, 2, n);
-    aktt(1, 1) = quint8(read.aktt(1, 1) < kept ? read.aktt(1, 1) + 1 : kept);
-    aktt(1, 2) = 1;
+    selection(1, 1) = quint8(read.selection(1, 1) < kept ? read.selection(1, 1) + 1 : kept);
+    selection(1, 2) = 1;
 }
 
-VysledkyklientSc::OutputRows VysledkyklientSc::outputRows(int slot) const
+ResultsRecord::OutputRows ResultsRecord::outputRows(int slot) const
 {
     Q_ASSERT(inSlots(slot));
     OutputRows rows;
-    static_assert(sizeof(rows) == sizeof(m_data->VHLOUT[0]));
-    std::memcpy(rows.data(), m_data->VHLOUT[slot - 1], sizeof(rows));
+    static_assert(sizeof(rows) == sizeof(m_data->outputLists[0]));
+    std::memcpy(rows.data(), m_data->outputLists[slot - 1], sizeof(rows));
     return rows;
 }
 
-void VysledkyklientSc::setOutputRows(int slot, const OutputRows &rows)
+void ResultsRecord::setOutputRows(int slot, const OutputRows &rows)
 {
     Q_ASSERT(inSlots(slot));
-    std::memcpy(m_data->VHLOUT[slot - 1], rows.data(), sizeof(rows));
+    std::memcpy(m_data->outputLists[slot - 1], rows.data(), sizeof(rows));
 }
 
 } // namespace orvex

@@ -16,7 +16,7 @@ static_assert(std::numeric_limits<double>::is_iec559, "the results file holds IE
 // Client results record: one client's results file, up to 70 measurements (slot 1 newest), each with
 // five bands of strengths, an output list and a date. Lives on the heap with exactly the byte layout
 // of the file, so reading and writing are one block transfer. All indices start at 1.
-class VysledkyklientSc
+class ResultsRecord
 {
 public:
     static constexpr qint64 RecordSize = 2444128;
@@ -51,50 +51,50 @@ public:
 
     enum NoInitTag { NoInit };
 
-    VysledkyklientSc();                   // all zero
-    explicit VysledkyklientSc(NoInitTag); // contents undefined until filled whole
+    ResultsRecord();                      // all zero
+    explicit ResultsRecord(NoInitTag);    // contents undefined until filled whole
     // Copies are 2.4 MB: only explicit ones, each a single block copy.
-    VysledkyklientSc(const VysledkyklientSc &) = delete;
-    VysledkyklientSc &operator=(const VysledkyklientSc &) = delete;
-    ~VysledkyklientSc();
+    ResultsRecord(const ResultsRecord &) = delete;
+    ResultsRecord &operator=(const ResultsRecord &) = delete;
+    ~ResultsRecord();
 
-    void copyFrom(const VysledkyklientSc &other);
-    void swap(VysledkyklientSc &other) noexcept { m_data.swap(other.m_data); }
+    void copyFrom(const ResultsRecord &other);
+    void swap(ResultsRecord &other) noexcept { m_data.swap(other.m_data); }
 
     // The record as stored in the file.
     char *bytes();
     const char *bytes() const;
 
     // Selection bytes: [1][1] N, [1][2] selected slot, [1][3] first slot of the analysis group.
-    quint8 &aktt(int i, int j) { Q_ASSERT(inAktt(i, j)); return m_data->AKTt[i - 1][j - 1]; }
-    quint8 aktt(int i, int j) const { Q_ASSERT(inAktt(i, j)); return m_data->AKTt[i - 1][j - 1]; }
+    quint8 &selection(int i, int j) { Q_ASSERT(inSelection(i, j)); return m_data->selectionBytes[i - 1][j - 1]; }
+    quint8 selection(int i, int j) const { Q_ASSERT(inSelection(i, j)); return m_data->selectionBytes[i - 1][j - 1]; }
     // Band b (1..5, VHL1..VHL5): [slot][row][col], column 1 code, 2 strength, 3 reserved.
     quint16 &band(int b, int slot, int row, int col)
     {
         Q_ASSERT(inBand(b, slot, row, col));
-        return m_data->VHL[b - 1][slot - 1][row - 1][col - 1];
+        return m_data->bands[b - 1][slot - 1][row - 1][col - 1];
     }
     quint16 band(int b, int slot, int row, int col) const
     {
         Q_ASSERT(inBand(b, slot, row, col));
-        return m_data->VHL[b - 1][slot - 1][row - 1][col - 1];
+        return m_data->bands[b - 1][slot - 1][row - 1][col - 1];
     }
     // Output list: [slot][row][col], column 1 Hz, 2 per cent, 3 minutes.
     double &out(int slot, int row, int col)
     {
         Q_ASSERT(inOut(slot, row, col));
-        return m_data->VHLOUT[slot - 1][row - 1][col - 1];
+        return m_data->outputLists[slot - 1][row - 1][col - 1];
     }
     double out(int slot, int row, int col) const
     {
         Q_ASSERT(inOut(slot, row, col));
-        return m_data->VHLOUT[slot - 1][row - 1][col - 1];
+        return m_data->outputLists[slot - 1][row - 1][col - 1];
     }
     OutputRows outputRows(int slot) const;
     void setOutputRows(int slot, const OutputRows &rows);
     // Date-time of the measurement (DateTimeValue).
-    double &date(int slot) { Q_ASSERT(inSlots(slot)); return m_data->Vdatum[slot - 1]; }
-    double date(int slot) const { Q_ASSERT(inSlots(slot)); return m_data->Vdatum[slot - 1]; }
+    double &date(int slot) { Q_ASSERT(inSlots(slot)); return m_data->dates[slot - 1]; }
+    double date(int slot) const { Q_ASSERT(inSlots(slot)); return m_data->dates[slot - 1]; }
 
     // N, held to the 70 slots there are.
     int measurementCount() const;
@@ -112,27 +112,27 @@ public:
     // Makes room for a new measurement in slot 1: slots 1..N of `read` go to 2..N+1 of this record,
     // N becomes N + 1 while below maxKept (held to 1..69), and slot 1 is selected.
     // `read` may be this record itself.
-    void shiftFrom(const VysledkyklientSc &read, int maxKept);
+    void shiftFrom(const ResultsRecord &read, int maxKept);
 
 private:
     // Natural alignment already gives the file's offsets; the two zero bytes before the doubles are named.
     struct Layout
     {
-        quint8 AKTt[2][3];
-        quint16 VHL[Bands][Slots][BandRows][BandCols]; // VHL1..VHL5 one after the other
+        quint8 selectionBytes[2][3];
+        quint16 bands[Bands][Slots][BandRows][BandCols]; // VHL1..VHL5 one after the other
         quint8 padding[2];
-        double VHLOUT[Slots][OutRows][OutCols];
-        double Vdatum[Slots];
+        double outputLists[Slots][OutRows][OutCols];
+        double dates[Slots];
     };
-    static_assert(offsetof(Layout, VHL) == 6);
-    static_assert(sizeof(Layout::VHL[0]) == 420840);
+    static_assert(offsetof(Layout, bands) == 6);
+    static_assert(sizeof(Layout::bands[0]) == 420840);
     static_assert(offsetof(Layout, padding) == 2104206);
-    static_assert(offsetof(Layout, VHLOUT) == 2104208);
-    static_assert(offsetof(Layout, Vdatum) == DatesOffset);
+    static_assert(offsetof(Layout, outputLists) == 2104208);
+    static_assert(offsetof(Layout, dates) == DatesOffset);
     static_assert(sizeof(Layout) == RecordSize);
 
     static constexpr bool inSlots(int slot) { return slot >= 1 && slot <= Slots; }
-    static constexpr bool inAktt(int i, int j) { return i >= 1 && i <= 2 && j >= 1 && j <= 3; }
+    static constexpr bool inSelection(int i, int j) { return i >= 1 && i <= 2 && j >= 1 && j <= 3; }
     static constexpr bool inBand(int b, int slot, int row, int col)
     {
         return b >= 1 && b <= Bands && inSlots(slot) && row >= 1 && row <= BandRows && col >= 1
@@ -145,7 +145,7 @@ private:
 
     // `count` slots (bands, output lists, dates) of `from` from `fromSlot` on into this record from
     // `toSlot` on.
-    void copySlots(const VysledkyklientSc &from, int fromSlot, int toSlot, int count);
+    void copySlots(const ResultsRecord &from, int fromSlot, int toSlot, int count);
 
     std::unique_ptr<Layout> m_data;
 };

@@ -7,26 +7,26 @@
 
 namespace orvex {
 
-QByteArray Hodinovka::encode() const
+QByteArray ScanRegisterRecord::encode() const
 {
     QByteArray out(Size, '\0');
-    const QByteArray name = CodePage::encode(Hjmeno.left(MaxName)).left(MaxName);
+    const QByteArray name = CodePage::encode(identity.left(MaxName)).left(MaxName);
     out[0] = char(quint8(name.size()));
     std::memcpy(out.data() + 1, name.constData(), size_t(name.size()));
-    qToLittleEndian(Hhodina, out.data() + 88);
+    qToLittleEndian(scanTime, out.data() + 88);
     return out;
 }
 
-Hodinovka Hodinovka::decode(const char *bytes)
+ScanRegisterRecord ScanRegisterRecord::decode(const char *bytes)
 {
-    Hodinovka record;
+    ScanRegisterRecord record;
     const int length = qMin(int(quint8(bytes[0])), MaxName);
-    record.Hjmeno = CodePage::decode(QByteArray(bytes + 1, length));
-    record.Hhodina = qFromLittleEndian<double>(bytes + 88);
+    record.identity = CodePage::decode(QByteArray(bytes + 1, length));
+    record.scanTime = qFromLittleEndian<double>(bytes + 88);
     return record;
 }
 
-HodinovkaRegister::HodinovkaRegister(FileStore &files, QString path)
+ScanRegisterFile::ScanRegisterFile(FileStore &files, QString path)
     : m_files(files)
     , m_path(std::move(path))
 {
@@ -40,28 +40,28 @@ Expected<QByteArray> readWhole(const FileStore &files, const QString &path)
     auto bytes = files.read(path);
     if (!bytes)
         return Error{Problem::RegisterUnreadable, path, bytes.error().detail, bytes.error().fault};
-    if (bytes->size() % Hodinovka::Size != 0)
+    if (bytes->size() % ScanRegisterRecord::Size != 0)
         return Error{Problem::RegisterDamaged, path, QStringLiteral("%1 B").arg(bytes->size())};
     return bytes;
 }
 
 } // namespace
 
-Expected<QList<Hodinovka>> HodinovkaRegister::read() const
+Expected<QList<ScanRegisterRecord>> ScanRegisterFile::read() const
 {
     if (!m_files.exists(m_path))
-        return QList<Hodinovka>();
+        return QList<ScanRegisterRecord>();
     const auto bytes = readWhole(m_files, m_path);
     if (!bytes)
         return bytes.error();
-    QList<Hodinovka> records;
-    records.reserve(bytes->size() / Hodinovka::Size);
-    for (qsizetype at = 0; at < bytes->size(); at += Hodinovka::Size)
-        records << Hodinovka::decode(bytes->constData() + at);
+    QList<ScanRegisterRecord> records;
+    records.reserve(bytes->size() / ScanRegisterRecord::Size);
+    for (qsizetype at = 0; at < bytes->size(); at += ScanRegisterRecord::Size)
+        records << ScanRegisterRecord::decode(bytes->constData() + at);
     return records;
 }
 
-Expected<QByteArray> HodinovkaRegister::withRecord(const Hodinovka &record) const
+Expected<QByteArray> ScanRegisterFile::withRecord(const ScanRegisterRecord &record) const
 {
     QByteArray out;
     if (m_files.exists(m_path)) {

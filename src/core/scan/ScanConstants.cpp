@@ -7,20 +7,20 @@
 
 namespace orvex {
 
-ScanConstants ScanConstants::compute(int position, int citlivostZakl)
+ScanConstants ScanConstants::compute(int position, int baseSensitivity)
 {
     ScanConstants c;
     // Six square roots with a multiplication by 10 between each two: flattens the position to about 10.
     long double s = std::sqrt(static_cast<long double>(std::max(position, 0)));
     for (int k = 1; k < 6; ++k)
         s = std::sqrt(10.0L * s);
-    c.citlivostprep = int(roundHalfEven(s));
-    const int P = c.citlivostprep;
+    c.preparedSensitivity = int(roundHalfEven(s));
+    const int P = c.preparedSensitivity;
 
-    c.citlivostZaklVel = qint64(citlivostZakl) * 25000;
-    const long double V = static_cast<long double>(c.citlivostZaklVel);
-    c.exponcial = DrawRange(qint64(roundHalfEven(3.0L * V)) + qint64(11 - P) * 100000);
-    c.exponcialkHz = DrawRange(qint64(roundHalfEven(0.3L * V)) + qint64(11 - P) * 30000);
+    c.largeBaseSensitivity = qint64(baseSensitivity) * 25000;
+    const long double V = static_cast<long double>(c.largeBaseSensitivity);
+    c.hertzExponent = DrawRange(qint64(roundHalfEven(3.0L * V)) + qint64(11 - P) * 100000);
+    c.kiloHertzExponent = DrawRange(qint64(roundHalfEven(0.3L * V)) + qint64(11 - P) * 30000);
     c.A = P / 10.7L * 100.0L;
     c.B = P / 11.1L * 0.5L * 100.0L;
     return c;

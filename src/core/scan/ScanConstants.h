@@ -16,14 +16,14 @@ struct DrawRange
 // The numbers one scan derives from the sensitivity position and the base sensitivity C.
 struct ScanConstants
 {
-    int citlivostprep = 0;       // P, "prepared sensitivity": 10 for every position from 4 up
-    qint64 citlivostZaklVel = 0; // V, "base sensitivity, large": C × 25000
-    DrawRange exponcial;         // E1, exponent of bands 1 to 3
-    DrawRange exponcialkHz;      // E2, exponent of band 4 (kHz) and band 5
-    long double A = 0;           // strength factor of bands 1 to 4
-    long double B = 0;           // strength factor of band 5
+    int preparedSensitivity = 0;     // P, "prepared sensitivity": 10 for every position from 4 up
+    qint64 largeBaseSensitivity = 0; // V, "base sensitivity, large": C × 25000
+    DrawRange hertzExponent;         // E1, exponent of bands 1 to 3
+    DrawRange kiloHertzExponent;     // E2, exponent of band 4 (kHz) and band 5
+    long double A = 0;               // strength factor of bands 1 to 4
+    long double B = 0;               // strength factor of band 5
 
-    static ScanConstants compute(int position, int citlivostZakl);
+    static ScanConstants compute(int position, int baseSensitivity);
 };
 
 } // namespace orvex

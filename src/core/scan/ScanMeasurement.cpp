@@ -11,7 +11,7 @@ namespace orvex::ScanMeasurement {
 
 namespace {
 
-using Record = VysledkyklientSc;
+using Record = ResultsRecord;
 
 // Band 4 fades linearly from row 600 (factor 1) to row 1000 (factor 0.5) in a fresh measurement.
 constexpr int TaperFrom = 600;
@@ -27,13 +27,13 @@ int drawRow(RandomSource &random, const ScanConstants &c, int band, int row, boo
     case 1:
     case 2:
     case 3:
-        return draw(random, c.exponcial, c.A);
+        return draw(random, c.hertzExponent, c.A);
     case 4:
         if (taper && row >= TaperFrom)
-            return draw(random, c.exponcialkHz, (1400 - row) / 800.0L * c.citlivostprep / 10.7L * 100.0L);
-        return draw(random, c.exponcialkHz, c.A);
+            return draw(random, c.kiloHertzExponent, (1400 - row) / 800.0L * c.preparedSensitivity / 10.7L * 100.0L);
+        return draw(random, c.kiloHertzExponent, c.A);
     default:
-        return draw(random, c.exponcialkHz, c.B);
+        return draw(random, c.kiloHertzExponent, c.B);
     }
 }
 

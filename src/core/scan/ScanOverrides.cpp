@@ -43,13 +43,13 @@ std::optional<int> ScanOverrides::parseFirstLine(const QString &line)
 Expected<ScanOverrides> ScanOverrides::read(const FileStore &files)
 {
     const ScanOverrides defaults;
-    const auto C = readOverride(files, Setting::BaseSensitivity, defaults.citlivostZakl);
+    const auto C = readOverride(files, Setting::BaseSensitivity, defaults.baseSensitivity);
     if (!C)
         return C.error();
-    const auto K = readOverride(files, Setting::RepeatGapUnits, defaults.KolikHOD);
+    const auto K = readOverride(files, Setting::RepeatGapUnits, defaults.repeatGapUnits);
     if (!K)
         return K.error();
-    const auto M = readOverride(files, Setting::MaxMeasurements, defaults.PocEntr);
+    const auto M = readOverride(files, Setting::MaxMeasurements, defaults.maxMeasurements);
     if (!M)
         return M.error();
     return ScanOverrides{*C == 0 ? 1 : *C, *K, *M};

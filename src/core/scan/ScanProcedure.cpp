@@ -53,15 +53,15 @@ void ScanProcedure::trace(bool on, const QString &text) const
         m_observer.notice(text);
 }
 
-Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, VysledkyklientSc &KlientdataSc)
+Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, ResultsRecord &resultsRecord)
 {
     // Without an identity the registers would get a record that belongs to nobody.
-    if (request.SoubAdrdatIdent.isEmpty())
+    if (request.resultsBaseName.isEmpty())
         return Error{Problem::ScanNoClient, QString(), QString()};
     FileStore &files = m_services.files;
     Waits &waits = m_services.waits;
     const bool traceOn = files.exists(Setting::Trace.path);
-    const QString &identity = request.SoubAdrdatIdent;
+    const QString &identity = request.resultsBaseName;
     const double now = dayCount(m_services.clock);
     const double today = DateTimeValue::dayOnly(now);
 
@@ -74,7 +74,7 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, Vysledkykli
     const auto state = registers.read(today);
     if (!state)
         return state.error();
-    const auto results = ResultsFile::read(files, request.SoubAdrdat, KlientdataSc);
+    const auto results = ResultsFile::read(files, request.loadedResultsPath, resultsRecord);
     if (!results)
         return results.error();
     const bool resultsRead = *results == ResultsFile::Found::Read;
@@ -99,11 +99,11 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, Vysledkykli
     // The registers' changes are written together, with one round of syncs to the disk, before the
     // measurement.
     QList<FileStore::Replacement> registerWrites;
-    const Hodinovka scan{identity, now};
+    const ScanRegisterRecord scan{identity, now};
 
     // Fresh-scan rule.
     const auto fresh = ScanRules::freshScan(state->fresh, identity, now);
-    if (fresh.deleneztri) {
+    if (fresh.noScanWithinADay) {
         const auto freshRecords = registers.freshRegister().withRecord(scan);
         if (!freshRecords)
             return stop(freshRecords.error());
@@ -130,12 +130,12 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, Vysledkykli
     }
 
     // Repeat-gap rule. The register of a new day is empty, like state->today then.
-    bool delenezhod = true; // "longer than an hour": the scan is accepted
+    bool repeatGapPassed = true; // "longer than an hour": the scan is accepted
     if (!newDay && registers.dayRegisterExists())
-        delenezhod = ScanRules::repeatGapPassed(state->today, identity, now, overrides->KolikHOD);
+        repeatGapPassed = ScanRules::repeatGapPassed(state->today, identity, now, overrides->repeatGapUnits);
     if (newDay) {
         registerWrites.append(registers.dayStart(today, scan.encode()));
-    } else if (delenezhod) {
+    } else if (repeatGapPassed) {
         const auto dayRecords = registers.dayRegister().withRecord(scan);
         if (!dayRecords)
             return stop(dayRecords.error());
@@ -155,32 +155,32 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, Vysledkykli
     }
 
     const auto working = std::make_unique<ScanSlot>();
-    if (fresh.delenezmesic) {
+    if (fresh.noScanWithin12Days) {
         working->prepareFromCodes();
         m_observer.step(QStringLiteral("VV Dt =0"));
     } else {
-        working->prepareFrom(KlientdataSc);
+        working->prepareFrom(resultsRecord);
         m_observer.step(QStringLiteral("VVZat Dt Copy"));
     }
 
-    if (!delenezhod)
+    if (!repeatGapPassed)
         return ended(ScanOutcome::Refused);
 
     trace(traceOn, QStringLiteral("4 More than 1 Z"));
     m_observer.clearDisplay();
     m_observer.step(QStringLiteral("Start Scan more than 1"));
     trace(traceOn, QStringLiteral("5 Start Scan more than 3: "));
-    const auto constants = ScanConstants::compute(request.citlivost, overrides->citlivostZakl);
-    ScanMeasurement::measure(*working, constants, m_services.random, fresh.deleneztri);
+    const auto constants = ScanConstants::compute(request.sensitivity, overrides->baseSensitivity);
+    ScanMeasurement::measure(*working, constants, m_services.random, fresh.noScanWithinADay);
 
-    if (request.PRSAdresaData.isEmpty()) {
+    if (request.resultsPath.isEmpty()) {
         m_observer.notice(QStringLiteral("No Address DatKlCest 2"));
         m_observer.notice(QStringLiteral("No Address DatKlCest 3"));
         return ended(ScanOutcome::NotStored);
     }
     // Only a record read from the file is shifted and written: anything else would put a stale or
     // half-built record over the client's measurements.
-    const bool canStore = resultsRead && files.exists(request.SoubAdrdat);
+    const bool canStore = resultsRead && files.exists(request.loadedResultsPath);
     if (canStore) {
         m_observer.step(QStringLiteral("SCAN"));
         trace(traceOn, QStringLiteral("7 Move Dt a Save"));
@@ -190,19 +190,19 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, Vysledkykli
     const int ticks = files.exists(Setting::SlowPc.path) ? SlowPcPauseTicks : PauseTicks;
     waits.tickWait(ticks);
     waits.tickWait(ticks);
-    if (!canStore || !files.exists(request.SoubAdrdat)) {
+    if (!canStore || !files.exists(request.loadedResultsPath)) {
         m_observer.notice(QStringLiteral("Error Read 3"));
         return ended(ScanOutcome::NotStored);
     }
 
     m_observer.step(QStringLiteral("SCAN Dt +"));
     // The record holds the file as read, so shifting it onto itself is the shift from the copy read.
-    KlientdataSc.shiftFrom(KlientdataSc, overrides->PocEntr);
-    working->storeInto(KlientdataSc);
-    KlientdataSc.date(1) = dayCount(m_services.clock);
-    if (auto failed = ResultsFile::write(files, request.SoubAdrdat, KlientdataSc)) {
+    resultsRecord.shiftFrom(resultsRecord, overrides->maxMeasurements);
+    working->storeInto(resultsRecord);
+    resultsRecord.date(1) = dayCount(m_services.clock);
+    if (auto failed = ResultsFile::write(files, request.loadedResultsPath, resultsRecord)) {
         // The write replaces the file whole or not at all: the record in memory follows the file again.
-        ResultsFile::read(files, request.SoubAdrdat, KlientdataSc);
+        ResultsFile::read(files, request.loadedResultsPath, resultsRecord);
         return stop(*failed);
     }
     trace(traceOn, QStringLiteral("9 Dt+ and Save"));

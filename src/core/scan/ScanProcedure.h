@@ -9,7 +9,7 @@ namespace orvex {
 class Clock;
 class FileStore;
 class RandomSource;
-class VysledkyklientSc;
+class ResultsRecord;
 class Waits;
 
 // What the main window shows while a scan runs.
@@ -17,7 +17,7 @@ class ScanObserver
 {
 public:
     virtual ~ScanObserver() = default;
-    // The name of the step now running, for the step label PocitdlSCAN.
+    // The name of the step now running, for the step label scanStepLabel.
     virtual void step(const QString &name) = 0;
     // A measurement is about to be made: clear the lists, their count edits, the measurement caption
     // and the total minutes.
@@ -29,10 +29,10 @@ public:
 // The current client as the scan needs it.
 struct ScanRequest
 {
-    QString SoubAdrdatIdent; // results base name: the client's identity in the repeat rules
-    QString SoubAdrdat;      // results file path
-    QString PRSAdresaData;   // results path of the current client; empty: nothing is stored
-    int citlivost = 50;      // sensitivity position (nastav_citlivost)
+    QString resultsBaseName;   // results base name: the client's identity in the repeat rules
+    QString loadedResultsPath; // results file path
+    QString resultsPath;       // results path of the current client; empty: nothing is stored
+    int sensitivity = 50;      // sensitivity position (sensitivityBar)
 };
 
 enum class ScanOutcome {
@@ -58,10 +58,10 @@ class ScanProcedure
 public:
     ScanProcedure(const ScanServices &services, ScanObserver &observer);
 
-    // KlientdataSc is the current client's record. Stored: it holds what was written. Otherwise it
+    // resultsRecord is the current client's record. Stored: it holds what was written. Otherwise it
     // holds the file as read when the file could be read, and is unchanged when not. An error: a
     // file was damaged or could not be written, and the scan stopped.
-    Expected<ScanOutcome> run(const ScanRequest &request, VysledkyklientSc &KlientdataSc);
+    Expected<ScanOutcome> run(const ScanRequest &request, ResultsRecord &resultsRecord);
 
 private:
     void trace(bool on, const QString &text) const;

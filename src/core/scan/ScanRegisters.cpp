@@ -63,7 +63,7 @@ QList<FileStore::Replacement> ScanRegisters::dayStart(double today, const QByteA
 {
     QByteArray day(DaySize, Qt::Uninitialized);
     qToLittleEndian(today, day.data());
-    const QString text = TextHelpers::FAZmenaFormat(LocaleFormat::shortDate(DateTimeValue::toDateTime(today).date()));
+    const QString text = TextHelpers::separatorsToUnderscores(LocaleFormat::shortDate(DateTimeValue::toDateTime(today).date()));
     return {{Setting::RegisterDay.path, day},
             {Setting::DayScanRegister.path, records},
             {Setting::RegisterDayText.path, CodePage::encodeLines({text})}};

@@ -17,26 +17,26 @@ public:
     // What the files say before a scan, read without writing anything.
     struct State
     {
-        QList<Hodinovka> fresh;    // the fresh-scan register
-        std::optional<double> day; // the day of the scan register; nullopt when there is none
-        QList<Hodinovka> today;    // the scan register when it belongs to `today`, else empty
+        QList<ScanRegisterRecord> fresh; // the fresh-scan register
+        std::optional<double> day;       // the day of the scan register; nullopt when there is none
+        QList<ScanRegisterRecord> today; // the scan register when it belongs to `today`, else empty
     };
     // An error naming the file when one is damaged or unreadable.
     Expected<State> read(double today) const;
 
-    HodinovkaRegister &freshRegister() { return m_fresh; }
-    HodinovkaRegister &dayRegister() { return m_day; }
+    ScanRegisterFile &freshRegister() { return m_fresh; }
+    ScanRegisterFile &dayRegister() { return m_day; }
 
     bool dayExists() const;
     bool dayRegisterExists() const;
     // The files of a new day: the day file, the scan register holding the records given (bytes of
-    // Hodinovka records) and the day text, in this order.
+    // ScanRegisterRecord records) and the day text, in this order.
     QList<FileStore::Replacement> dayStart(double today, const QByteArray &records) const;
 
 private:
     FileStore &m_files;
-    HodinovkaRegister m_fresh;
-    HodinovkaRegister m_day;
+    ScanRegisterFile m_fresh;
+    ScanRegisterFile m_day;
 };
 
 } // namespace orvex

@@ -8,25 +8,25 @@ constexpr double RebuildDays = 12.0;
 constexpr double GapUnit = 0.007; // days: 10 minutes 4.8 seconds
 } // namespace
 
-FreshScan freshScan(const QList<Hodinovka> &records, const QString &identity, double now)
+FreshScan freshScan(const QList<ScanRegisterRecord> &records, const QString &identity, double now)
 {
     FreshScan result;
-    for (const Hodinovka &record : records) {
-        if (record.Hjmeno != identity)
+    for (const ScanRegisterRecord &record : records) {
+        if (record.identity != identity)
             continue;
-        if (record.Hhodina >= now - RebuildDays)
-            result.delenezmesic = false;
-        if (record.Hhodina >= now - FreshDays)
-            result.deleneztri = false;
+        if (record.scanTime >= now - RebuildDays)
+            result.noScanWithin12Days = false;
+        if (record.scanTime >= now - FreshDays)
+            result.noScanWithinADay = false;
     }
     return result;
 }
 
-bool repeatGapPassed(const QList<Hodinovka> &records, const QString &identity, double now, int KolikHOD)
+bool repeatGapPassed(const QList<ScanRegisterRecord> &records, const QString &identity, double now, int repeatGapUnits)
 {
-    const double since = now - KolikHOD * GapUnit;
-    for (const Hodinovka &record : records) {
-        if (record.Hjmeno == identity && record.Hhodina >= since)
+    const double since = now - repeatGapUnits * GapUnit;
+    for (const ScanRegisterRecord &record : records) {
+        if (record.identity == identity && record.scanTime >= since)
             return false;
     }
     return true;

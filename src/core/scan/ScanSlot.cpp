@@ -7,7 +7,7 @@ void ScanSlot::prepareFromCodes()
     m_bands = {};
     for (int b = 1; b <= Record::Bands; ++b) {
         for (int row = 1; row <= Record::BandCounts[b - 1]; ++row)
-            VVHL(b, row, 1) = quint16(Record::bandCode(b, row));
+            workingBand(b, row, 1) = quint16(Record::bandCode(b, row));
     }
     writeBandCounts();
 }
@@ -17,10 +17,10 @@ void ScanSlot::prepareFrom(const Record &record)
     for (int b = 1; b <= Record::Bands; ++b) {
         for (int row = 1; row <= Record::BandRows; ++row) {
             for (int col = 1; col <= Record::BandCols; ++col)
-                VVHL(b, row, col) = record.band(b, 1, row, col);
+                workingBand(b, row, col) = record.band(b, 1, row, col);
         }
         for (int row = 1; row < Record::CountRow; ++row)
-            VVHL(b, row, 3) = 0;
+            workingBand(b, row, 3) = 0;
     }
     writeBandCounts();
 }
@@ -30,7 +30,7 @@ void ScanSlot::storeInto(Record &record) const
     for (int b = 1; b <= Record::Bands; ++b) {
         for (int row = 1; row <= Record::BandRows; ++row) {
             for (int col = 1; col <= Record::BandCols; ++col)
-                record.band(b, 1, row, col) = VVHL(b, row, col);
+                record.band(b, 1, row, col) = workingBand(b, row, col);
         }
     }
     for (int row = 1; row <= Record::OutRows; ++row) {
@@ -42,7 +42,7 @@ void ScanSlot::storeInto(Record &record) const
 void ScanSlot::writeBandCounts()
 {
     for (int b = 1; b <= Record::Bands; ++b)
-        VVHL(b, Record::CountRow, 1) = quint16(Record::BandCounts[b - 1]);
+        workingBand(b, Record::CountRow, 1) = quint16(Record::BandCounts[b - 1]);
 }
 
 } // namespace orvex

@@ -50,19 +50,19 @@ QString padLeft(const QString &s, int blanksFor1, int blanksFor2, int blanksFor3
 
 } // namespace
 
-QString FaHzkHzExport(double f)
+QString exportUnit(double f)
 {
     return f >= 1000 ? QStringLiteral("kHz") : QStringLiteral("Hz");
 }
 
-QString FaFreqVOUT(double f)
+QString frequencyInExportUnit(double f)
 {
     if (f >= 1000)
         f = f * 0.001;
     return formatFixed(f, 3);
 }
 
-quint32 FABarvaPrevod(const QString &s)
+quint32 appearanceColour(const QString &s)
 {
     static constexpr std::array<quint32, 16> Colours{
         0,
@@ -89,24 +89,24 @@ quint32 FABarvaPrevod(const QString &s)
     return rgb(99, 204, 254);
 }
 
-QString FaMezera(const QString &s)
+QString padForLists(const QString &s)
 {
     return padLeft(s, 6, 4, 2);
 }
 
-QString FaMezeraT(const QString &s)
+QString padForProtocols(const QString &s)
 {
     return padLeft(s, 4, 3, 2);
 }
 
-QString bezdiakr(const QString &s)
+QString foldedToAscii(const QString &s)
 {
     QString folded = s;
     std::transform(folded.begin(), folded.end(), folded.begin(), foldToAscii);
     return folded;
 }
 
-QString FAZmenaFormat(const QString &s)
+QString separatorsToUnderscores(const QString &s)
 {
     QString result = s;
     for (const QChar separator : {u'.', u'/', u':', u';', u'-'})

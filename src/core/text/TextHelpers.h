@@ -8,21 +8,21 @@ namespace orvex {
 namespace TextHelpers {
 
 // Unit of an exported frequency: "kHz" from 1000 Hz up, else "Hz" (also for NaN).
-QString FaHzkHzExport(double f);
-// The frequency in the unit of FaHzkHzExport with three decimals: 7.83 -> "7.830", 1500 -> "1.500".
-QString FaFreqVOUT(double f);
+QString exportUnit(double f);
+// The frequency in the unit of exportUnit with three decimals: 7.83 -> "7.830", 1500 -> "1.500".
+QString frequencyInExportUnit(double f);
 // Colour of an appearance colour index "0" to "15", red in the lowest byte; 0 for "0" (not set,
 // keep the design colour); any other text gives the default 99,204,254.
-quint32 FABarvaPrevod(const QString &s);
+quint32 appearanceColour(const QString &s);
 // Left padding of a short number for the result lists (six, four or two blanks by length 1-3).
-QString FaMezera(const QString &s);
+QString padForLists(const QString &s);
 // Left padding of a short number for the protocols (four, three or two blanks by length 1-3).
-QString FaMezeraT(const QString &s);
+QString padForProtocols(const QString &s);
 // The text folded to 7-bit ASCII ("bez diakritiky": without diacritics): accented Latin letters
 // become their base letter, every other non-ASCII character "?"; the length is kept.
-QString bezdiakr(const QString &s);
+QString foldedToAscii(const QString &s);
 // A date or time text made fit for a file name: ". / : ; -" become "_".
-QString FAZmenaFormat(const QString &s);
+QString separatorsToUnderscores(const QString &s);
 
 } // namespace TextHelpers
 

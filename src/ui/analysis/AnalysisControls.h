@@ -22,85 +22,85 @@ class RadioGroup;
 // commands.
 struct AnalysisControls
 {
-    GraphView *PaintBox1; // the graph surface
+    GraphView *graphView; // the graph surface
 
     // History panel ("antropie": the measurement history).
-    ColorPanel *PanelAntropie;
-    QLineEdit *Pocetmereni; // number of measurements
-    QLineEdit *Volbamereni; // chosen measurement
-    QLineEdit *Dattxt;      // "Measurement data:"
-    QLineEdit *Zedne;       // date of the chosen measurement ("ze dne": of the day)
-    QScrollBar *DesiScr;    // page of ten ("desítky": tens)
-    QLineEdit *DesiTxtx;    // page caption
-    RadioGroup *Zvolenemereni; // measurement of the page
-    QList<QLabel *> Datum;  // Datum1..Datum10: dates
-    QList<QLabel *> DDatum; // DDatum1..DDatum10: times
+    ColorPanel *historyPanel;
+    QLineEdit *measurementCountEdit;   // number of measurements
+    QLineEdit *chosenMeasurementEdit;  // chosen measurement
+    QLineEdit *measurementDataCaption; // "Measurement data:"
+    QLineEdit *chosenDateEdit;         // date of the chosen measurement ("ze dne": of the day)
+    QScrollBar *historyPageBar;        // page of ten ("desítky": tens)
+    QLineEdit *historyPageEdit;        // page caption
+    RadioGroup *pageMeasurementChoice; // measurement of the page
+    QList<QLabel *> historyDateLabels; // Datum1..Datum10: dates
+    QList<QLabel *> historyTimeLabels; // DDatum1..DDatum10: times
 
     // Left panel.
-    ColorPanel *Panel1;
-    GlassButton *AntropieTl; // "Overview": history panel on
-    GlassButton *PrenosBt;   // "Close Overview": history panel off
-    GlassButton *ZpravaTl;   // "Report": the shown measurement as a PDF
+    ColorPanel *leftPanel;
+    GlassButton *overviewButton;      // "Overview": history panel on
+    GlassButton *closeOverviewButton; // "Close Overview": history panel off
+    GlassButton *reportButton;        // "Report": the shown measurement as a PDF
     GlassButton *ProgressCommand; // "Progress": the client's progress over time
-    QLineEdit *Edit3;        // heading
-    QLineEdit *Edit4;        // date of the measurement
-    ColorPanel *Panel4;
-    QLabel *Citlivos_popis4; // "Limit:"
-    QLineEdit *Celkovytime;  // the limit as text
-    QScrollBar *nastav_limit;
-    QLabel *limit_ukazatel;  // its position
-    QLabel *LimitProcenta;   // "%"
-    QLabel *VychoziCasL;     // "Time in min.:"
-    QLabel *VychoziCasC;     // minutes per frequency
-    QScrollBar *VychoziCas;
-    GlassButton *Zavrit;     // "Transfer": close
+    QLineEdit *measurementHeadingEdit; // heading
+    QLineEdit *measurementDateEdit;    // date of the measurement
+    ColorPanel *limitPanel;
+    QLabel *limitCaption;    // "Limit:"
+    QLineEdit *limitEdit;    // the limit as text
+    QScrollBar *limitBar;
+    QLabel *limitLabel;            // its position
+    QLabel *limitPercentLabel;     // "%"
+    QLabel *defaultMinutesCaption; // "Time in min.:"
+    QLabel *defaultMinutesLabel;   // minutes per frequency
+    QScrollBar *defaultMinutesBar;
+    GlassButton *transferButton;     // "Transfer": close
 
-    RadioGroup *RozsahFrekvenci;       // range: band 1 to 4
-    RadioGroup *RozsahFrekvenciDetail; // "ZOOM"
+    RadioGroup *rangeChoice;           // range: band 1 to 4
+    RadioGroup *zoomChoice;            // "ZOOM"
 
     // Findings panel.
-    ColorPanel *Panel3;
-    QLabel *Preference;  // "Relevancy" above the findings' sort buttons
-    QLabel *Frekvence;   // "Frequency"
-    GlassButton *PrepinacP;
-    GlassButton *PrepinacF;
-    QListWidget *Frequency; // the findings
-    QLabel *PocetNalezuLbl; // "Number of findings:"
-    QLineEdit *PocetNalezu;    // findings in the view
-    QLineEdit *PocetNalezuAll; // findings in all four bands
-    QLineEdit *CelkovytimeCapt; // "Oweral time: "
-    QLineEdit *CelkovyTime11;   // minutes of the view
-    QLineEdit *CelkovyTime1;    // minutes of all
-    GlassButton *vlozit;        // ">"
-    GlassButton *vlozitAll;     // ">>"
-    GlassButton *vlozitAllAll;  // ">>>>"
-    QLabel *PreferenceOUT;
-    QLabel *FrekvenceOUT;
-    GlassButton *PrepinacOUTP;
-    GlassButton *PrepinacOUTPF;
+    ColorPanel *findingsPanel;
+    QLabel *findingsRelevancyCaption; // "Relevancy" above the findings' sort buttons
+    QLabel *findingsFrequencyCaption; // "Frequency"
+    GlassButton *findingsByStrengthButton;
+    GlassButton *findingsByFrequencyButton;
+    QListWidget *findingsList;    // the findings
+    QLabel *findingsCountCaption; // "Number of findings:"
+    QLineEdit *viewCountEdit;  // findings in the view
+    QLineEdit *allCountEdit;   // findings in all four bands
+    QLineEdit *totalTimeCaption;   // "Oweral time: "
+    QLineEdit *viewMinutesEdit;    // minutes of the view
+    QLineEdit *allMinutesEdit;     // minutes of all
+    GlassButton *insertOneButton;  // ">"
+    GlassButton *insertViewButton; // ">>"
+    GlassButton *insertAllButton;  // ">>>>"
+    QLabel *outputRelevancyCaption;
+    QLabel *outputFrequencyCaption;
+    GlassButton *outputByStrengthButton;
+    GlassButton *outputByFrequencyButton;
 
-    QListWidget *FrequencyOUT; // the output list
+    QListWidget *outputList; // the output list
 
     // Output commands.
-    ColorPanel *Panel2;
-    QLineEdit *PocetNalezuCapt; // "Number of findings:"
-    QLineEdit *PocetNalezuOut;  // entries
-    QLabel *PopisMin;           // "Oweral time: "
-    QLineEdit *CelkovytimeC;    // total minutes
-    GlassButton *Samazat1;      // "Delete 1"
-    GlassButton *SmazatAll;     // "Delete all"
-    GlassButton *PatogenyTl;    // "Pathogens"
-    ColorPanel *Panel5;         // minutes editor
-    QLabel *VychoziCasL1;
-    QLabel *VychoziCasC1;
-    QScrollBar *VychoziCas1;
-    GlassButton *VychoziCasOK;
+    ColorPanel *outputCommandsPanel;
+    QLineEdit *outputCountCaption;  // "Number of findings:"
+    QLineEdit *outputCountEdit;     // entries
+    QLabel *outputMinutesCaption;   // "Oweral time: "
+    QLineEdit *outputMinutesEdit;   // total minutes
+    GlassButton *deleteLastButton;  // "Delete 1"
+    GlassButton *deleteAllButton;   // "Delete all"
+    GlassButton *pathogensButton;   // "Pathogens"
+    ColorPanel *minutesEditorPanel; // minutes editor
+    QLabel *entryMinutesCaption;
+    QLabel *entryMinutesLabel;
+    QScrollBar *entryMinutesBar;
+    GlassButton *entryMinutesOkButton;
 
     // Pathogen view over the graph and the left part, hidden until "Pathogens".
-    QListWidget *FrequencyOUTPatog;
-    ColorPanel *Panel6;
-    QSlider *SeradPatogeny;      // 1 by output entry, 2 by pathogen ("seřadit": sort)
-    GlassButton *ClosePatogeny;  // "X"
+    QListWidget *pathogenMatchList;
+    ColorPanel *pathogenSortPanel;
+    QSlider *pathogenGroupingSlider;   // 1 by output entry, 2 by pathogen ("seřadit": sort)
+    GlassButton *closePathogensButton; // "X"
 };
 
 // Creates the controls on the window at their design geometry.

@@ -87,10 +87,10 @@ AnalysisWindow::AnalysisWindow(AppContext &context, Look &look, CurrentClient &c
     setWindowTitle(QStringLiteral("Orvex Scan"));
     ui = buildAnalysisControls(this);
     m_commands = new CommandGate(context.busy(),
-                                 {ui.DesiScr, ui.Zvolenemereni, ui.RozsahFrekvenci, ui.RozsahFrekvenciDetail,
-                                  ui.nastav_limit, ui.vlozit, ui.vlozitAll, ui.vlozitAllAll, ui.PrepinacP,
-                                  ui.PrepinacF, ui.PrepinacOUTP, ui.PrepinacOUTPF, ui.VychoziCas1, ui.VychoziCasOK,
-                                  ui.Samazat1, ui.SmazatAll, ui.PatogenyTl, ui.Zavrit},
+                                 {ui.historyPageBar, ui.pageMeasurementChoice, ui.rangeChoice, ui.zoomChoice,
+                                  ui.limitBar, ui.insertOneButton, ui.insertViewButton, ui.insertAllButton, ui.findingsByStrengthButton,
+                                  ui.findingsByFrequencyButton, ui.outputByStrengthButton, ui.outputByFrequencyButton, ui.entryMinutesBar, ui.entryMinutesOkButton,
+                                  ui.deleteLastButton, ui.deleteAllButton, ui.pathogensButton, ui.transferButton},
                                  this);
     connectControls();
     orderKeyboard();
@@ -104,14 +104,14 @@ AnalysisWindow::AnalysisWindow(AppContext &context, Look &look, CurrentClient &c
 // takes the minutes; Escape closes the pathogen view, else the window ("Transfer").
 void AnalysisWindow::orderKeyboard()
 {
-    setKeyboardOrder({ui.AntropieTl, ui.PrenosBt, ui.DesiScr, ui.Zvolenemereni, ui.nastav_limit, ui.VychoziCas,
-                      ui.ZpravaTl, ui.ProgressCommand, ui.Zavrit, ui.RozsahFrekvenci, ui.RozsahFrekvenciDetail, ui.PrepinacP,
-                      ui.PrepinacF, ui.Frequency, ui.vlozit, ui.vlozitAll, ui.vlozitAllAll, ui.PrepinacOUTP,
-                      ui.PrepinacOUTPF, ui.FrequencyOUT, ui.VychoziCas1, ui.VychoziCasOK, ui.Samazat1,
-                      ui.SmazatAll, ui.PatogenyTl, ui.FrequencyOUTPatog, ui.SeradPatogeny, ui.ClosePatogeny},
-                     ui.Frequency);
-    setKeyCommands({ui.VychoziCasOK}, {ui.ClosePatogeny, ui.Zavrit});
-    setEnterCommand(ui.Frequency, ui.vlozit);
+    setKeyboardOrder({ui.overviewButton, ui.closeOverviewButton, ui.historyPageBar, ui.pageMeasurementChoice, ui.limitBar, ui.defaultMinutesBar,
+                      ui.reportButton, ui.ProgressCommand, ui.transferButton, ui.rangeChoice, ui.zoomChoice, ui.findingsByStrengthButton,
+                      ui.findingsByFrequencyButton, ui.findingsList, ui.insertOneButton, ui.insertViewButton, ui.insertAllButton, ui.outputByStrengthButton,
+                      ui.outputByFrequencyButton, ui.outputList, ui.entryMinutesBar, ui.entryMinutesOkButton, ui.deleteLastButton,
+                      ui.deleteAllButton, ui.pathogensButton, ui.pathogenMatchList, ui.pathogenGroupingSlider, ui.closePathogensButton},
+                     ui.findingsList);
+    setKeyCommands({ui.entryMinutesOkButton}, {ui.closePathogensButton, ui.transferButton});
+    setEnterCommand(ui.findingsList, ui.insertOneButton);
 }
 
 void AnalysisWindow::setLimitAccess(std::function<int()> read, std::function<void(int)> write)
@@ -122,45 +122,45 @@ void AnalysisWindow::setLimitAccess(std::function<int()> read, std::function<voi
 
 void AnalysisWindow::connectControls()
 {
-    connect(ui.AntropieTl, &GlassButton::clicked, this, &AnalysisWindow::AntropieTlClick);
-    connect(ui.PrenosBt, &GlassButton::clicked, this, &AnalysisWindow::PrenosBtClick);
-    connect(ui.ZpravaTl, &GlassButton::clicked, this, &AnalysisWindow::ZpravaTlClick);
+    connect(ui.overviewButton, &GlassButton::clicked, this, &AnalysisWindow::showOverview);
+    connect(ui.closeOverviewButton, &GlassButton::clicked, this, &AnalysisWindow::closeOverview);
+    connect(ui.reportButton, &GlassButton::clicked, this, &AnalysisWindow::printReport);
     connect(ui.ProgressCommand, &GlassButton::clicked, this, &AnalysisWindow::ProgressClick);
-    connect(ui.DesiScr, &QScrollBar::valueChanged, this, &AnalysisWindow::DesiScrChange);
-    for (int i = 0; i < ui.Zvolenemereni->count(); ++i)
-        connect(ui.Zvolenemereni->button(i), &QRadioButton::clicked, this, [this, i] { ZvolenemereniClick(i); });
-    connect(ui.RozsahFrekvenci, &RadioGroup::itemIndexChanged, this, &AnalysisWindow::RozsahFrekvenciClick);
-    connect(ui.RozsahFrekvenciDetail, &RadioGroup::itemIndexChanged, this,
-            &AnalysisWindow::RozsahFrekvenciDetailClick);
-    connect(ui.nastav_limit, &QScrollBar::valueChanged, this, &AnalysisWindow::nastav_limitChange);
-    connect(ui.VychoziCas, &QScrollBar::valueChanged, this, &AnalysisWindow::VychoziCasChange);
-    connect(ui.VychoziCas1, &QScrollBar::valueChanged, this, &AnalysisWindow::VychoziCas1Change);
-    connect(ui.Frequency, &QListWidget::itemSelectionChanged, this, &AnalysisWindow::FrequencyClick);
-    connect(ui.FrequencyOUT, &QListWidget::itemClicked, this, &AnalysisWindow::FrequencyOUTClick);
+    connect(ui.historyPageBar, &QScrollBar::valueChanged, this, &AnalysisWindow::historyPageChanged);
+    for (int i = 0; i < ui.pageMeasurementChoice->count(); ++i)
+        connect(ui.pageMeasurementChoice->button(i), &QRadioButton::clicked, this, [this, i] { pageMeasurementChosen(i); });
+    connect(ui.rangeChoice, &RadioGroup::itemIndexChanged, this, &AnalysisWindow::rangeChosen);
+    connect(ui.zoomChoice, &RadioGroup::itemIndexChanged, this,
+            &AnalysisWindow::zoomChosen);
+    connect(ui.limitBar, &QScrollBar::valueChanged, this, &AnalysisWindow::limitChanged);
+    connect(ui.defaultMinutesBar, &QScrollBar::valueChanged, this, &AnalysisWindow::defaultMinutesChanged);
+    connect(ui.entryMinutesBar, &QScrollBar::valueChanged, this, &AnalysisWindow::entryMinutesChanged);
+    connect(ui.findingsList, &QListWidget::itemSelectionChanged, this, &AnalysisWindow::findingClicked);
+    connect(ui.outputList, &QListWidget::itemClicked, this, &AnalysisWindow::outputEntryClicked);
     // Enter (or a double click) on an entry opens its minutes for the arrow keys. The focus moves
     // once the key is done, so that the same Enter does not also take the minutes.
-    connect(ui.FrequencyOUT, &QListWidget::itemActivated, this, [this] {
-        FrequencyOUTClick();
-        QTimer::singleShot(0, ui.VychoziCas1, [this] {
-            if (ui.Panel5->isVisible())
-                ui.VychoziCas1->setFocus(Qt::OtherFocusReason);
+    connect(ui.outputList, &QListWidget::itemActivated, this, [this] {
+        outputEntryClicked();
+        QTimer::singleShot(0, ui.entryMinutesBar, [this] {
+            if (ui.minutesEditorPanel->isVisible())
+                ui.entryMinutesBar->setFocus(Qt::OtherFocusReason);
         });
     });
-    connect(ui.vlozit, &GlassButton::clicked, this, &AnalysisWindow::vlozitClick);
-    connect(ui.vlozitAll, &GlassButton::clicked, this, &AnalysisWindow::vlozitAllClick);
-    connect(ui.vlozitAllAll, &GlassButton::clicked, this, &AnalysisWindow::vlozitAllAllClick);
-    connect(ui.PrepinacP, &GlassButton::clicked, this, &AnalysisWindow::PrepinacPClick);
-    connect(ui.PrepinacF, &GlassButton::clicked, this, &AnalysisWindow::PrepinacFClick);
-    connect(ui.PrepinacOUTP, &GlassButton::clicked, this, &AnalysisWindow::PrepinacOUTPClick);
-    connect(ui.PrepinacOUTPF, &GlassButton::clicked, this, &AnalysisWindow::PrepinacOUTPFClick);
-    connect(ui.VychoziCasOK, &GlassButton::clicked, this, &AnalysisWindow::VychoziCasOKClick);
-    connect(ui.Samazat1, &GlassButton::clicked, this, &AnalysisWindow::Samazat1Click);
-    connect(ui.SmazatAll, &GlassButton::clicked, this, &AnalysisWindow::SmazatAllClick);
-    connect(ui.Zavrit, &GlassButton::clicked, this, &AnalysisWindow::ZavritClick);
-    connect(ui.PatogenyTl, &GlassButton::clicked, this, &AnalysisWindow::PatogenyTlClick);
-    connect(ui.SeradPatogeny, &QSlider::valueChanged, this, &AnalysisWindow::SeradPatogenyChange);
-    connect(ui.ClosePatogeny, &GlassButton::clicked, this, &AnalysisWindow::ClosePatogenyClick);
-    connect(ui.FrequencyOUTPatog, &QListWidget::itemClicked, this, &AnalysisWindow::FrequencyOUTClick);
+    connect(ui.insertOneButton, &GlassButton::clicked, this, &AnalysisWindow::insertOne);
+    connect(ui.insertViewButton, &GlassButton::clicked, this, &AnalysisWindow::insertView);
+    connect(ui.insertAllButton, &GlassButton::clicked, this, &AnalysisWindow::insertAll);
+    connect(ui.findingsByStrengthButton, &GlassButton::clicked, this, &AnalysisWindow::sortFindingsByStrength);
+    connect(ui.findingsByFrequencyButton, &GlassButton::clicked, this, &AnalysisWindow::sortFindingsByFrequency);
+    connect(ui.outputByStrengthButton, &GlassButton::clicked, this, &AnalysisWindow::sortOutputByStrength);
+    connect(ui.outputByFrequencyButton, &GlassButton::clicked, this, &AnalysisWindow::sortOutputByFrequency);
+    connect(ui.entryMinutesOkButton, &GlassButton::clicked, this, &AnalysisWindow::confirmEntryMinutes);
+    connect(ui.deleteLastButton, &GlassButton::clicked, this, &AnalysisWindow::deleteLast);
+    connect(ui.deleteAllButton, &GlassButton::clicked, this, &AnalysisWindow::deleteAll);
+    connect(ui.transferButton, &GlassButton::clicked, this, &AnalysisWindow::transferAndClose);
+    connect(ui.pathogensButton, &GlassButton::clicked, this, &AnalysisWindow::showPathogens);
+    connect(ui.pathogenGroupingSlider, &QSlider::valueChanged, this, &AnalysisWindow::pathogenGroupingChanged);
+    connect(ui.closePathogensButton, &GlassButton::clicked, this, &AnalysisWindow::closePathogenView);
+    connect(ui.pathogenMatchList, &QListWidget::itemClicked, this, &AnalysisWindow::outputEntryClicked);
 }
 
 // Another client: until its record is loaded the record in memory may still be the previous
@@ -177,29 +177,29 @@ void AnalysisWindow::followClient()
 // A new scan or a reload elsewhere: the window starts again on it.
 void AnalysisWindow::followMeasurement()
 {
-    if (m_ownChange || m_client.PRSAdresaData().isEmpty())
+    if (m_ownChange || m_client.resultsPath().isEmpty())
         return;
     if (m_returnOnMeasurement) {
         m_returnOnMeasurement = false;
         show();
     }
     if (isVisible())
-        StartClick();
+        prepare();
 }
 
 void AnalysisWindow::publishMeasurement()
 {
-    m_Aktz = m_client.KlientdataSc().selectedSlot();
+    m_shownSlot = m_client.resultsRecord().selectedSlot();
     const QScopedValueRollback<bool> own(m_ownChange, true);
-    m_client.chooseMeasurement(m_Aktz, ResultLists::measurementDate(m_client.KlientdataSc(), m_Aktz));
+    m_client.chooseMeasurement(m_shownSlot, ResultLists::measurementDate(m_client.resultsRecord(), m_shownSlot));
 }
 
-void AnalysisWindow::StartClick()
+void AnalysisWindow::prepare()
 {
     // Until the lists are of the current client and measurement nothing may change or save them.
     const BusyState::Scope busy(m_context.busy());
     m_returnOnMeasurement = false;
-    m_startujihotovo = false;
+    m_started = false;
     if (!m_smaller)
         m_smaller = applySmallerWindows();
     const Settings &settings = m_context.settings();
@@ -207,69 +207,69 @@ void AnalysisWindow::StartClick()
         setWindowIcon(QIcon(m_context.files().nativePath(TherapyIcon)));
     applyColors();
 
-    ui.AntropieTl->show();
-    ui.PanelAntropie->hide();
-    ui.PrenosBt->hide();
+    ui.overviewButton->show();
+    ui.historyPanel->hide();
+    ui.closeOverviewButton->hide();
 
-    ui.VychoziCas->setValue(m_look.VychoziCasT);
-    ui.VychoziCasC->setText(QString::number(ui.VychoziCas->value()));
-    setPrepinac(2);
-    setPrepinacOUT(2);
-    ui.SeradPatogeny->setValue(1);
-    ui.nastav_limit->setValue(limit());
-    m_commands->setAvailable({ui.Samazat1, ui.PatogenyTl, ui.vlozit}, false);
-    for (QLineEdit *count : {ui.PocetNalezu, ui.PocetNalezuAll, ui.CelkovyTime1, ui.CelkovyTime11,
-                             ui.PocetNalezuOut, ui.CelkovytimeC})
+    ui.defaultMinutesBar->setValue(m_look.defaultMinutes);
+    ui.defaultMinutesLabel->setText(QString::number(ui.defaultMinutesBar->value()));
+    setFindingsOrder(2);
+    setOutputOrder(2);
+    ui.pathogenGroupingSlider->setValue(1);
+    ui.limitBar->setValue(limit());
+    m_commands->setAvailable({ui.deleteLastButton, ui.pathogensButton, ui.insertOneButton}, false);
+    for (QLineEdit *count : {ui.viewCountEdit, ui.allCountEdit, ui.allMinutesEdit, ui.viewMinutesEdit,
+                             ui.outputCountEdit, ui.outputMinutesEdit})
         count->clear();
 
     applyCaptions();
-    ui.RozsahFrekvenci->setItemIndex(BandRangeItem);
-    VyplnDetailClick();
+    ui.rangeChoice->setItemIndex(BandRangeItem);
+    fillZoomItems();
     placePathogenView();
     hidePathogenView();
     placeWideParts();
     applyFonts();
 
-    m_startujihotovo = true;
-    TimerSouborGraf();
-    TimerSouborGraf();
-    ui.FrequencyOUT->clear();
-    ui.CelkovytimeC->clear();
-    ui.PocetNalezuOut->clear();
-    ui.Frequency->clear();
+    m_started = true;
+    graphPause();
+    graphPause();
+    ui.outputList->clear();
+    ui.outputMinutesEdit->clear();
+    ui.outputCountEdit->clear();
+    ui.findingsList->clear();
 
     // The history starts on its first page and measurement 1; the lists, the output list and the
-    // graph are built for that measurement, so that all of them and Aktz agree.
-    VysledkyklientSc &record = m_client.recordForUpdate();
+    // graph are built for that measurement, so that all of them and shownSlot agree.
+    ResultsRecord &record = m_client.recordForUpdate();
     const int measurements = record.measurementCount();
     {
-        const QSignalBlocker quiet(ui.DesiScr);
-        ui.DesiScr->setMaximum(HistoryPages::pageCount(measurements));
-        ui.DesiScr->setValue(1);
+        const QSignalBlocker quiet(ui.historyPageBar);
+        ui.historyPageBar->setMaximum(HistoryPages::pageCount(measurements));
+        ui.historyPageBar->setValue(1);
     }
-    m_Dolindx = 1;
-    m_Horindx = qMin(measurements, HistoryPages::PageSize);
-    record.aktt(1, 2) = 1;
-    record.aktt(1, 3) = 1;
-    ui.Zvolenemereni->setItemIndex(0);
+    m_pageFirst = 1;
+    m_pageLast = qMin(measurements, HistoryPages::PageSize);
+    record.selection(1, 2) = 1;
+    record.selection(1, 3) = 1;
+    ui.pageMeasurementChoice->setItemIndex(0);
     publishMeasurement();
 
-    NactSoubClick();
-    FrequencyVyplClick();
-    VypocitatGrafClick();
+    loadOutputList();
+    buildFindings();
+    computeGraph();
 
     showPage();
 }
 
-void AnalysisWindow::NactSoubClick()
+void AnalysisWindow::loadOutputList()
 {
     const BusyState::Scope busy(m_context.busy());
-    m_Aktz = m_client.KlientdataSc().selectedSlot();
-    m_VVHLOUT = m_client.KlientdataSc().outputRows(m_Aktz);
+    m_shownSlot = m_client.resultsRecord().selectedSlot();
+    m_outputRows = m_client.resultsRecord().outputRows(m_shownSlot);
     m_findings.clear();
     hideMinutesEditor(); // its entry belonged to the list before
-    if (OutputList::count(m_VVHLOUT) > 0)
-        FrequencyOUTtiskClick();
+    if (OutputList::count(m_outputRows) > 0)
+        saveAndShowOutputList();
     else
         clearOutputDisplay();
     QCoreApplication::processEvents();
@@ -278,85 +278,85 @@ void AnalysisWindow::NactSoubClick()
 // The history labels of the page and its caption.
 void AnalysisWindow::showPage()
 {
-    VynulVSEClick();
-    ui.DesiTxtx->setText(HistoryPages::FADesiZv(ui.DesiScr->value()));
-    VyplVRCHClick();
+    clearHistoryLabels();
+    ui.historyPageEdit->setText(HistoryPages::pageCaption(ui.historyPageBar->value()));
+    fillHistoryLabels();
 }
 
-void AnalysisWindow::VyplVRCHClick()
+void AnalysisWindow::fillHistoryLabels()
 {
-    const VysledkyklientSc &record = m_client.KlientdataSc();
-    int zp2 = 0;
-    for (int i = m_Dolindx; i <= m_Horindx && zp2 < ui.Datum.size(); ++i, ++zp2) {
+    const ResultsRecord &record = m_client.resultsRecord();
+    int labelIndex = 0;
+    for (int i = m_pageFirst; i <= m_pageLast && labelIndex < ui.historyDateLabels.size(); ++i, ++labelIndex) {
         const QDateTime when = DateTimeValue::toDateTime(record.date(i));
-        ui.Datum.at(zp2)->setText(LocaleFormat::shortDate(when.date()));
-        ui.DDatum.at(zp2)->setText(LocaleFormat::longTime(when.time()));
+        ui.historyDateLabels.at(labelIndex)->setText(LocaleFormat::shortDate(when.date()));
+        ui.historyTimeLabels.at(labelIndex)->setText(LocaleFormat::longTime(when.time()));
     }
-    ui.Pocetmereni->setText(FATisk(Text::TotalMeasurements) + QString::number(record.measurementCount()));
-    ui.Volbamereni->setText(FATisk(Text::SelectedMeasurement) + QString::number(record.aktt(1, 2)));
-    ui.Zedne->setText(m_client.DatumKleint());
-    ui.Dattxt->setText(FATisk(Text::MeasurementData));
-    for (QLineEdit *text : {ui.Pocetmereni, ui.Volbamereni, ui.Zedne, ui.Dattxt})
+    ui.measurementCountEdit->setText(catalogueText(Text::TotalMeasurements) + QString::number(record.measurementCount()));
+    ui.chosenMeasurementEdit->setText(catalogueText(Text::SelectedMeasurement) + QString::number(record.selection(1, 2)));
+    ui.chosenDateEdit->setText(m_client.shownDateTime());
+    ui.measurementDataCaption->setText(catalogueText(Text::MeasurementData));
+    for (QLineEdit *text : {ui.measurementCountEdit, ui.chosenMeasurementEdit, ui.chosenDateEdit, ui.measurementDataCaption})
         fitToField(text);
 }
 
-void AnalysisWindow::VynulVSEClick()
+void AnalysisWindow::clearHistoryLabels()
 {
-    for (QLineEdit *text : {ui.Zedne, ui.Volbamereni, ui.DesiTxtx, ui.Pocetmereni})
+    for (QLineEdit *text : {ui.chosenDateEdit, ui.chosenMeasurementEdit, ui.historyPageEdit, ui.measurementCountEdit})
         text->clear();
-    for (QLabel *label : ui.Datum + ui.DDatum)
+    for (QLabel *label : ui.historyDateLabels + ui.historyTimeLabels)
         label->clear();
 }
 
-void AnalysisWindow::AntropieTlClick()
+void AnalysisWindow::showOverview()
 {
-    ui.AntropieTl->hide();
-    ui.PanelAntropie->show();
-    ui.PanelAntropie->raise();
-    ui.PrenosBt->show();
+    ui.overviewButton->hide();
+    ui.historyPanel->show();
+    ui.historyPanel->raise();
+    ui.closeOverviewButton->show();
 }
 
-void AnalysisWindow::PrenosBtClick()
+void AnalysisWindow::closeOverview()
 {
-    ui.PanelAntropie->hide();
-    ui.PrenosBt->hide();
-    ui.AntropieTl->show();
+    ui.historyPanel->hide();
+    ui.closeOverviewButton->hide();
+    ui.overviewButton->show();
 }
 
-void AnalysisWindow::DesiScrChange()
+void AnalysisWindow::historyPageChanged()
 {
     const BusyState::Scope busy(m_context.busy());
-    NactSoubClick();
-    VysledkyklientSc &record = m_client.recordForUpdate();
+    loadOutputList();
+    ResultsRecord &record = m_client.recordForUpdate();
     const HistoryPages::Page page =
-        HistoryPages::page(ui.DesiScr->value(), ui.DesiScr->maximum(), record.measurementCount());
-    m_Dolindx = page.Dolindx;
-    m_Horindx = page.Horindx;
-    record.aktt(1, 2) = quint8(m_Dolindx);
-    record.aktt(1, 3) = quint8(m_Dolindx);
-    ui.Zvolenemereni->setItemIndex(0);
+        HistoryPages::page(ui.historyPageBar->value(), ui.historyPageBar->maximum(), record.measurementCount());
+    m_pageFirst = page.pageFirst;
+    m_pageLast = page.pageLast;
+    record.selection(1, 2) = quint8(m_pageFirst);
+    record.selection(1, 3) = quint8(m_pageFirst);
+    ui.pageMeasurementChoice->setItemIndex(0);
     publishMeasurement();
     showPage();
-    NactSoubClick();
-    FrequencyVyplClick();
-    VypocitatGrafClick();
+    loadOutputList();
+    buildFindings();
+    computeGraph();
 }
 
-void AnalysisWindow::ZvolenemereniClick(int item)
+void AnalysisWindow::pageMeasurementChosen(int item)
 {
     const BusyState::Scope busy(m_context.busy());
-    VysledkyklientSc &record = m_client.recordForUpdate();
-    const HistoryPages::Choice choice = HistoryPages::choose(record.aktt(1, 3), item, record.measurementCount());
-    record.aktt(1, 2) = quint8(choice.measurement);
-    ui.Zvolenemereni->setItemIndex(choice.item);
+    ResultsRecord &record = m_client.recordForUpdate();
+    const HistoryPages::Choice choice = HistoryPages::choose(record.selection(1, 3), item, record.measurementCount());
+    record.selection(1, 2) = quint8(choice.measurement);
+    ui.pageMeasurementChoice->setItemIndex(choice.item);
     publishMeasurement();
     showPage();
-    NactSoubClick();
-    FrequencyVyplClick();
-    VypocitatGrafClick();
+    loadOutputList();
+    buildFindings();
+    computeGraph();
 }
 
-void AnalysisWindow::ZavritClick()
+void AnalysisWindow::transferAndClose()
 {
     transfer();
     const QScopedValueRollback<bool> transferred(m_transferred, true);
@@ -367,8 +367,8 @@ void AnalysisWindow::transfer()
 {
     const BusyState::Scope busy(m_context.busy());
     if (m_context.settings().flag(Setting::SortOutputs))
-        setPrepinacOUT(1);
-    TlUlozClick();
+        setOutputOrder(1);
+    saveRecord();
     // The main window's refresh announces the measurement this window shows: nothing to follow.
     const QScopedValueRollback<bool> own(m_ownChange, true);
     if (m_refreshLists)
@@ -390,12 +390,12 @@ void AnalysisWindow::closeEvent(QCloseEvent *event)
 
 void AnalysisWindow::applyColors()
 {
-    const QList<QWidget *> surfaces{this, ui.Panel1, ui.Panel2, ui.Panel3, ui.PanelAntropie};
-    const QList<QWidget *> lists{ui.FrequencyOUT, ui.Frequency};
-    const QList<QWidget *> fields{ui.RozsahFrekvenci, ui.RozsahFrekvenciDetail, ui.Panel4, ui.Panel5, ui.Edit3,
-                                  ui.Edit4, ui.PocetNalezuOut, ui.PocetNalezu, ui.PocetNalezuAll, ui.CelkovyTime1,
-                                  ui.CelkovyTime11, ui.Zedne, ui.Volbamereni, ui.DesiTxtx, ui.Pocetmereni,
-                                  ui.Dattxt};
+    const QList<QWidget *> surfaces{this, ui.leftPanel, ui.outputCommandsPanel, ui.findingsPanel, ui.historyPanel};
+    const QList<QWidget *> lists{ui.outputList, ui.findingsList};
+    const QList<QWidget *> fields{ui.rangeChoice, ui.zoomChoice, ui.limitPanel, ui.minutesEditorPanel, ui.measurementHeadingEdit,
+                                  ui.measurementDateEdit, ui.outputCountEdit, ui.viewCountEdit, ui.allCountEdit, ui.allMinutesEdit,
+                                  ui.viewMinutesEdit, ui.chosenDateEdit, ui.chosenMeasurementEdit, ui.historyPageEdit, ui.measurementCountEdit,
+                                  ui.measurementDataCaption};
     const auto colour = [this](QWidget *widget, const QColor &color) {
         if (widget == this)
             setWindowColor(color);
@@ -410,43 +410,43 @@ void AnalysisWindow::applyColors()
         return;
     }
     const Appearance &look = m_look.appearance;
-    if (look.WindowsColorT) {
+    if (look.windowColour) {
         for (QWidget *widget : surfaces)
-            colour(widget, fromWindowsColor(look.WindowsColorT));
+            colour(widget, fromWindowsColor(look.windowColour));
     }
-    if (look.FrekvencyColor1T) {
+    if (look.listColour) {
         for (QWidget *widget : lists)
-            colour(widget, fromWindowsColor(look.FrekvencyColor1T));
+            colour(widget, fromWindowsColor(look.listColour));
     }
-    if (look.FrekvencyColor2T) {
-        for (QWidget *widget : fields + QList<QWidget *>{ui.CelkovytimeCapt, ui.PocetNalezuCapt, ui.CelkovytimeC})
-            colour(widget, fromWindowsColor(look.FrekvencyColor2T));
+    if (look.outputColour) {
+        for (QWidget *widget : fields + QList<QWidget *>{ui.totalTimeCaption, ui.outputCountCaption, ui.outputMinutesEdit})
+            colour(widget, fromWindowsColor(look.outputColour));
     }
 }
 
 void AnalysisWindow::applyCaptions()
 {
-    ui.Citlivos_popis4->setText(FATisk(Text::Limit));
-    ui.PocetNalezuLbl->setText(FATisk(Text::NumberOfFindings));
-    ui.PocetNalezuCapt->setText(FATisk(Text::NumberOfFindings));
-    ui.Preference->setText(FATisk(Text::Relevancy));
-    ui.PreferenceOUT->setText(FATisk(Text::Relevancy));
-    ui.Frekvence->setText(FATisk(Text::Frequency));
-    ui.FrekvenceOUT->setText(FATisk(Text::Frequency));
-    ui.VychoziCasL->setText(FATisk(Text::TimeInMinutes));
-    ui.VychoziCasL1->setText(FATisk(Text::TimeInMinutes));
-    ui.Samazat1->setText(FATisk(Text::DeleteOne));
-    ui.SmazatAll->setText(FATisk(Text::DeleteAll));
-    ui.PatogenyTl->setText(FATisk(Text::Pathogens));
-    ui.AntropieTl->setText(FATisk(Text::Overview));
-    ui.PrenosBt->setText(FATisk(Msg::CloseOverview));
-    ui.ZpravaTl->setText(FATisk(Msg::Report));
-    ui.ProgressCommand->setText(FATisk(Msg::Progress));
-    ui.Zavrit->setText(FATisk(Text::Transfer));
-    ui.Dattxt->setText(FATisk(Text::MeasurementData));
-    ui.CelkovytimeCapt->setText(FATisk(Text::OverallTime));
-    ui.PopisMin->setText(FATisk(Text::OverallTime));
-    for (QLineEdit *caption : {ui.PocetNalezuCapt, ui.CelkovytimeCapt, ui.Dattxt})
+    ui.limitCaption->setText(catalogueText(Text::Limit));
+    ui.findingsCountCaption->setText(catalogueText(Text::NumberOfFindings));
+    ui.outputCountCaption->setText(catalogueText(Text::NumberOfFindings));
+    ui.findingsRelevancyCaption->setText(catalogueText(Text::Relevancy));
+    ui.outputRelevancyCaption->setText(catalogueText(Text::Relevancy));
+    ui.findingsFrequencyCaption->setText(catalogueText(Text::Frequency));
+    ui.outputFrequencyCaption->setText(catalogueText(Text::Frequency));
+    ui.defaultMinutesCaption->setText(catalogueText(Text::TimeInMinutes));
+    ui.entryMinutesCaption->setText(catalogueText(Text::TimeInMinutes));
+    ui.deleteLastButton->setText(catalogueText(Text::DeleteOne));
+    ui.deleteAllButton->setText(catalogueText(Text::DeleteAll));
+    ui.pathogensButton->setText(catalogueText(Text::Pathogens));
+    ui.overviewButton->setText(catalogueText(Text::Overview));
+    ui.closeOverviewButton->setText(catalogueText(Msg::CloseOverview));
+    ui.reportButton->setText(catalogueText(Msg::Report));
+    ui.ProgressCommand->setText(catalogueText(Msg::Progress));
+    ui.transferButton->setText(catalogueText(Text::Transfer));
+    ui.measurementDataCaption->setText(catalogueText(Text::MeasurementData));
+    ui.totalTimeCaption->setText(catalogueText(Text::OverallTime));
+    ui.outputMinutesCaption->setText(catalogueText(Text::OverallTime));
+    for (QLineEdit *caption : {ui.outputCountCaption, ui.totalTimeCaption, ui.measurementDataCaption})
         fitToField(caption);
     applyAccessibleNames();
 }
@@ -455,108 +455,108 @@ void AnalysisWindow::applyCaptions()
 void AnalysisWindow::applyAccessibleNames()
 {
     nameControls({
-        {ui.Frequency, Msg::NameChosenFindings},
-        {ui.FrequencyOUT, Msg::NameProgramme},
-        {ui.FrequencyOUTPatog, Msg::NamePathogens},
-        {ui.SeradPatogeny, Msg::NamePathogenOrder},
-        {ui.DesiScr, Msg::NameHistoryPage},
-        {ui.vlozit, Msg::NameInsertOne},
-        {ui.vlozitAll, Msg::NameInsertShown},
-        {ui.vlozitAllAll, Msg::NameInsertAll},
-        {ui.PrepinacP, Msg::NameSortFindingsByRelevancy},
-        {ui.PrepinacF, Msg::NameSortFindingsByFrequency},
-        {ui.PrepinacOUTP, Msg::NameSortProgrammeByRelevancy},
-        {ui.PrepinacOUTPF, Msg::NameSortProgrammeByFrequency},
-        {ui.nastav_limit, Msg::NameLimit},
-        {ui.VychoziCas, Msg::NameDefaultMinutes},
-        {ui.VychoziCas1, Msg::NameEntryMinutes},
-        {ui.ClosePatogeny, Msg::Close},
-        {ui.Zavrit, Msg::NameTransfer},
+        {ui.findingsList, Msg::NameChosenFindings},
+        {ui.outputList, Msg::NameProgramme},
+        {ui.pathogenMatchList, Msg::NamePathogens},
+        {ui.pathogenGroupingSlider, Msg::NamePathogenOrder},
+        {ui.historyPageBar, Msg::NameHistoryPage},
+        {ui.insertOneButton, Msg::NameInsertOne},
+        {ui.insertViewButton, Msg::NameInsertShown},
+        {ui.insertAllButton, Msg::NameInsertAll},
+        {ui.findingsByStrengthButton, Msg::NameSortFindingsByRelevancy},
+        {ui.findingsByFrequencyButton, Msg::NameSortFindingsByFrequency},
+        {ui.outputByStrengthButton, Msg::NameSortProgrammeByRelevancy},
+        {ui.outputByFrequencyButton, Msg::NameSortProgrammeByFrequency},
+        {ui.limitBar, Msg::NameLimit},
+        {ui.defaultMinutesBar, Msg::NameDefaultMinutes},
+        {ui.entryMinutesBar, Msg::NameEntryMinutes},
+        {ui.closePathogensButton, Msg::Close},
+        {ui.transferButton, Msg::NameTransfer},
         // Figures the window writes.
-        {ui.Edit3, Msg::NameMeasurement},
-        {ui.Edit4, Msg::NameMeasurement},
-        {ui.Zedne, Msg::NameMeasurement},
-        {ui.Celkovytime, Msg::NameLimit},
-        {ui.DesiTxtx, Msg::NameHistoryPage},
-        {ui.PocetNalezu, Msg::NameChosenCount},
-        {ui.PocetNalezuAll, Msg::NameAllCount},
-        {ui.CelkovyTime11, Msg::NameChosenMinutes},
-        {ui.CelkovyTime1, Msg::NameAllMinutes},
-        {ui.PocetNalezuOut, Msg::NameProgrammeCount},
-        {ui.CelkovytimeC, Msg::NameTotalTime},
+        {ui.measurementHeadingEdit, Msg::NameMeasurement},
+        {ui.measurementDateEdit, Msg::NameMeasurement},
+        {ui.chosenDateEdit, Msg::NameMeasurement},
+        {ui.limitEdit, Msg::NameLimit},
+        {ui.historyPageEdit, Msg::NameHistoryPage},
+        {ui.viewCountEdit, Msg::NameChosenCount},
+        {ui.allCountEdit, Msg::NameAllCount},
+        {ui.viewMinutesEdit, Msg::NameChosenMinutes},
+        {ui.allMinutesEdit, Msg::NameAllMinutes},
+        {ui.outputCountEdit, Msg::NameProgrammeCount},
+        {ui.outputMinutesEdit, Msg::NameTotalTime},
     });
-    for (int item = 0; item < ui.Zvolenemereni->count(); ++item)
-        ui.Zvolenemereni->button(item)->setAccessibleName(FATisk(Msg::NameHistoryItem).arg(item + 1));
+    for (int item = 0; item < ui.pageMeasurementChoice->count(); ++item)
+        ui.pageMeasurementChoice->button(item)->setAccessibleName(catalogueText(Msg::NameHistoryItem).arg(item + 1));
 }
 
 void AnalysisWindow::applyFonts()
 {
-    for (QWidget *command : {static_cast<QWidget *>(ui.Zavrit), static_cast<QWidget *>(ui.PrenosBt),
-                             static_cast<QWidget *>(ui.AntropieTl)})
-        setPointSize(command, m_look.ScaleFontTXT);
-    for (QWidget *text : {ui.Pocetmereni, ui.Volbamereni, ui.Zedne})
-        setPointSize(text, qMin(m_look.ScaleFontTXT, HistoryFontLimit));
-    QList<QWidget *> small{ui.Dattxt, ui.DesiTxtx};
-    for (QLabel *label : ui.Datum + ui.DDatum)
+    for (QWidget *command : {static_cast<QWidget *>(ui.transferButton), static_cast<QWidget *>(ui.closeOverviewButton),
+                             static_cast<QWidget *>(ui.overviewButton)})
+        setPointSize(command, m_look.buttonPointSize);
+    for (QWidget *text : {ui.measurementCountEdit, ui.chosenMeasurementEdit, ui.chosenDateEdit})
+        setPointSize(text, qMin(m_look.buttonPointSize, HistoryFontLimit));
+    QList<QWidget *> small{ui.measurementDataCaption, ui.historyPageEdit};
+    for (QLabel *label : ui.historyDateLabels + ui.historyTimeLabels)
         small << label;
     for (QWidget *text : small)
-        setPointSize(text, m_look.ScaleFontTXTSec);
+        setPointSize(text, m_look.textPointSize);
 }
 
 // The graph and the history panel run across the whole window.
 void AnalysisWindow::placeWideParts()
 {
-    ui.PaintBox1->resize(width(), ui.PaintBox1->height());
-    ui.PanelAntropie->resize(width(), ui.PanelAntropie->height());
+    ui.graphView->resize(width(), ui.graphView->height());
+    ui.historyPanel->resize(width(), ui.historyPanel->height());
 }
 
 void AnalysisWindow::resizeEvent(QResizeEvent *event)
 {
     DesignedWindow::resizeEvent(event);
-    FormResize();
+    arrangeForSize();
 }
 
-void AnalysisWindow::FormResize()
+void AnalysisWindow::arrangeForSize()
 {
     placeWideParts();
-    VypocitatGrafClick();
+    computeGraph();
     placePathogenView();
     const int w = width();
     const int h = height();
 
     // The output list and its commands keep to the right edge; the lists reach the bottom.
-    const int bottomGap = ui.Panel1->y() + ui.Panel1->height() - (ui.FrequencyOUT->y() + ui.FrequencyOUT->height());
-    for (QWidget *panel : {static_cast<QWidget *>(ui.Panel1), static_cast<QWidget *>(ui.Panel2)})
+    const int bottomGap = ui.leftPanel->y() + ui.leftPanel->height() - (ui.outputList->y() + ui.outputList->height());
+    for (QWidget *panel : {static_cast<QWidget *>(ui.leftPanel), static_cast<QWidget *>(ui.outputCommandsPanel)})
         panel->resize(panel->width(), h - panel->y());
-    ui.Panel2->move(w - ui.Panel2->width(), ui.Panel2->y());
-    ui.FrequencyOUT->setGeometry(ui.Panel2->x() - ui.FrequencyOUT->width(), ui.FrequencyOUT->y(),
-                                 ui.FrequencyOUT->width(), qMax(0, h - bottomGap - ui.FrequencyOUT->y()));
-    ui.Zavrit->move(ui.Zavrit->x(), ui.Panel1->height() - ui.Zavrit->height() - ui.Zavrit->x());
+    ui.outputCommandsPanel->move(w - ui.outputCommandsPanel->width(), ui.outputCommandsPanel->y());
+    ui.outputList->setGeometry(ui.outputCommandsPanel->x() - ui.outputList->width(), ui.outputList->y(),
+                                 ui.outputList->width(), qMax(0, h - bottomGap - ui.outputList->y()));
+    ui.transferButton->move(ui.transferButton->x(), ui.leftPanel->height() - ui.transferButton->height() - ui.transferButton->x());
 
     const int left = quint16(int(std::trunc(w * RangeAt)));
-    ui.RozsahFrekvenci->move(left, ui.RozsahFrekvenci->y());
-    ui.RozsahFrekvenciDetail->move(left + ui.RozsahFrekvenci->width() + ZoomGap, ui.RozsahFrekvenciDetail->y());
-    ui.Panel3->move(quint16(int(std::trunc(w * FindingsAt))), ui.Panel3->y());
-    const int listHeight = ui.FrequencyOUT->height();
-    for (QWidget *part : {static_cast<QWidget *>(ui.Panel3), static_cast<QWidget *>(ui.RozsahFrekvenci),
-                          static_cast<QWidget *>(ui.RozsahFrekvenciDetail)})
+    ui.rangeChoice->move(left, ui.rangeChoice->y());
+    ui.zoomChoice->move(left + ui.rangeChoice->width() + ZoomGap, ui.zoomChoice->y());
+    ui.findingsPanel->move(quint16(int(std::trunc(w * FindingsAt))), ui.findingsPanel->y());
+    const int listHeight = ui.outputList->height();
+    for (QWidget *part : {static_cast<QWidget *>(ui.findingsPanel), static_cast<QWidget *>(ui.rangeChoice),
+                          static_cast<QWidget *>(ui.zoomChoice)})
         part->resize(part->width(), listHeight);
-    ui.Frequency->resize(ui.Frequency->width(), qMax(0, listHeight - ui.Frequency->y() - (ui.Frequency->x())));
+    ui.findingsList->resize(ui.findingsList->width(), qMax(0, listHeight - ui.findingsList->y() - (ui.findingsList->x())));
 }
 
 int AnalysisWindow::limit() const
 {
-    return m_readLimit ? m_readLimit() : ui.nastav_limit->value();
+    return m_readLimit ? m_readLimit() : ui.limitBar->value();
 }
 
-void AnalysisWindow::TimerSouborGraf()
+void AnalysisWindow::graphPause()
 {
     m_context.waits().tickWait(1);
 }
 
-void AnalysisWindow::ZpravaTlClick()
+void AnalysisWindow::printReport()
 {
-    if (const Outcome failed = ReportCommand::run(m_context, m_client, limit(), m_look.Languagem, *m_printer))
+    if (const Outcome failed = ReportCommand::run(m_context, m_client, limit(), m_look.language, *m_printer))
         report(*failed);
 }
 
@@ -564,10 +564,10 @@ void AnalysisWindow::ZpravaTlClick()
 void AnalysisWindow::ProgressClick()
 {
     std::optional<Progress::Frequency> frequency;
-    if (m_Pozadavek > 0 && m_Pozadavek <= m_findings.size())
-        frequency = Progress::fromCode(band(), m_findings.at(m_Pozadavek - 1).code);
-    else if (m_PozadavekOUT > 0 && m_PozadavekOUT <= OutputList::count(m_VVHLOUT))
-        frequency = Progress::locate(OutputList::entry(m_VVHLOUT, m_PozadavekOUT).hz);
+    if (m_pickedFinding > 0 && m_pickedFinding <= m_findings.size())
+        frequency = Progress::fromCode(band(), m_findings.at(m_pickedFinding - 1).code);
+    else if (m_editedEntry > 0 && m_editedEntry <= OutputList::count(m_outputRows))
+        frequency = Progress::locate(OutputList::entry(m_outputRows, m_editedEntry).hz);
     if (m_openProgress)
         m_openProgress(frequency);
 }

@@ -40,59 +40,59 @@ public:
     void setProgressOpener(ProgressOpener open) { m_openProgress = std::move(open); }
 
     // Commands, in the orders the handlers run them.
-    void StartClick();            // opening: set up, load, build lists and graph, reset the history
-    void NactSoubClick();         // load the output list of the chosen measurement and show it
-    void VyplVRCHClick();         // fill the history labels
-    void VynulVSEClick();         // clear the history labels
-    void VyplnDetailClick();      // zoom items of the chosen range; item 0 selected
-    void VypocitatGrafClick();    // compute the curve and repaint
-    void FrequencyVyplClick();    // build the findings list of the range and zoom
-    void TiskFrekvencyClick();    // show the findings list
-    void PocetNalezuTlClick();    // count the findings and their minutes
-    void FrSeradit();             // order the findings (Prepinac)
-    void FrSeraditOUT();          // order the output list (PrepinacOUT)
-    void FrequencyOUTtiskClick(); // save, then show the output list
-    void TlUlozClick();           // write the record to the client's results file
-    void ZapsatCelkovytimeC();    // total minutes of the output list
-    void ZobrazFr();              // apply a new limit
-    void FrequencyOUTPatogeny();  // pathogen lookup of the output list
-    void TimerSouborGraf();       // the 100 ms pause
+    void prepare();               // opening: set up, load, build lists and graph, reset the history
+    void loadOutputList();        // load the output list of the chosen measurement and show it
+    void fillHistoryLabels();     // fill the history labels
+    void clearHistoryLabels();    // clear the history labels
+    void fillZoomItems();         // zoom items of the chosen range; item 0 selected
+    void computeGraph();          // compute the curve and repaint
+    void buildFindings();         // build the findings list of the range and zoom
+    void showFindings();          // show the findings list
+    void countFindings();         // count the findings and their minutes
+    void sortFindings();          // order the findings (findingsOrder)
+    void sortOutputList();        // order the output list (outputOrder)
+    void saveAndShowOutputList(); // save, then show the output list
+    void saveRecord();            // write the record to the client's results file
+    void showOutputMinutes();     // total minutes of the output list
+    void applyLimit();            // apply a new limit
+    void lookUpPathogens();       // pathogen lookup of the output list
+    void graphPause();            // the 100 ms pause
 
     // Handlers of the visible controls.
-    void AntropieTlClick();
-    void PrenosBtClick();
-    void ZpravaTlClick(); // the report of the shown measurement
+    void showOverview();
+    void closeOverview();
+    void printReport();   // the report of the shown measurement
     void ProgressClick(); // the progress over time
-    void DesiScrChange();
-    void ZvolenemereniClick(int item);
-    void RozsahFrekvenciClick();
-    void RozsahFrekvenciDetailClick();
-    void nastav_limitChange();
-    void VychoziCasChange();
-    void VychoziCas1Change();
-    void FrequencyClick();
-    void FrequencyOUTClick();
-    void vlozitClick();
-    void vlozitAllClick();
-    void vlozitAllAllClick();
-    void PrepinacPClick();
-    void PrepinacFClick();
-    void PrepinacOUTPClick();
-    void PrepinacOUTPFClick();
-    void VychoziCasOKClick();
-    void Samazat1Click();
-    void SmazatAllClick();
-    void ZavritClick();
-    void PatogenyTlClick();
-    void SeradPatogenyChange();
-    void ClosePatogenyClick();
-    void FormResize();
+    void historyPageChanged();
+    void pageMeasurementChosen(int item);
+    void rangeChosen();
+    void zoomChosen();
+    void limitChanged();
+    void defaultMinutesChanged();
+    void entryMinutesChanged();
+    void findingClicked();
+    void outputEntryClicked();
+    void insertOne();
+    void insertView();
+    void insertAll();
+    void sortFindingsByStrength();
+    void sortFindingsByFrequency();
+    void sortOutputByStrength();
+    void sortOutputByFrequency();
+    void confirmEntryMinutes();
+    void deleteLast();
+    void deleteAll();
+    void transferAndClose();
+    void showPathogens();
+    void pathogenGroupingChanged();
+    void closePathogenView();
+    void arrangeForSize();
 
-    bool startujihotovo() const { return m_startujihotovo; }
-    int Aktz() const { return m_Aktz; }
-    int Prepinac() const { return m_Prepinac; }
-    int PrepinacOUT() const { return m_PrepinacOUT; }
-    const OutputList::Rows &VVHLOUT() const { return m_VVHLOUT; }
+    bool isStarted() const { return m_started; }
+    int shownSlot() const { return m_shownSlot; }
+    int findingsOrder() const { return m_findingsOrder; }
+    int outputOrder() const { return m_outputOrder; }
+    const OutputList::Rows &outputRows() const { return m_outputRows; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -112,13 +112,13 @@ private:
     void hidePathogenView();
     void followClient();
     void followMeasurement();
-    // The shown measurement becomes the current client's (Aktz and DatumKleint).
+    // The shown measurement becomes the current client's (shownSlot and shownDateTime).
     void publishMeasurement();
     void showPage();
     void hideMinutesEditor();
     void clearOutputDisplay();
-    void setPrepinac(int position);
-    void setPrepinacOUT(int position);
+    void setFindingsOrder(int position);
+    void setOutputOrder(int position);
     void insertFindings(const QList<Findings::Finding> &findings, bool block);
     void showFull();
     int band() const;
@@ -135,20 +135,20 @@ private:
     std::function<void(bool)> m_enableExport;
     ProgressOpener m_openProgress;
 
-    bool m_startujihotovo = false; // false while Start sets the controls up
+    bool m_started = false;        // false while Start sets the controls up
     bool m_smaller = false;        // "Smaller windows" applied (once: scaling again would shrink it further)
     bool m_ownChange = false;      // the window itself is changing the current client's measurement
     bool m_returnOnMeasurement = false; // set aside for another client's load
     bool m_transferred = false;    // "Transfer" has handed the list over: the close only hides
-    int m_Aktz = 1;
-    int m_Dolindx = 1;
-    int m_Horindx = 0;
-    int m_Prepinac = 2;    // findings: 1 by strength, 2 by row
-    int m_PrepinacOUT = 2; // output list: 1 by strength, 2 by frequency
-    int m_Pozadavek = 0;   // picked finding, from 1; 0 none
-    int m_PozadavekOUT = 0; // entry in the minutes editor, from 1; 0 while it is closed
+    int m_shownSlot = 1;
+    int m_pageFirst = 1;
+    int m_pageLast = 0;
+    int m_findingsOrder = 2; // findings: 1 by strength, 2 by row
+    int m_outputOrder = 2;   // output list: 1 by strength, 2 by frequency
+    int m_pickedFinding = 0; // picked finding, from 1; 0 none
+    int m_editedEntry = 0; // entry in the minutes editor, from 1; 0 while it is closed
     QList<Findings::Finding> m_findings; // VVHLnP of the chosen band and measurement
-    OutputList::Rows m_VVHLOUT{};        // output list of the shown measurement
+    OutputList::Rows m_outputRows{};     // output list of the shown measurement
 };
 
 } // namespace orvex

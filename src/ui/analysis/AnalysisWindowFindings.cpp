@@ -30,99 +30,99 @@ const QString Indent = QStringLiteral("   ");
 
 Findings::View AnalysisWindow::view() const
 {
-    return {m_Aktz, band(), zoom(), limit()};
+    return {m_shownSlot, band(), zoom(), limit()};
 }
 
-void AnalysisWindow::FrequencyVyplClick()
+void AnalysisWindow::buildFindings()
 {
     const BusyState::Scope busy(m_context.busy());
-    TimerSouborGraf();
-    ui.Celkovytime->setText(QString::number(limit()) + QStringLiteral(" %"));
-    m_findings = Findings::build(m_client.KlientdataSc(), view());
+    graphPause();
+    ui.limitEdit->setText(QString::number(limit()) + QStringLiteral(" %"));
+    m_findings = Findings::build(m_client.resultsRecord(), view());
     {
         const QScopedValueRollback<bool> own(m_ownChange, true);
-        m_client.chooseMeasurement(m_Aktz, ResultLists::measurementDate(m_client.KlientdataSc(), m_Aktz));
+        m_client.chooseMeasurement(m_shownSlot, ResultLists::measurementDate(m_client.resultsRecord(), m_shownSlot));
     }
-    ui.Edit3->setText(Indent + FATisk(LastMeasurement) + QLatin1Char(' ') + FATisk(FromDate));
-    ui.Edit4->setText((Indent + m_client.DatumKleint()).left(HeadingDateLength));
-    for (QLineEdit *heading : {ui.Edit3, ui.Edit4})
+    ui.measurementHeadingEdit->setText(Indent + catalogueText(LastMeasurement) + QLatin1Char(' ') + catalogueText(FromDate));
+    ui.measurementDateEdit->setText((Indent + m_client.shownDateTime()).left(HeadingDateLength));
+    for (QLineEdit *heading : {ui.measurementHeadingEdit, ui.measurementDateEdit})
         fitToField(heading);
-    TiskFrekvencyClick();
-    PocetNalezuTlClick();
+    showFindings();
+    countFindings();
     QCoreApplication::processEvents();
 }
 
-void AnalysisWindow::TiskFrekvencyClick()
+void AnalysisWindow::showFindings()
 {
     QStringList lines;
     lines.reserve(m_findings.size());
     for (const Findings::Finding &finding : m_findings)
         lines << Findings::line(band(), finding);
-    ui.Frequency->setUpdatesEnabled(false);
-    ui.Frequency->clear();
-    ui.Frequency->addItems(lines);
-    ui.Frequency->setUpdatesEnabled(true);
+    ui.findingsList->setUpdatesEnabled(false);
+    ui.findingsList->clear();
+    ui.findingsList->addItems(lines);
+    ui.findingsList->setUpdatesEnabled(true);
 }
 
-void AnalysisWindow::PocetNalezuTlClick()
+void AnalysisWindow::countFindings()
 {
-    const VysledkyklientSc &record = m_client.KlientdataSc();
+    const ResultsRecord &record = m_client.resultsRecord();
     const int inView = Findings::count(record, view());
-    const int inAll = Findings::countAll(record, m_Aktz, limit());
-    const int minutes = ui.VychoziCas->value();
-    ui.PocetNalezu->setText(QString::number(inView));
-    ui.PocetNalezuAll->setText(QString::number(inAll));
-    ui.CelkovyTime1->setText(QString::number(inAll * minutes));
-    ui.CelkovyTime11->setText(QString::number(inView * minutes));
+    const int inAll = Findings::countAll(record, m_shownSlot, limit());
+    const int minutes = ui.defaultMinutesBar->value();
+    ui.viewCountEdit->setText(QString::number(inView));
+    ui.allCountEdit->setText(QString::number(inAll));
+    ui.allMinutesEdit->setText(QString::number(inAll * minutes));
+    ui.viewMinutesEdit->setText(QString::number(inView * minutes));
 }
 
-void AnalysisWindow::setPrepinac(int position)
+void AnalysisWindow::setFindingsOrder(int position)
 {
-    if (m_Prepinac == position)
+    if (m_findingsOrder == position)
         return;
-    m_Prepinac = position;
-    if (m_startujihotovo)
-        FrSeradit();
+    m_findingsOrder = position;
+    if (m_started)
+        sortFindings();
 }
 
-void AnalysisWindow::FrSeradit()
+void AnalysisWindow::sortFindings()
 {
-    if (!m_startujihotovo)
+    if (!m_started)
         return;
-    if (m_Prepinac == 1) {
+    if (m_findingsOrder == 1) {
         Findings::sortByStrength(m_findings);
-        TiskFrekvencyClick();
+        showFindings();
     } else {
-        FrequencyVyplClick();
+        buildFindings();
     }
 }
 
-void AnalysisWindow::PrepinacPClick()
+void AnalysisWindow::sortFindingsByStrength()
 {
-    if (m_Prepinac == 1)
-        setPrepinac(2);
-    setPrepinac(1);
+    if (m_findingsOrder == 1)
+        setFindingsOrder(2);
+    setFindingsOrder(1);
 }
 
-void AnalysisWindow::PrepinacFClick()
+void AnalysisWindow::sortFindingsByFrequency()
 {
-    if (m_Prepinac == 2)
-        setPrepinac(1);
-    setPrepinac(2);
+    if (m_findingsOrder == 2)
+        setFindingsOrder(1);
+    setFindingsOrder(2);
 }
 
 // The picked finding; a rebuilt list has none, so that ">" never takes a row the user no longer sees.
-void AnalysisWindow::FrequencyClick()
+void AnalysisWindow::findingClicked()
 {
-    const QList<QListWidgetItem *> picked = ui.Frequency->selectedItems();
-    m_Pozadavek = picked.isEmpty() ? 0 : ui.Frequency->row(picked.first()) + 1;
-    m_commands->setAvailable(ui.vlozit, m_Pozadavek > 0);
+    const QList<QListWidgetItem *> picked = ui.findingsList->selectedItems();
+    m_pickedFinding = picked.isEmpty() ? 0 : ui.findingsList->row(picked.first()) + 1;
+    m_commands->setAvailable(ui.insertOneButton, m_pickedFinding > 0);
 }
 
-void AnalysisWindow::VychoziCasChange()
+void AnalysisWindow::defaultMinutesChanged()
 {
-    ui.VychoziCasC->setText(QString::number(ui.VychoziCas->value()));
-    PocetNalezuTlClick();
+    ui.defaultMinutesLabel->setText(QString::number(ui.defaultMinutesBar->value()));
+    countFindings();
 }
 
 } // namespace orvex

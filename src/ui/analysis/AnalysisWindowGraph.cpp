@@ -19,82 +19,82 @@ namespace orvex {
 
 int AnalysisWindow::band() const
 {
-    return qMax(0, ui.RozsahFrekvenci->itemIndex()) + 1;
+    return qMax(0, ui.rangeChoice->itemIndex()) + 1;
 }
 
 int AnalysisWindow::zoom() const
 {
-    return qMax(0, ui.RozsahFrekvenciDetail->itemIndex());
+    return qMax(0, ui.zoomChoice->itemIndex());
 }
 
-void AnalysisWindow::VyplnDetailClick()
+void AnalysisWindow::fillZoomItems()
 {
     // The caller rebuilds the lists and the graph for the new items.
-    const QSignalBlocker quiet(ui.RozsahFrekvenciDetail);
-    ui.RozsahFrekvenciDetail->setItems(GraphGeometry::zoomItems(band()));
-    ui.RozsahFrekvenciDetail->button(0)->setAccessibleName(FATisk(Msg::NameNoZoom)); // its caption is "---"
-    ui.RozsahFrekvenciDetail->setItemIndex(0);
+    const QSignalBlocker quiet(ui.zoomChoice);
+    ui.zoomChoice->setItems(GraphGeometry::zoomItems(band()));
+    ui.zoomChoice->button(0)->setAccessibleName(catalogueText(Msg::NameNoZoom)); // its caption is "---"
+    ui.zoomChoice->setItemIndex(0);
 }
 
-void AnalysisWindow::VypocitatGrafClick()
+void AnalysisWindow::computeGraph()
 {
     const BusyState::Scope busy(m_context.busy());
-    TimerSouborGraf();
+    graphPause();
     const GraphGeometry::Curve curve =
-        GraphGeometry::curve(m_client.KlientdataSc(), {m_Aktz, band(), zoom()}, ui.PaintBox1->size());
-    ui.PaintBox1->setLimit(ui.nastav_limit->value());
-    ui.PaintBox1->showCurve(curve, band(), zoom());
+        GraphGeometry::curve(m_client.resultsRecord(), {m_shownSlot, band(), zoom()}, ui.graphView->size());
+    ui.graphView->setLimit(ui.limitBar->value());
+    ui.graphView->showCurve(curve, band(), zoom());
     QCoreApplication::processEvents();
-    TimerSouborGraf();
+    graphPause();
 }
 
-void AnalysisWindow::RozsahFrekvenciClick()
+void AnalysisWindow::rangeChosen()
 {
-    if (!m_startujihotovo)
+    if (!m_started)
         return;
     const BusyState::Scope busy(m_context.busy());
-    TimerSouborGraf();
-    VyplnDetailClick();
-    setPrepinac(2);
-    setPrepinacOUT(2);
-    FrequencyVyplClick();
-    VypocitatGrafClick();
+    graphPause();
+    fillZoomItems();
+    setFindingsOrder(2);
+    setOutputOrder(2);
+    buildFindings();
+    computeGraph();
     hideMinutesEditor();
 }
 
-void AnalysisWindow::RozsahFrekvenciDetailClick()
+void AnalysisWindow::zoomChosen()
 {
-    if (!m_startujihotovo)
+    if (!m_started)
         return;
     const BusyState::Scope busy(m_context.busy());
-    TimerSouborGraf();
-    setPrepinac(2);
-    setPrepinacOUT(2);
-    FrequencyVyplClick();
-    VypocitatGrafClick();
+    graphPause();
+    setFindingsOrder(2);
+    setOutputOrder(2);
+    buildFindings();
+    computeGraph();
     hideMinutesEditor();
 }
 
-void AnalysisWindow::nastav_limitChange()
+void AnalysisWindow::limitChanged()
 {
-    const int position = ui.nastav_limit->value();
-    ui.limit_ukazatel->setText(QString::number(position));
-    ui.PaintBox1->setLimit(position);
-    if (!m_startujihotovo)
+    const int position = ui.limitBar->value();
+    ui.limitLabel->setText(QString::number(position));
+    ui.graphView->setLimit(position);
+    if (!m_started)
         return;
     // The limit bar stays disabled until the lists and the graph follow the new limit.
     const BusyState::Scope busy(m_context.busy());
     if (m_writeLimit)
         m_writeLimit(position);
-    ZobrazFr();
+    applyLimit();
 }
 
-void AnalysisWindow::ZobrazFr()
+void AnalysisWindow::applyLimit()
 {
-    setPrepinac(2);
-    setPrepinacOUT(2);
-    FrequencyVyplClick();
-    VypocitatGrafClick();
+    setFindingsOrder(2);
+    setOutputOrder(2);
+    buildFindings();
+    computeGraph();
 }
 
 } // namespace orvex

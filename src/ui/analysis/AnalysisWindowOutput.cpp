@@ -25,13 +25,13 @@ namespace {
 constexpr int ReallyAddAll = 2710;
 constexpr int ReallyDeleteAll = 2709;
 
-const QString Max200 = QStringLiteral("Max. 200");
+const QString OutputListFull = QStringLiteral("Max. 200");
 
 } // namespace
 
 void AnalysisWindow::showFull()
 {
-    m_context.dialogs().information(Max200);
+    m_context.dialogs().information(OutputListFull);
 }
 
 void AnalysisWindow::insertFindings(const QList<Findings::Finding> &findings, bool block)
@@ -39,183 +39,183 @@ void AnalysisWindow::insertFindings(const QList<Findings::Finding> &findings, bo
     QList<OutputList::Entry> entries;
     entries.reserve(findings.size());
     for (const Findings::Finding &finding : findings)
-        entries << OutputList::fromFinding(band(), finding, ui.VychoziCas->value());
-    if (block ? OutputList::insertBlock(m_VVHLOUT, entries) : OutputList::insertAll(m_VVHLOUT, entries))
+        entries << OutputList::fromFinding(band(), finding, ui.defaultMinutesBar->value());
+    if (block ? OutputList::insertBlock(m_outputRows, entries) : OutputList::insertAll(m_outputRows, entries))
         showFull();
 }
 
-void AnalysisWindow::vlozitClick()
+void AnalysisWindow::insertOne()
 {
-    if (m_Pozadavek > 0 && m_Pozadavek <= m_findings.size()) {
+    if (m_pickedFinding > 0 && m_pickedFinding <= m_findings.size()) {
         const OutputList::Entry entry =
-            OutputList::fromFinding(band(), m_findings.at(m_Pozadavek - 1), ui.VychoziCas->value());
-        if (OutputList::insertOne(m_VVHLOUT, entry))
+            OutputList::fromFinding(band(), m_findings.at(m_pickedFinding - 1), ui.defaultMinutesBar->value());
+        if (OutputList::insertOne(m_outputRows, entry))
             showFull();
         else
-            FrequencyOUTtiskClick();
-    } else if (OutputList::count(m_VVHLOUT) >= VysledkyklientSc::MaxOutputs) {
+            saveAndShowOutputList();
+    } else if (OutputList::count(m_outputRows) >= ResultsRecord::MaxOutputs) {
         showFull();
     }
-    m_commands->setAvailable(ui.vlozit, false);
+    m_commands->setAvailable(ui.insertOneButton, false);
 }
 
-void AnalysisWindow::vlozitAllClick()
+void AnalysisWindow::insertView()
 {
-    const bool full = OutputList::count(m_VVHLOUT) >= VysledkyklientSc::MaxOutputs;
-    if (ui.Frequency->count() > 0 && !full) {
+    const bool full = OutputList::count(m_outputRows) >= ResultsRecord::MaxOutputs;
+    if (ui.findingsList->count() > 0 && !full) {
         insertFindings(m_findings, true);
-        FrequencyOUTtiskClick();
+        saveAndShowOutputList();
     } else if (full) {
         showFull();
     }
-    m_commands->setAvailable(ui.vlozit, false);
+    m_commands->setAvailable(ui.insertOneButton, false);
 }
 
-void AnalysisWindow::vlozitAllAllClick()
+void AnalysisWindow::insertAll()
 {
-    if (!m_context.dialogs().question(FATisk(ReallyAddAll)))
+    if (!m_context.dialogs().question(catalogueText(ReallyAddAll)))
         return;
     QList<OutputList::Entry> entries;
     for (int b = 1; b <= BandView::ShownBands; ++b) {
-        for (const Findings::Finding &finding : Findings::build(m_client.KlientdataSc(), {m_Aktz, b, 0, limit()}))
-            entries << OutputList::fromFinding(b, finding, ui.VychoziCas->value());
+        for (const Findings::Finding &finding : Findings::build(m_client.resultsRecord(), {m_shownSlot, b, 0, limit()}))
+            entries << OutputList::fromFinding(b, finding, ui.defaultMinutesBar->value());
     }
-    if (OutputList::insertAll(m_VVHLOUT, entries))
+    if (OutputList::insertAll(m_outputRows, entries))
         showFull();
-    FrequencyOUTtiskClick();
-    m_commands->setAvailable(ui.vlozit, false);
+    saveAndShowOutputList();
+    m_commands->setAvailable(ui.insertOneButton, false);
 }
 
 void AnalysisWindow::clearOutputDisplay()
 {
-    ui.FrequencyOUT->clear();
-    ui.CelkovytimeC->clear();
-    ui.PocetNalezuOut->clear();
+    ui.outputList->clear();
+    ui.outputMinutesEdit->clear();
+    ui.outputCountEdit->clear();
 }
 
-void AnalysisWindow::FrequencyOUTtiskClick()
+void AnalysisWindow::saveAndShowOutputList()
 {
-    TlUlozClick();
+    saveRecord();
     clearOutputDisplay();
-    const int n = OutputList::count(m_VVHLOUT);
+    const int n = OutputList::count(m_outputRows);
     if (n == 0)
         return;
-    m_commands->setAvailable({ui.Samazat1, ui.PatogenyTl, ui.PrepinacOUTP, ui.PrepinacOUTPF}, true);
-    ui.PocetNalezuOut->setText(QString::number(n));
-    ZapsatCelkovytimeC();
+    m_commands->setAvailable({ui.deleteLastButton, ui.pathogensButton, ui.outputByStrengthButton, ui.outputByFrequencyButton}, true);
+    ui.outputCountEdit->setText(QString::number(n));
+    showOutputMinutes();
     QStringList lines;
     lines.reserve(n);
     for (int i = 1; i <= n; ++i)
-        lines << OutputList::line(OutputList::entry(m_VVHLOUT, i));
-    ui.FrequencyOUT->addItems(lines);
+        lines << OutputList::line(OutputList::entry(m_outputRows, i));
+    ui.outputList->addItems(lines);
 }
 
-void AnalysisWindow::ZapsatCelkovytimeC()
+void AnalysisWindow::showOutputMinutes()
 {
-    ui.CelkovytimeC->setText(QString::number(OutputList::totalMinutes(m_VVHLOUT)));
+    ui.outputMinutesEdit->setText(QString::number(OutputList::totalMinutes(m_outputRows)));
 }
 
 // The whole record goes to the file after every change. The list in the record keeps the change even
 // when the file cannot be written; the next change writes it again.
-void AnalysisWindow::TlUlozClick()
+void AnalysisWindow::saveRecord()
 {
-    const QString path = m_client.PRSAdresaData();
+    const QString path = m_client.resultsPath();
     if (path.isEmpty())
         return;
-    m_client.setSoubAdrdat(path);
+    m_client.setLoadedResultsPath(path);
     {
         const QScopedValueRollback<bool> own(m_ownChange, true);
-        m_client.storeOutputList(m_Aktz, m_VVHLOUT);
+        m_client.storeOutputList(m_shownSlot, m_outputRows);
     }
-    if (const Outcome failed = AnalysisSave::TlUloz(m_context.files(), path, m_client.KlientdataSc()))
+    if (const Outcome failed = AnalysisSave::saveResults(m_context.files(), path, m_client.resultsRecord()))
         report(*failed);
 }
 
-void AnalysisWindow::setPrepinacOUT(int position)
+void AnalysisWindow::setOutputOrder(int position)
 {
-    if (m_PrepinacOUT == position)
+    if (m_outputOrder == position)
         return;
-    m_PrepinacOUT = position;
-    if (m_startujihotovo)
-        FrSeraditOUT();
+    m_outputOrder = position;
+    if (m_started)
+        sortOutputList();
 }
 
-void AnalysisWindow::FrSeraditOUT()
+void AnalysisWindow::sortOutputList()
 {
-    if (!m_startujihotovo)
+    if (!m_started)
         return;
-    OutputList::sort(m_VVHLOUT, m_PrepinacOUT == 1 ? OutputList::Order::ByStrength : OutputList::Order::ByFrequency);
+    OutputList::sort(m_outputRows, m_outputOrder == 1 ? OutputList::Order::ByStrength : OutputList::Order::ByFrequency);
     hideMinutesEditor(); // its entry has moved
-    FrequencyOUTtiskClick();
+    saveAndShowOutputList();
 }
 
-void AnalysisWindow::PrepinacOUTPClick()
+void AnalysisWindow::sortOutputByStrength()
 {
-    if (m_PrepinacOUT == 1)
-        setPrepinacOUT(2);
-    setPrepinacOUT(1);
+    if (m_outputOrder == 1)
+        setOutputOrder(2);
+    setOutputOrder(1);
 }
 
-void AnalysisWindow::PrepinacOUTPFClick()
+void AnalysisWindow::sortOutputByFrequency()
 {
-    if (m_PrepinacOUT == 2)
-        setPrepinacOUT(1);
-    setPrepinacOUT(2);
+    if (m_outputOrder == 2)
+        setOutputOrder(1);
+    setOutputOrder(2);
 }
 
-void AnalysisWindow::FrequencyOUTClick()
+void AnalysisWindow::outputEntryClicked()
 {
-    const int row = ui.FrequencyOUT->currentRow();
+    const int row = ui.outputList->currentRow();
     if (row < 0)
         return;
-    m_PozadavekOUT = row + 1;
-    const double minutes = OutputList::entry(m_VVHLOUT, m_PozadavekOUT).minutes;
-    ui.VychoziCas1->setValue(std::isfinite(minutes) ? int(minutes) : 0);
-    VychoziCas1Change();
-    ui.Panel5->show();
+    m_editedEntry = row + 1;
+    const double minutes = OutputList::entry(m_outputRows, m_editedEntry).minutes;
+    ui.entryMinutesBar->setValue(std::isfinite(minutes) ? int(minutes) : 0);
+    entryMinutesChanged();
+    ui.minutesEditorPanel->show();
 }
 
-void AnalysisWindow::VychoziCas1Change()
+void AnalysisWindow::entryMinutesChanged()
 {
-    ui.VychoziCasC1->setText(QString::number(ui.VychoziCas1->value()));
+    ui.entryMinutesLabel->setText(QString::number(ui.entryMinutesBar->value()));
 }
 
-void AnalysisWindow::VychoziCasOKClick()
+void AnalysisWindow::confirmEntryMinutes()
 {
-    if (m_PozadavekOUT > 0 && m_PozadavekOUT <= OutputList::count(m_VVHLOUT)) {
-        OutputList::setMinutes(m_VVHLOUT, m_PozadavekOUT, ui.VychoziCas1->value());
-        FrequencyOUTtiskClick();
+    if (m_editedEntry > 0 && m_editedEntry <= OutputList::count(m_outputRows)) {
+        OutputList::setMinutes(m_outputRows, m_editedEntry, ui.entryMinutesBar->value());
+        saveAndShowOutputList();
     }
     hideMinutesEditor();
 }
 
 void AnalysisWindow::hideMinutesEditor()
 {
-    m_PozadavekOUT = 0;
-    hidePart(ui.Panel5, ui.FrequencyOUT);
+    m_editedEntry = 0;
+    hidePart(ui.minutesEditorPanel, ui.outputList);
 }
 
-void AnalysisWindow::Samazat1Click()
+void AnalysisWindow::deleteLast()
 {
-    OutputList::deleteLast(m_VVHLOUT);
-    if (OutputList::count(m_VVHLOUT) > 0) {
-        FrequencyOUTtiskClick();
+    OutputList::deleteLast(m_outputRows);
+    if (OutputList::count(m_outputRows) > 0) {
+        saveAndShowOutputList();
     } else {
         clearOutputDisplay();
-        m_commands->setAvailable({ui.Samazat1, ui.PatogenyTl, ui.PrepinacOUTP, ui.PrepinacOUTPF}, false);
-        TlUlozClick();
+        m_commands->setAvailable({ui.deleteLastButton, ui.pathogensButton, ui.outputByStrengthButton, ui.outputByFrequencyButton}, false);
+        saveRecord();
     }
     hideMinutesEditor();
 }
 
-void AnalysisWindow::SmazatAllClick()
+void AnalysisWindow::deleteAll()
 {
-    if (m_context.dialogs().question(FATisk(ReallyDeleteAll))) {
-        OutputList::clear(m_VVHLOUT);
+    if (m_context.dialogs().question(catalogueText(ReallyDeleteAll))) {
+        OutputList::clear(m_outputRows);
         clearOutputDisplay();
-        m_commands->setAvailable({ui.Samazat1, ui.PatogenyTl}, false);
-        m_commands->setAvailable({ui.PrepinacOUTP, ui.PrepinacOUTPF}, true);
-        TlUlozClick();
+        m_commands->setAvailable({ui.deleteLastButton, ui.pathogensButton}, false);
+        m_commands->setAvailable({ui.outputByStrengthButton, ui.outputByFrequencyButton}, true);
+        saveRecord();
     }
     hideMinutesEditor();
 }

@@ -19,61 +19,61 @@ const QString TabAsBlanks(4, QLatin1Char(' '));
 
 } // namespace
 
-// Panel6 sits at the right edge of the pathogen list.
+// pathogenSortPanel sits at the right edge of the pathogen list.
 void AnalysisWindow::placePathogenView()
 {
-    ui.FrequencyOUTPatog->move(0, ui.FrequencyOUTPatog->y());
-    ui.Panel6->move(ui.FrequencyOUTPatog->x() + ui.FrequencyOUTPatog->width() - ui.ClosePatogeny->width() - CloseGap,
-                    ui.Panel6->y());
+    ui.pathogenMatchList->move(0, ui.pathogenMatchList->y());
+    ui.pathogenSortPanel->move(ui.pathogenMatchList->x() + ui.pathogenMatchList->width() - ui.closePathogensButton->width() - CloseGap,
+                    ui.pathogenSortPanel->y());
 }
 
 void AnalysisWindow::hidePathogenView()
 {
-    hidePart(ui.FrequencyOUTPatog, ui.PatogenyTl);
-    hidePart(ui.Panel6, ui.PatogenyTl);
+    hidePart(ui.pathogenMatchList, ui.pathogensButton);
+    hidePart(ui.pathogenSortPanel, ui.pathogensButton);
 }
 
-void AnalysisWindow::PatogenyTlClick()
+void AnalysisWindow::showPathogens()
 {
-    ui.SeradPatogeny->setValue(1);
-    ui.FrequencyOUTPatog->show();
-    ui.FrequencyOUTPatog->raise();
-    ui.Panel6->show();
-    ui.Panel6->raise();
-    ui.FrequencyOUTPatog->setFocus(Qt::OtherFocusReason);
-    FrequencyOUTPatogeny();
+    ui.pathogenGroupingSlider->setValue(1);
+    ui.pathogenMatchList->show();
+    ui.pathogenMatchList->raise();
+    ui.pathogenSortPanel->show();
+    ui.pathogenSortPanel->raise();
+    ui.pathogenMatchList->setFocus(Qt::OtherFocusReason);
+    lookUpPathogens();
 }
 
-void AnalysisWindow::SeradPatogenyChange()
+void AnalysisWindow::pathogenGroupingChanged()
 {
-    if (m_startujihotovo)
-        FrequencyOUTPatogeny();
+    if (m_started)
+        lookUpPathogens();
 }
 
-void AnalysisWindow::ClosePatogenyClick()
+void AnalysisWindow::closePathogenView()
 {
     hidePathogenView();
 }
 
-void AnalysisWindow::FrequencyOUTPatogeny()
+void AnalysisWindow::lookUpPathogens()
 {
-    const int n = OutputList::count(m_VVHLOUT);
+    const int n = OutputList::count(m_outputRows);
     if (m_enableExport)
         m_enableExport(n > 0);
     if (n == 0)
         return;
-    ui.FrequencyOUTPatog->clear();
+    ui.pathogenMatchList->clear();
     QList<PathogenLookup::Entry> entries;
     for (int i = 1; i <= n; ++i) {
-        const OutputList::Entry entry = OutputList::entry(m_VVHLOUT, i);
+        const OutputList::Entry entry = OutputList::entry(m_outputRows, i);
         entries << PathogenLookup::Entry{entry.hz, entry.percent};
     }
-    const auto grouping = ui.SeradPatogeny->value() == 1 ? PathogenLookup::Grouping::ByEntry
+    const auto grouping = ui.pathogenGroupingSlider->value() == 1 ? PathogenLookup::Grouping::ByEntry
                                                           : PathogenLookup::Grouping::ByPathogen;
     const PathogenLookup::Result result = PathogenLookup::run(m_context.files(), entries, grouping);
     QStringList lines = result.lines;
     lines.replaceInStrings(QStringLiteral("\t"), TabAsBlanks);
-    ui.FrequencyOUTPatog->addItems(lines);
+    ui.pathogenMatchList->addItems(lines);
     if (result.problem)
         report(*result.problem);
 }

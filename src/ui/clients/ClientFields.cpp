@@ -43,66 +43,66 @@ QLineEdit *field(QWidget *parent, const char *name, const QRect &at, bool editab
 void ClientFields::build(QWidget *p, const ClientFieldsLayout &at)
 {
     const bool e = at.editable;
-    PersonL = label(p, "PersonL", at.PersonL);
-    Jmeno = field(p, "Jmeno", at.Jmeno, e);
-    Prijmeni = field(p, "Prijmeni", at.Prijmeni, e);
-    JmenoFix = field(p, "JmenoFix", at.JmenoFix, e);
-    Datum_den_popis = label(p, "Datum_den_popis", at.Datum_den_popis);
-    Datum_mesic_popis = label(p, "Datum_mesic_popis", at.Datum_mesic_popis);
-    Datum_rok_popis = label(p, "Datum_rok_popis", at.Datum_rok_popis);
-    for (QLabel *caption : {Datum_den_popis, Datum_mesic_popis, Datum_rok_popis})
+    personLabel = label(p, "PersonL", at.personLabel);
+    firstNameEdit = field(p, "Jmeno", at.firstNameEdit, e);
+    surnameEdit = field(p, "Prijmeni", at.surnameEdit, e);
+    letterEdit = field(p, "JmenoFix", at.letterEdit, e);
+    birthDayLabel = label(p, "Datum_den_popis", at.birthDayLabel);
+    birthMonthLabel = label(p, "Datum_mesic_popis", at.birthMonthLabel);
+    birthYearLabel = label(p, "Datum_rok_popis", at.birthYearLabel);
+    for (QLabel *caption : {birthDayLabel, birthMonthLabel, birthYearLabel})
         caption->setVisible(at.dateCaptions);
-    Datum_popis = label(p, "Datum_popis", at.Datum_popis);
+    birthDateLabel = label(p, "Datum_popis", at.birthDateLabel);
     const QString day = QStringLiteral("88"), year = QStringLiteral("8888");
-    Datum_naroz_den = field(p, "Datum_naroz_den", at.Datum_naroz_den, e, DayLength, day);
-    Datum_naroz_mesic = field(p, "Datum_naroz_mesic", at.Datum_naroz_mesic, e, DayLength, day);
-    Datum_naroz_rok = field(p, "Datum_naroz_rok", at.Datum_naroz_rok, e, YearLength, year);
-    Bydliste_popis = label(p, "Bydliste_popis", at.Bydliste_popis);
-    Bydliste1 = field(p, "Bydliste1", at.Bydliste1, e);
-    Bydliste2 = field(p, "Bydliste2", at.Bydliste2, e);
-    Poznamka_popis = label(p, "Poznamka_popis", at.Poznamka_popis);
-    Poznamka1 = field(p, "Poznamka1", at.Poznamka1, e);
-    Poznamka2 = field(p, "Poznamka2", at.Poznamka2, e);
-    Telefon_popis = label(p, "Telefon_popis", at.Telefon_popis);
-    Telefon = field(p, "Telefon", at.Telefon, e);
-    Email_Popis = label(p, "Email_Popis", at.Email_Popis);
-    Email = field(p, "Email", at.Email, e);
+    birthDayEdit = field(p, "Datum_naroz_den", at.birthDayEdit, e, DayLength, day);
+    birthMonthEdit = field(p, "Datum_naroz_mesic", at.birthMonthEdit, e, DayLength, day);
+    birthYearEdit = field(p, "Datum_naroz_rok", at.birthYearEdit, e, YearLength, year);
+    addressLabel = label(p, "Bydliste_popis", at.addressLabel);
+    address1Edit = field(p, "Bydliste1", at.address1Edit, e);
+    address2Edit = field(p, "Bydliste2", at.address2Edit, e);
+    noteLabel = label(p, "Poznamka_popis", at.noteLabel);
+    note1Edit = field(p, "Poznamka1", at.note1Edit, e);
+    note2Edit = field(p, "Poznamka2", at.note2Edit, e);
+    phoneLabel = label(p, "Telefon_popis", at.phoneLabel);
+    phoneEdit = field(p, "Telefon", at.phoneEdit, e);
+    emailLabel = label(p, "Email_Popis", at.emailLabel);
+    emailEdit = field(p, "Email", at.emailEdit, e);
 }
 
 void ClientFields::fill(const ClientRecord &record)
 {
-    Prijmeni->setText(record.surname);
-    Jmeno->setText(record.firstName);
-    Datum_naroz_den->setText(record.birthDay());
-    Datum_naroz_mesic->setText(record.birthMonth());
-    Datum_naroz_rok->setText(record.birthYear());
-    Bydliste1->setText(record.address1);
-    Bydliste2->setText(record.address2);
-    Poznamka1->setText(record.note1);
-    Poznamka2->setText(record.note2);
-    JmenoFix->setText(record.letter);
-    Telefon->setText(record.phone);
-    Email->setText(record.email);
+    surnameEdit->setText(record.surname);
+    firstNameEdit->setText(record.firstName);
+    birthDayEdit->setText(record.birthDay());
+    birthMonthEdit->setText(record.birthMonth());
+    birthYearEdit->setText(record.birthYear());
+    address1Edit->setText(record.address1);
+    address2Edit->setText(record.address2);
+    note1Edit->setText(record.note1);
+    note2Edit->setText(record.note2);
+    letterEdit->setText(record.letter);
+    phoneEdit->setText(record.phone);
+    emailEdit->setText(record.email);
 }
 
 void ClientFields::setCaptions(const DesignedWindow &window)
 {
     const std::pair<QLabel *, int> captions[] = {
-        {Datum_popis, Msg::Birth},       {Datum_den_popis, Msg::Day},   {Datum_mesic_popis, Msg::Month},
-        {Datum_rok_popis, Msg::Year},    {Bydliste_popis, Msg::Residence}, {Poznamka_popis, Msg::Note},
-        {Telefon_popis, Msg::Telephone}, {Email_Popis, Msg::Email},
+        {birthDateLabel, Msg::Birth},       {birthDayLabel, Msg::Day},   {birthMonthLabel, Msg::Month},
+        {birthYearLabel, Msg::Year},    {addressLabel, Msg::Residence}, {noteLabel, Msg::Note},
+        {phoneLabel, Msg::Telephone}, {emailLabel, Msg::Email},
     };
     for (const auto &[caption, index] : captions)
-        caption->setText(window.FATisk(index));
+        caption->setText(window.catalogueText(index));
     const std::pair<QLineEdit *, int> names[] = {
-        {Jmeno, Msg::NameFirstName},       {Prijmeni, Msg::NameSurname},        {JmenoFix, Msg::NameLetter},
-        {Datum_naroz_den, Msg::NameBirthDay}, {Datum_naroz_mesic, Msg::NameBirthMonth},
-        {Datum_naroz_rok, Msg::NameBirthYear}, {Bydliste1, Msg::NameAddress1},  {Bydliste2, Msg::NameAddress2},
-        {Poznamka1, Msg::NameNote1},       {Poznamka2, Msg::NameNote2},         {Telefon, Msg::NamePhone},
-        {Email, Msg::NameEmail},
+        {firstNameEdit, Msg::NameFirstName},       {surnameEdit, Msg::NameSurname},        {letterEdit, Msg::NameLetter},
+        {birthDayEdit, Msg::NameBirthDay}, {birthMonthEdit, Msg::NameBirthMonth},
+        {birthYearEdit, Msg::NameBirthYear}, {address1Edit, Msg::NameAddress1},  {address2Edit, Msg::NameAddress2},
+        {note1Edit, Msg::NameNote1},       {note2Edit, Msg::NameNote2},         {phoneEdit, Msg::NamePhone},
+        {emailEdit, Msg::NameEmail},
     };
     for (const auto &[field, index] : names)
-        field->setAccessibleName(window.FATisk(index));
+        field->setAccessibleName(window.catalogueText(index));
 }
 
 } // namespace orvex

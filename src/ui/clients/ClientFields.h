@@ -14,12 +14,12 @@ struct ClientRecord;
 // Where the client fields stand in one window, and whether they are typed in or only shown.
 struct ClientFieldsLayout
 {
-    QRect PersonL, Jmeno, Prijmeni, JmenoFix;
-    QRect Datum_popis, Datum_den_popis, Datum_mesic_popis, Datum_rok_popis;
-    QRect Datum_naroz_den, Datum_naroz_mesic, Datum_naroz_rok;
-    QRect Bydliste_popis, Bydliste1, Bydliste2;
-    QRect Poznamka_popis, Poznamka1, Poznamka2;
-    QRect Telefon_popis, Telefon, Email_Popis, Email;
+    QRect personLabel, firstNameEdit, surnameEdit, letterEdit;
+    QRect birthDateLabel, birthDayLabel, birthMonthLabel, birthYearLabel;
+    QRect birthDayEdit, birthMonthEdit, birthYearEdit;
+    QRect addressLabel, address1Edit, address2Edit;
+    QRect noteLabel, note1Edit, note2Edit;
+    QRect phoneLabel, phoneEdit, emailLabel, emailEdit;
     bool editable = false;    // typed in (record window) or shown only (main window)
     bool dateCaptions = true; // the day, month and year captions are shown
 };
@@ -28,27 +28,27 @@ struct ClientFieldsLayout
 // window edits them: one set of controls, each named as its object name.
 struct ClientFields
 {
-    QLabel *PersonL;     // "name and surname" (or the animal's name and kind)
-    QLineEdit *Jmeno;    // first name; an animal's name
-    QLineEdit *Prijmeni; // surname; an animal's kind or character
-    QLineEdit *JmenoFix; // distinguishing letter
-    QLabel *Datum_popis;       // birth date
-    QLabel *Datum_den_popis;   // day
-    QLabel *Datum_mesic_popis; // month
-    QLabel *Datum_rok_popis;   // year
-    QLineEdit *Datum_naroz_den;
-    QLineEdit *Datum_naroz_mesic;
-    QLineEdit *Datum_naroz_rok;
-    QLabel *Bydliste_popis; // residence
-    QLineEdit *Bydliste1;
-    QLineEdit *Bydliste2;
-    QLabel *Poznamka_popis; // note
-    QLineEdit *Poznamka1;
-    QLineEdit *Poznamka2;
-    QLabel *Telefon_popis;
-    QLineEdit *Telefon;
-    QLabel *Email_Popis;
-    QLineEdit *Email;
+    QLabel *personLabel;      // "name and surname" (or the animal's name and kind)
+    QLineEdit *firstNameEdit; // first name; an animal's name
+    QLineEdit *surnameEdit;   // surname; an animal's kind or character
+    QLineEdit *letterEdit;    // distinguishing letter
+    QLabel *birthDateLabel;    // birth date
+    QLabel *birthDayLabel;     // day
+    QLabel *birthMonthLabel;   // month
+    QLabel *birthYearLabel;    // year
+    QLineEdit *birthDayEdit;
+    QLineEdit *birthMonthEdit;
+    QLineEdit *birthYearEdit;
+    QLabel *addressLabel; // residence
+    QLineEdit *address1Edit;
+    QLineEdit *address2Edit;
+    QLabel *noteLabel; // note
+    QLineEdit *note1Edit;
+    QLineEdit *note2Edit;
+    QLabel *phoneLabel;
+    QLineEdit *phoneEdit;
+    QLabel *emailLabel;
+    QLineEdit *emailEdit;
 
     // Creates the controls on the parent where the layout puts them.
     void build(QWidget *parent, const ClientFieldsLayout &layout);

@@ -107,74 +107,74 @@ ClientFinderDialog::ClientFinderDialog(const FileStore &files, Dialogs &fileDial
     , m_index(index)
     , m_language(language)
     , m_model(new ClientListModel([this](int i) { return text(i); }, this))
-    , Hledat(new QLineEdit(this))
-    , SeraditJmeno(new QRadioButton(text(ByName), this))
-    , SeraditMereni(new QRadioButton(text(ByMeasurement), this))
-    , Klienti(new QTableView(this))
-    , Nacitani(new QProgressBar(this))
-    , PocetKlientu(new QLabel(this))
-    , Otevrit(new QPushButton(text(OpenText), this))
-    , JinySoubor(new QPushButton(text(OtherFile), this))
-    , Zrusit(new QPushButton(text(CancelText), this))
+    , searchEdit(new QLineEdit(this))
+    , sortByNameButton(new QRadioButton(text(ByName), this))
+    , sortByMeasurementButton(new QRadioButton(text(ByMeasurement), this))
+    , clientTable(new QTableView(this))
+    , readingProgress(new QProgressBar(this))
+    , shownCountLabel(new QLabel(this))
+    , openButton(new QPushButton(text(OpenText), this))
+    , otherFileButton(new QPushButton(text(OtherFile), this))
+    , cancelButton(new QPushButton(text(CancelText), this))
 {
     setObjectName(QStringLiteral("ClientFinder"));
     setWindowTitle(text(Title));
     resize(860, 520);
     const std::pair<QWidget *, const char *> names[] = {
-        {Hledat, "Hledat"},         {SeraditJmeno, "SeraditJmeno"}, {SeraditMereni, "SeraditMereni"},
-        {Klienti, "Klienti"},       {Nacitani, "Nacitani"},         {PocetKlientu, "PocetKlientu"},
-        {Otevrit, "Otevrit"},       {JinySoubor, "JinySoubor"},     {Zrusit, "Zrusit"}};
+        {searchEdit, "Hledat"},         {sortByNameButton, "SeraditJmeno"}, {sortByMeasurementButton, "SeraditMereni"},
+        {clientTable, "Klienti"},       {readingProgress, "Nacitani"},         {shownCountLabel, "PocetKlientu"},
+        {openButton, "Otevrit"},       {otherFileButton, "JinySoubor"},     {cancelButton, "Zrusit"}};
     for (const auto &[widget, name] : names)
         widget->setObjectName(QLatin1String(name));
 
     auto *searchLabel = new QLabel(text(SearchLabel), this);
-    searchLabel->setBuddy(Hledat);
-    Hledat->setClearButtonEnabled(true);
-    Hledat->setAccessibleName(text(SearchLabel));
-    SeraditJmeno->setChecked(true);
-    Klienti->setModel(m_model);
-    Klienti->setAccessibleName(text(Title));
-    Klienti->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Klienti->setSelectionMode(QAbstractItemView::SingleSelection);
-    Klienti->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Klienti->setTabKeyNavigation(false);
-    Klienti->verticalHeader()->hide();
-    Klienti->horizontalHeader()->setStretchLastSection(true);
+    searchLabel->setBuddy(searchEdit);
+    searchEdit->setClearButtonEnabled(true);
+    searchEdit->setAccessibleName(text(SearchLabel));
+    sortByNameButton->setChecked(true);
+    clientTable->setModel(m_model);
+    clientTable->setAccessibleName(text(Title));
+    clientTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    clientTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    clientTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    clientTable->setTabKeyNavigation(false);
+    clientTable->verticalHeader()->hide();
+    clientTable->horizontalHeader()->setStretchLastSection(true);
     // Widths set once: measuring thousands of rows for them would hold up every opening.
-    const QFontMetrics metrics(Klienti->font());
+    const QFontMetrics metrics(clientTable->font());
     const int columnWidths[] = {14, 12, 15, 14, 22}; // in average characters, the last column takes the rest
     for (int column = 0; column < int(std::size(columnWidths)); ++column)
-        Klienti->setColumnWidth(column, metrics.averageCharWidth() * columnWidths[column] + metrics.height());
-    Klienti->verticalHeader()->setDefaultSectionSize(metrics.height() + metrics.height() / 2);
-    Klienti->setWordWrap(false);
-    Nacitani->setFormat(text(Reading) + QStringLiteral(" %p %"));
-    Otevrit->setDefault(true);
+        clientTable->setColumnWidth(column, metrics.averageCharWidth() * columnWidths[column] + metrics.height());
+    clientTable->verticalHeader()->setDefaultSectionSize(metrics.height() + metrics.height() / 2);
+    clientTable->setWordWrap(false);
+    readingProgress->setFormat(text(Reading) + QStringLiteral(" %p %"));
+    openButton->setDefault(true);
 
     auto *top = new QHBoxLayout;
     top->addWidget(searchLabel);
-    top->addWidget(Hledat, 1);
-    top->addWidget(SeraditJmeno);
-    top->addWidget(SeraditMereni);
+    top->addWidget(searchEdit, 1);
+    top->addWidget(sortByNameButton);
+    top->addWidget(sortByMeasurementButton);
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(PocetKlientu);
-    bottom->addWidget(Nacitani, 1);
-    bottom->addWidget(JinySoubor);
-    bottom->addWidget(Otevrit);
-    bottom->addWidget(Zrusit);
+    bottom->addWidget(shownCountLabel);
+    bottom->addWidget(readingProgress, 1);
+    bottom->addWidget(otherFileButton);
+    bottom->addWidget(openButton);
+    bottom->addWidget(cancelButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(Klienti, 1);
+    layout->addWidget(clientTable, 1);
     layout->addLayout(bottom);
-    setTabOrder(Hledat, Klienti);
+    setTabOrder(searchEdit, clientTable);
 
-    connect(Hledat, &QLineEdit::textChanged, this, &ClientFinderDialog::showListings);
-    connect(SeraditJmeno, &QRadioButton::toggled, this, &ClientFinderDialog::showListings);
-    connect(Klienti, &QTableView::activated, this, &ClientFinderDialog::openChosen); // Enter, double click
-    connect(Otevrit, &QPushButton::clicked, this, &ClientFinderDialog::openChosen);
-    connect(JinySoubor, &QPushButton::clicked, this, &ClientFinderDialog::openOtherFile);
-    connect(Zrusit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(searchEdit, &QLineEdit::textChanged, this, &ClientFinderDialog::showListings);
+    connect(sortByNameButton, &QRadioButton::toggled, this, &ClientFinderDialog::showListings);
+    connect(clientTable, &QTableView::activated, this, &ClientFinderDialog::openChosen); // Enter, double click
+    connect(openButton, &QPushButton::clicked, this, &ClientFinderDialog::openChosen);
+    connect(otherFileButton, &QPushButton::clicked, this, &ClientFinderDialog::openOtherFile);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     // Arrow keys in the search field move through the list, so typing and choosing need no mouse.
-    Hledat->installEventFilter(this);
+    searchEdit->installEventFilter(this);
 }
 
 ClientFinderDialog::~ClientFinderDialog() = default;
@@ -192,9 +192,9 @@ const QList<ClientListing> &ClientFinderDialog::shown() const
 QString ClientFinderDialog::choose(const QString &registerDir)
 {
     m_chosen.clear();
-    Hledat->clear();
+    searchEdit->clear();
     startListing(registerDir);
-    Hledat->setFocus();
+    searchEdit->setFocus();
     return exec() == QDialog::Accepted ? m_chosen : QString();
 }
 
@@ -204,24 +204,24 @@ void ClientFinderDialog::startListing(const QString &registerDir)
         return; // the listing under way ends in the list shown
     m_registerDir = registerDir;
     m_listing = true;
-    Nacitani->setValue(0);
-    Nacitani->show();
-    Otevrit->setEnabled(false);
+    readingProgress->setValue(0);
+    readingProgress->show();
+    openButton->setEnabled(false);
     // The index is only touched by the listing thread until it has finished.
     QThread *thread = QThread::create([this, registerDir] {
         QList<ClientListing> listed = m_index.list(m_files, registerDir, [this](int done, int total) {
             if (done % ProgressStep != 0 && done != total)
                 return;
             QMetaObject::invokeMethod(this, [this, done, total] {
-                Nacitani->setMaximum(total);
-                Nacitani->setValue(done);
+                readingProgress->setMaximum(total);
+                readingProgress->setValue(done);
             }, Qt::QueuedConnection);
         });
         QMetaObject::invokeMethod(this, [this, listed = std::move(listed)]() mutable {
             m_all = std::move(listed);
             m_listing = false;
-            Nacitani->hide();
-            Otevrit->setEnabled(true);
+            readingProgress->hide();
+            openButton->setEnabled(true);
             showListings();
             emit this->listed();
         }, Qt::QueuedConnection);
@@ -232,18 +232,18 @@ void ClientFinderDialog::startListing(const QString &registerDir)
 
 void ClientFinderDialog::showListings()
 {
-    QList<ClientListing> listings = ClientIndex::filter(m_all, Hledat->text());
-    ClientIndex::sort(listings, SeraditJmeno->isChecked() ? ClientIndex::Order::ByName
+    QList<ClientListing> listings = ClientIndex::filter(m_all, searchEdit->text());
+    ClientIndex::sort(listings, sortByNameButton->isChecked() ? ClientIndex::Order::ByName
                                                           : ClientIndex::Order::ByNewestMeasurement);
     m_model->setListings(std::move(listings));
-    PocetKlientu->setText(text(Count).arg(m_model->rowCount({})));
+    shownCountLabel->setText(text(Count).arg(m_model->rowCount({})));
     if (m_model->rowCount({}) > 0)
-        Klienti->selectRow(0);
+        clientTable->selectRow(0);
 }
 
 void ClientFinderDialog::openChosen()
 {
-    const QModelIndex current = Klienti->currentIndex();
+    const QModelIndex current = clientTable->currentIndex();
     if (m_listing || !current.isValid())
         return;
     m_chosen = shown().at(current.row()).recordPath;
@@ -261,10 +261,10 @@ void ClientFinderDialog::openOtherFile()
 
 bool ClientFinderDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Hledat && event->type() == QEvent::KeyPress) {
+    if (watched == searchEdit && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
-            QCoreApplication::sendEvent(Klienti, event);
+            QCoreApplication::sendEvent(clientTable, event);
             return true;
         }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

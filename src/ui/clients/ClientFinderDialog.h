@@ -61,15 +61,15 @@ private:
     QString m_chosen;
 
     ClientListModel *m_model;
-    QLineEdit *Hledat;           // search text
-    QRadioButton *SeraditJmeno;  // sort by name
-    QRadioButton *SeraditMereni; // sort by the newest measurement
-    QTableView *Klienti;         // the clients
-    QProgressBar *Nacitani;      // reading progress
-    QLabel *PocetKlientu;        // number of clients shown
-    QPushButton *Otevrit;        // open the chosen client
-    QPushButton *JinySoubor;     // a record file elsewhere
-    QPushButton *Zrusit;         // cancel
+    QLineEdit *searchEdit;                 // search text
+    QRadioButton *sortByNameButton;        // sort by name
+    QRadioButton *sortByMeasurementButton; // sort by the newest measurement
+    QTableView *clientTable;               // the clients
+    QProgressBar *readingProgress;         // reading progress
+    QLabel *shownCountLabel;               // number of clients shown
+    QPushButton *openButton;               // open the chosen client
+    QPushButton *otherFileButton;          // a record file elsewhere
+    QPushButton *cancelButton;             // cancel
 };
 
 } // namespace orvex

@@ -33,8 +33,8 @@ ClientRecordWindow::ClientRecordWindow(AppContext &context, Look &look, CurrentC
     : DesignedWindow({"TForm2", QSize(413, 459), CatalogueWindow::ClientRecord}, context, look, client, parent)
 {
     ui = buildRecordControls(this);
-    m_commands = new CommandGate(context.busy(), {ui.Save, ui.BtDelete}, this);
-    for (QLineEdit *field : {ui.Datum_naroz_den, ui.Datum_naroz_mesic, ui.Datum_naroz_rok, ui.Telefon, ui.Email})
+    m_commands = new CommandGate(context.busy(), {ui.saveButton, ui.deleteButton}, this);
+    for (QLineEdit *field : {ui.birthDayEdit, ui.birthMonthEdit, ui.birthYearEdit, ui.phoneEdit, ui.emailEdit})
         field->installEventFilter(this);
     connectFields();
 
@@ -46,33 +46,33 @@ ClientRecordWindow::ClientRecordWindow(AppContext &context, Look &look, CurrentC
     applyCaptions();
     m_context.settings().remove(Setting::Animal);
     showMode();
-    m_commands->setAvailable(ui.Save, false);
+    m_commands->setAvailable(ui.saveButton, false);
 }
 
 void ClientRecordWindow::applyFontSizes()
 {
     for (GlassButton *command : ui.commands())
-        setPointSize(command, m_look.ScaleFontTXT);
+        setPointSize(command, m_look.buttonPointSize);
     for (QLabel *label : ui.labels())
-        setPointSize(label, m_look.ScaleFontTXT);
+        setPointSize(label, m_look.buttonPointSize);
     for (QLineEdit *field : ui.enterChain())
-        setPointSize(field, m_look.ScaleFontTXTSec);
+        setPointSize(field, m_look.textPointSize);
 }
 
 void ClientRecordWindow::applyCaptions()
 {
-    setWindowTitle(FATisk(Msg::RecordWindowTitle) + QStringLiteral(" / Edit"));
+    setWindowTitle(catalogueText(Msg::RecordWindowTitle) + QStringLiteral(" / Edit"));
     ui.setCaptions(*this);
-    ui.Save->setText(FATisk(Msg::RecordSave));
-    ui.Novy->setText(FATisk(Msg::NewCommand));
-    ui.Edit->setText(QStringLiteral("Edit"));
-    ui.Konec->setText(FATisk(Msg::RecordEnd));
-    ui.BtDelete->setText(QStringLiteral("Delete"));
+    ui.saveButton->setText(catalogueText(Msg::RecordSave));
+    ui.newButton->setText(catalogueText(Msg::NewCommand));
+    ui.chooseFileButton->setText(QStringLiteral("Edit"));
+    ui.closeButton->setText(catalogueText(Msg::RecordEnd));
+    ui.deleteButton->setText(QStringLiteral("Delete"));
     nameControls({
-        {ui.Zvire, Msg::NamePersonOrAnimal}, // its caption is one letter
-        {ui.Novy, Msg::NameNewClient},       // the Russian caption begins with a Latin letter
-        {ui.Edit, Msg::NameEditClient},      // fixed English captions
-        {ui.BtDelete, Msg::NameDeleteClient},
+        {ui.animalButton, Msg::NamePersonOrAnimal}, // its caption is one letter
+        {ui.newButton, Msg::NameNewClient},         // the Russian caption begins with a Latin letter
+        {ui.chooseFileButton, Msg::NameEditClient}, // fixed English captions
+        {ui.deleteButton, Msg::NameDeleteClient},
     });
 }
 
@@ -83,55 +83,55 @@ void ClientRecordWindow::applyLook()
     const Appearance &look = m_look.appearance;
     if (!m_context.settings().flag(Setting::AppearanceRecordWindow))
         return;
-    if (look.WindowsColorT)
-        setWindowColor(fromWindowsColor(look.WindowsColorT));
-    if (look.TlacitkoColorT) {
+    if (look.windowColour)
+        setWindowColor(fromWindowsColor(look.windowColour));
+    if (look.buttonGlowColour) {
         for (GlassButton *command : ui.commands())
-            command->setGlowColor(fromWindowsColor(look.TlacitkoColorT));
+            command->setGlowColor(fromWindowsColor(look.buttonGlowColour));
     }
 }
 
-void ClientRecordWindow::LanguageClick()
+void ClientRecordWindow::prepare()
 {
-    m_AdresaAkt.clear();
+    m_recordName.clear();
     applyLook();
     bool loaded = false;
-    if (!m_client.PRSAdresaAkt().isEmpty()) {
-        m_AdresaAkt = m_client.PRSAdresaAkt();
-        TimerSouborAllClick();
-        loaded = nactiClick();
+    if (!m_client.recordPath().isEmpty()) {
+        m_recordName = m_client.recordPath();
+        shortWait();
+        loaded = loadRecord();
     }
-    (loaded ? ui.Poznamka1 : ui.Jmeno)->setFocus();
-    m_commands->setAvailable(ui.Save, loaded);
+    (loaded ? ui.note1Edit : ui.firstNameEdit)->setFocus();
+    m_commands->setAvailable(ui.saveButton, loaded);
     WindowScaling::centreOnScreen(this);
 }
 
-void ClientRecordWindow::NovyClick()
+void ClientRecordWindow::newClient()
 {
-    m_AdresaAkt.clear();
-    m_Editedit = false;
-    m_EditJm = false;
+    m_recordName.clear();
+    m_editing = false;
+    m_identityChanged = false;
     clearForm();
     takeSnapshot();
     m_context.settings().remove(Setting::Animal);
     showMode();
-    ui.Jmeno->setFocus();
-    m_commands->setAvailable(ui.Save, false);
+    ui.firstNameEdit->setFocus();
+    m_commands->setAvailable(ui.saveButton, false);
 }
 
-void ClientRecordWindow::ZvireClick()
+void ClientRecordWindow::toggleAnimalMode()
 {
     Settings &settings = m_context.settings();
     settings.setFlag(Setting::Animal, !settings.flag(Setting::Animal));
     showMode();
 }
 
-void ClientRecordWindow::KonecClick()
+void ClientRecordWindow::closeWithoutSaving()
 {
     close();
 }
 
-void ClientRecordWindow::TimerSouborAllClick()
+void ClientRecordWindow::shortWait()
 {
     m_context.waits().shortWait();
 }
@@ -140,25 +140,25 @@ void ClientRecordWindow::clearForm()
 {
     for (QLineEdit *field : ui.enterChain())
         field->clear();
-    ui.Datum_naroz_den->setText(QStringLiteral("88"));
-    ui.Datum_naroz_mesic->setText(QStringLiteral("88"));
-    ui.Datum_naroz_rok->setText(QStringLiteral("8888"));
+    ui.birthDayEdit->setText(QStringLiteral("88"));
+    ui.birthMonthEdit->setText(QStringLiteral("88"));
+    ui.birthYearEdit->setText(QStringLiteral("8888"));
 }
 
 ClientIdentity ClientRecordWindow::identity() const
 {
-    return {ui.Prijmeni->text(),        ui.Jmeno->text(),           ui.JmenoFix->text(),
-            ui.Datum_naroz_den->text(), ui.Datum_naroz_mesic->text(), ui.Datum_naroz_rok->text()};
+    return {ui.surnameEdit->text(),        ui.firstNameEdit->text(),           ui.letterEdit->text(),
+            ui.birthDayEdit->text(), ui.birthMonthEdit->text(), ui.birthYearEdit->text()};
 }
 
 void ClientRecordWindow::showIdentity(const ClientIdentity &id)
 {
-    ui.Prijmeni->setText(id.surname);
-    ui.Jmeno->setText(id.firstName);
-    ui.JmenoFix->setText(id.letter);
-    ui.Datum_naroz_den->setText(id.day);
-    ui.Datum_naroz_mesic->setText(id.month);
-    ui.Datum_naroz_rok->setText(id.year);
+    ui.surnameEdit->setText(id.surname);
+    ui.firstNameEdit->setText(id.firstName);
+    ui.letterEdit->setText(id.letter);
+    ui.birthDayEdit->setText(id.day);
+    ui.birthMonthEdit->setText(id.month);
+    ui.birthYearEdit->setText(id.year);
 }
 
 void ClientRecordWindow::takeSnapshot()
@@ -170,13 +170,13 @@ void ClientRecordWindow::takeSnapshot()
 void ClientRecordWindow::setAnimalMode(bool animal)
 {
     m_context.settings().setFlag(Setting::Animal, animal);
-    TimerSouborAllClick();
+    shortWait();
     showMode();
 }
 
 void ClientRecordWindow::showMode()
 {
-    ui.PersonL->setText(FATisk(m_context.settings().flag(Setting::Animal) ? Msg::AnimalName : Msg::PersonName));
+    ui.personLabel->setText(catalogueText(m_context.settings().flag(Setting::Animal) ? Msg::AnimalName : Msg::PersonName));
 }
 
 } // namespace orvex

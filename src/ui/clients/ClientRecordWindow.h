@@ -26,18 +26,18 @@ public:
     void setClientLoader(std::function<void()> load) { m_loadClient = std::move(load); }
 
     // Commands, in the order the main window and the buttons invoke them.
-    void LanguageClick();        // prepare on each opening: look, and the current client if any
-    void NovyClick();            // empty form for a new client
-    void EeditClick();           // choose a record file, then load it
-    bool nactiClick();           // load the record file AdresaAkt; false when it was refused
-    void SaveClick();            // write the record and hand the client to the main window
-    void BtDeleteClick();        // choose a client and delete its files
-    void ZvireClick();           // toggle person and animal mode
-    void KonecClick();           // close without saving
-    void TimerSouborAllClick();  // the short wait
+    void prepare();              // prepare on each opening: look, and the current client if any
+    void newClient();            // empty form for a new client
+    void chooseAndLoadRecord();  // choose a record file, then load it
+    bool loadRecord();           // load the record file recordBaseName; false when it was refused
+    void save();                 // write the record and hand the client to the main window
+    void deleteClient();         // choose a client and delete its files
+    void toggleAnimalMode();     // toggle person and animal mode
+    void closeWithoutSaving();   // close without saving
+    void shortWait();            // the short wait
 
-    bool Editedit() const { return m_Editedit; }
-    bool EditJm() const { return m_EditJm; }
+    bool isEditing() const { return m_editing; }
+    bool identityChanged() const { return m_identityChanged; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -61,13 +61,13 @@ private:
     std::function<void()> m_loadClient;
 
     // Before a load the record file's path; after a load or save its base name (line 11).
-    QString m_AdresaAkt;
-    QString m_AdresaAktPom; // base name as loaded: the file a renaming save gives up
-    QString m_SoubAdrdat;   // results base name (line 15)
-    QString m_PodadrJm;     // export sub-directory name (line 13)
-    QString m_ExportFr;     // export file prefix (line 14)
-    bool m_Editedit = false; // edit mode: the form holds a loaded client
-    bool m_EditJm = false;   // the last save changed the identity
+    QString m_recordName;
+    QString m_loadedRecordBaseName; // base name as loaded: the file a renaming save gives up
+    QString m_resultsBaseName;      // results base name (line 15)
+    QString m_exportSubdir;         // export sub-directory name (line 13)
+    QString m_exportPrefix;         // export file prefix (line 14)
+    bool m_editing = false;         // edit mode: the form holds a loaded client
+    bool m_identityChanged = false; // the last save changed the identity
     ClientIdentity m_snapshot; // the identity as loaded (JmenoPom ... JmenoFixPom)
     bool m_checking = false;   // a field check is showing its message or refocusing
 };

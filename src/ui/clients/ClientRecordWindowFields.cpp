@@ -16,31 +16,31 @@ void ClientRecordWindow::connectFields()
 {
     const QList<QLineEdit *> chain = ui.enterChain();
     for (qsizetype i = 0; i < chain.size(); ++i) {
-        QWidget *next = i + 1 < chain.size() ? static_cast<QWidget *>(chain.at(i + 1)) : ui.Save;
+        QWidget *next = i + 1 < chain.size() ? static_cast<QWidget *>(chain.at(i + 1)) : ui.saveButton;
         connect(chain.at(i), &QLineEdit::returnPressed, next, [next] { next->setFocus(Qt::TabFocusReason); });
     }
     // Only a change of the identity asks for a save; the other fields are saved along with it.
     for (QLineEdit *field : ui.identityFields())
-        connect(field, &QLineEdit::textChanged, ui.Save, [this] { m_commands->setAvailable(ui.Save, true); });
+        connect(field, &QLineEdit::textChanged, ui.saveButton, [this] { m_commands->setAvailable(ui.saveButton, true); });
 
     // Tab goes the Enter chain with the animal switch beside the names, then the commands; Escape
     // closes without saving.
     QList<QWidget *> order;
     for (QLineEdit *field : chain) {
         order << field;
-        if (field == ui.JmenoFix)
-            order << ui.Zvire;
+        if (field == ui.letterEdit)
+            order << ui.animalButton;
     }
-    order << ui.Save << ui.Novy << ui.Edit << ui.Konec;
+    order << ui.saveButton << ui.newButton << ui.chooseFileButton << ui.closeButton;
     setKeyboardOrder(order);
-    setKeyCommands({}, {ui.Konec});
+    setKeyCommands({}, {ui.closeButton});
 
-    connect(ui.Save, &GlassButton::clicked, this, &ClientRecordWindow::SaveClick);
-    connect(ui.Novy, &GlassButton::clicked, this, &ClientRecordWindow::NovyClick);
-    connect(ui.Edit, &GlassButton::clicked, this, &ClientRecordWindow::EeditClick);
-    connect(ui.Konec, &GlassButton::clicked, this, &ClientRecordWindow::KonecClick);
-    connect(ui.Zvire, &GlassButton::clicked, this, &ClientRecordWindow::ZvireClick);
-    connect(ui.BtDelete, &GlassButton::clicked, this, &ClientRecordWindow::BtDeleteClick);
+    connect(ui.saveButton, &GlassButton::clicked, this, &ClientRecordWindow::save);
+    connect(ui.newButton, &GlassButton::clicked, this, &ClientRecordWindow::newClient);
+    connect(ui.chooseFileButton, &GlassButton::clicked, this, &ClientRecordWindow::chooseAndLoadRecord);
+    connect(ui.closeButton, &GlassButton::clicked, this, &ClientRecordWindow::closeWithoutSaving);
+    connect(ui.animalButton, &GlassButton::clicked, this, &ClientRecordWindow::toggleAnimalMode);
+    connect(ui.deleteButton, &GlassButton::clicked, this, &ClientRecordWindow::deleteClient);
 }
 
 bool ClientRecordWindow::eventFilter(QObject *watched, QEvent *event)
@@ -58,15 +58,15 @@ void ClientRecordWindow::checkLeftField(QLineEdit *field)
 {
     if (!field || m_checking)
         return;
-    const CheckedField kind = field == ui.Datum_naroz_den ? CheckedField::Day
-        : field == ui.Datum_naroz_mesic                    ? CheckedField::Month
-        : field == ui.Datum_naroz_rok                      ? CheckedField::Year
-        : field == ui.Telefon                              ? CheckedField::Phone
+    const CheckedField kind = field == ui.birthDayEdit ? CheckedField::Day
+        : field == ui.birthMonthEdit                    ? CheckedField::Month
+        : field == ui.birthYearEdit                      ? CheckedField::Year
+        : field == ui.phoneEdit                              ? CheckedField::Phone
                                                            : CheckedField::Email;
     const FieldVerdict verdict = checkField(kind, field->text());
     if (!verdict.accepted) {
         m_checking = true; // the message box takes the focus for a while
-        m_context.dialogs().information(FATisk(verdict.message));
+        m_context.dialogs().information(catalogueText(verdict.message));
         m_checking = false;
     }
     if (field->text() != verdict.text)

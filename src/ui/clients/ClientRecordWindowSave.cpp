@@ -26,99 +26,99 @@ bool samePath(const QString &a, const QString &b)
 
 } // namespace
 
-void ClientRecordWindow::EeditClick()
+void ClientRecordWindow::chooseAndLoadRecord()
 {
-    ui.Edit->hide();
-    m_AdresaAkt.clear();
-    const QString chosen = m_context.dialogs().openFile(m_client.PRSAdresaDBZ(), RecordFilter);
+    ui.chooseFileButton->hide();
+    m_recordName.clear();
+    const QString chosen = m_context.dialogs().openFile(m_client.registerDirectory(), RecordFilter);
     if (!chosen.isEmpty()) {
-        m_AdresaAkt = chosen;
-        TimerSouborAllClick();
-        nactiClick();
+        m_recordName = chosen;
+        shortWait();
+        loadRecord();
     }
-    ui.Edit->show();
+    ui.chooseFileButton->show();
 }
 
-bool ClientRecordWindow::nactiClick()
+bool ClientRecordWindow::loadRecord()
 {
-    const auto record = ClientLoading::readRecord(m_context.files(), m_AdresaAkt);
+    const auto record = ClientLoading::readRecord(m_context.files(), m_recordName);
     if (!record) {
         report(record.error());
         return false;
     }
-    m_Editedit = true;
-    m_EditJm = false;
+    m_editing = true;
+    m_identityChanged = false;
     clearForm();
     ui.fill(*record);
-    m_AdresaAkt = record->recordBaseName;
-    m_PodadrJm = record->exportSubdir;
-    m_ExportFr = record->exportPrefix;
-    m_SoubAdrdat = record->resultsBaseName;
-    TimerSouborAllClick();
-    m_AdresaAktPom = m_AdresaAkt;
+    m_recordName = record->recordBaseName;
+    m_exportSubdir = record->exportSubdir;
+    m_exportPrefix = record->exportPrefix;
+    m_resultsBaseName = record->resultsBaseName;
+    shortWait();
+    m_loadedRecordBaseName = m_recordName;
     takeSnapshot();
     setAnimalMode(record->animal);
     return true;
 }
 
-void ClientRecordWindow::SaveClick()
+void ClientRecordWindow::save()
 {
-    ui.Save->hide();
+    ui.saveButton->hide();
     const ClientIdentity id = normalizedIdentity(identity());
     showIdentity(id);
 
     Settings &settings = m_context.settings();
     RecordSave::Request request;
     request.form = {id,
-                    ui.Bydliste1->text(),
-                    ui.Bydliste2->text(),
-                    ui.Poznamka1->text(),
-                    ui.Poznamka2->text(),
-                    ui.Telefon->text(),
-                    ui.Email->text()};
-    if (m_Editedit)
-        request.loaded = RecordSave::Loaded{m_snapshot, m_AdresaAktPom, m_PodadrJm, m_ExportFr, m_SoubAdrdat};
+                    ui.address1Edit->text(),
+                    ui.address2Edit->text(),
+                    ui.note1Edit->text(),
+                    ui.note2Edit->text(),
+                    ui.phoneEdit->text(),
+                    ui.emailEdit->text()};
+    if (m_editing)
+        request.loaded = RecordSave::Loaded{m_snapshot, m_loadedRecordBaseName, m_exportSubdir, m_exportPrefix, m_resultsBaseName};
     request.asciiMode = settings.flag(Setting::AsciiNames);
     request.animal = settings.flag(Setting::Animal);
     request.savedDate = LocaleFormat::shortDate(m_context.clock().now().date());
-    request.registerDir = m_client.PRSAdresaDBZ();
+    request.registerDir = m_client.registerDirectory();
 
     const RecordSave::Plan plan = RecordSave::plan(m_context.files(), request);
-    m_EditJm = plan.EditJm;
+    m_identityChanged = plan.identityChanged;
     if (plan.refusal) {
         report(*plan.refusal);
-        ui.Save->show();
+        ui.saveButton->show();
         return;
     }
     const Outcome outcome = RecordSave::carryOut(m_context.files(), m_context.waits(), plan);
     if (outcome)
         report(*outcome);
     if (!RecordSave::saved(outcome)) {
-        ui.Save->show();
+        ui.saveButton->show();
         return;
     }
 
-    m_AdresaAkt = plan.AdresaAkt;
+    m_recordName = plan.recordBaseName;
     m_client.chooseRecord(plan.recordPath);
     m_client.setResultsPath(QString());
     m_client.markSavedInRecordWindow();
     m_context.waits().tickWait(1);
-    ui.Save->show();
+    ui.saveButton->show();
     close();
     if (m_loadClient)
         m_loadClient();
 }
 
-void ClientRecordWindow::BtDeleteClick()
+void ClientRecordWindow::deleteClient()
 {
-    const QString chosen = m_context.dialogs().openFile(m_client.PRSAdresaDBZ(), RecordFilter);
+    const QString chosen = m_context.dialogs().openFile(m_client.registerDirectory(), RecordFilter);
     if (!chosen.isEmpty()) {
-        if (samePath(chosen, m_client.PRSAdresaAkt())) {
-            m_context.dialogs().information(FATisk(Msg::CurrentNotDeletable));
+        if (samePath(chosen, m_client.recordPath())) {
+            m_context.dialogs().information(catalogueText(Msg::CurrentNotDeletable));
         } else {
-            m_AdresaAkt = chosen;
-            if (nactiClick()) {
-                TimerSouborAllClick();
+            m_recordName = chosen;
+            if (loadRecord()) {
+                shortWait();
                 deleteClientFiles(chosen);
             }
         }
@@ -131,31 +131,31 @@ void ClientRecordWindow::BtDeleteClick()
 // current client's record or results.
 void ClientRecordWindow::deleteClientFiles(const QString &chosen)
 {
-    const QString recordPath = m_client.PRSAdresaDBZ() + m_AdresaAkt + QStringLiteral(".txt");
-    if (!isSafeFileName(m_AdresaAkt) || !isSafeFileName(m_SoubAdrdat)) {
+    const QString recordPath = m_client.registerDirectory() + m_recordName + QStringLiteral(".txt");
+    if (!isSafeFileName(m_recordName) || !isSafeFileName(m_resultsBaseName)) {
         report({Problem::DeleteUnsafeNames, chosen, QString()});
         return;
     }
     if (!samePath(recordPath, chosen)) {
-        report({Problem::DeleteStrayCopy, chosen, m_AdresaAkt});
+        report({Problem::DeleteStrayCopy, chosen, m_recordName});
         return;
     }
-    if (m_SoubAdrdat.compare(m_client.SoubAdrdatIdent(), Qt::CaseInsensitive) == 0) {
+    if (m_resultsBaseName.compare(m_client.resultsBaseName(), Qt::CaseInsensitive) == 0) {
         report({Problem::DeleteCurrentResults, chosen, QString()});
         return;
     }
-    if (samePath(recordPath, m_client.PRSAdresaAkt())) {
-        m_context.dialogs().information(FATisk(Msg::CurrentNotDeletable));
+    if (samePath(recordPath, m_client.recordPath())) {
+        m_context.dialogs().information(catalogueText(Msg::CurrentNotDeletable));
         return;
     }
-    const QString question = ui.Prijmeni->text() + QLatin1Char(' ') + ui.Jmeno->text() + QStringLiteral(" - ")
-        + FATisk(Msg::DeleteCommand) + QLatin1Char('?');
+    const QString question = ui.surnameEdit->text() + QLatin1Char(' ') + ui.firstNameEdit->text() + QStringLiteral(" - ")
+        + catalogueText(Msg::DeleteCommand) + QLatin1Char('?');
     if (!m_context.dialogs().question(question))
         return;
 
-    for (const QString &path : {recordPath, Dirs::clientDataFile(m_SoubAdrdat, QStringLiteral(".dat")),
-                                Dirs::clientDataFile(m_SoubAdrdat, QStringLiteral(".dtt")),
-                                Dirs::clientDataFile(m_SoubAdrdat, QStringLiteral(".scp"))}) {
+    for (const QString &path : {recordPath, Dirs::clientDataFile(m_resultsBaseName, QStringLiteral(".dat")),
+                                Dirs::clientDataFile(m_resultsBaseName, QStringLiteral(".dtt")),
+                                Dirs::clientDataFile(m_resultsBaseName, QStringLiteral(".scp"))}) {
         if (const auto failed = m_context.files().erase(path))
             report(*failed);
     }

@@ -17,31 +17,31 @@ class GlassButton;
 // e-mail, the commands at the bottom.
 struct RecordControls : ClientFields
 {
-    GlassButton *Zvire; // "animal": toggles person and animal mode
+    GlassButton *animalButton; // "animal": toggles person and animal mode
 
-    GlassButton *Save;
-    GlassButton *Novy;     // new client
-    GlassButton *Edit;     // choose a record file
-    GlassButton *Konec;    // close without saving
-    GlassButton *BtDelete; // never shown: the main window invokes the delete
+    GlassButton *saveButton;
+    GlassButton *newButton;        // new client
+    GlassButton *chooseFileButton; // choose a record file
+    GlassButton *closeButton;      // close without saving
+    GlassButton *deleteButton;     // never shown: the main window invokes the delete
 
     // The six fields a client's file names are built from.
     QList<QLineEdit *> identityFields() const
     {
-        return {Jmeno, Prijmeni, JmenoFix, Datum_naroz_den, Datum_naroz_mesic, Datum_naroz_rok};
+        return {firstNameEdit, surnameEdit, letterEdit, birthDayEdit, birthMonthEdit, birthYearEdit};
     }
     // Where Enter moves on to the next, in order; the chain ends on Save.
     QList<QLineEdit *> enterChain() const
     {
-        return {Jmeno,     Prijmeni,  JmenoFix,  Datum_naroz_den, Datum_naroz_mesic, Datum_naroz_rok,
-                Bydliste1, Bydliste2, Poznamka1, Poznamka2,       Telefon,           Email};
+        return {firstNameEdit,     surnameEdit,  letterEdit,  birthDayEdit, birthMonthEdit, birthYearEdit,
+                address1Edit, address2Edit, note1Edit, note2Edit,       phoneEdit,           emailEdit};
     }
     QList<QLabel *> labels() const
     {
-        return {PersonL,        Datum_popis,    Datum_den_popis, Datum_mesic_popis, Datum_rok_popis,
-                Bydliste_popis, Poznamka_popis, Telefon_popis,   Email_Popis};
+        return {personLabel,        birthDateLabel,    birthDayLabel, birthMonthLabel, birthYearLabel,
+                addressLabel, noteLabel, phoneLabel,   emailLabel};
     }
-    QList<GlassButton *> commands() const { return {Save, Novy, Edit, Konec}; }
+    QList<GlassButton *> commands() const { return {saveButton, newButton, chooseFileButton, closeButton}; }
 };
 
 // Creates the controls on the window at their design geometry.

@@ -24,80 +24,80 @@ class RadioGroup;
 struct MainControls : ClientFields
 {
     // Left column: client commands.
-    GlassButton *Otevrit;  // open
-    GlassButton *Novy;     // new
-    GlassButton *EditN;    // edit
-    GlassButton *BtDelete; // delete
-    GlassButton *Adresar;  // settings ("address book" of the settings)
-    GlassButton *Konec;    // quit
-    QLineEdit *Datum_aktual; // today
+    GlassButton *openButton;     // open
+    GlassButton *newButton;      // new
+    GlassButton *editButton;     // edit
+    GlassButton *deleteButton;   // delete
+    GlassButton *settingsButton; // settings ("address book" of the settings)
+    GlassButton *quitButton;     // quit
+    QLineEdit *todayEdit; // today
 
     // Sensitivity ("citlivost").
-    ColorPanel *PanelCitliv;
-    QLabel *Citlivos_popis;
-    QLabel *Citlivos_mala;  // "0 %"
-    QLabel *Citlivos_mala1; // "100 %"
-    QScrollBar *nastav_citlivost;
-    QLabel *citlivost_ukazatel; // shows the position
+    ColorPanel *sensitivityPanel;
+    QLabel *sensitivityCaption;
+    QLabel *sensitivityMinLabel; // "0 %"
+    QLabel *sensitivityMaxLabel; // "100 %"
+    QScrollBar *sensitivityBar;
+    QLabel *sensitivityLabel; // shows the position
 
     // Export parameters.
-    ColorPanel *Panel3;
-    QLabel *Label2;
-    QLabel *Kolikmin; // "how many minutes": position of pricist
-    QScrollBar *pricist; // minutes to add
-    QLabel *PlusRifePop;
-    QLabel *PlusRifeStav; // position of PlusRife
-    QScrollBar *PlusRife; // extra generator minutes
-    RadioGroup *detail_samost3; // program layout "X", "[", "Σ"
-    GlassButton *ExportTl;
-    QCheckBox *UlozenoOK; // "saved OK": protocols written
+    ColorPanel *exportPanel;
+    QLabel *plusMinutesCaption;
+    QLabel *plusMinutesLabel; // "how many minutes": position of plusMinutesBar
+    QScrollBar *plusMinutesBar; // minutes to add
+    QLabel *exportMinutesCaption;
+    QLabel *exportMinutesLabel;   // position of exportMinutesBar
+    QScrollBar *exportMinutesBar; // extra generator minutes
+    RadioGroup *blocksChoice; // program layout "X", "[", "Σ"
+    GlassButton *exportButton;
+    QCheckBox *exportedBox; // "saved OK": protocols written
 
-    ColorPanel *Panel6;
-    QLabel *Image2;
+    ColorPanel *wavePanel;
+    QLabel *wavePicture;
 
     // Middle column: personal data ("jméno" name).
-    ColorPanel *PnaelJm;
-    QLabel *Aktualni_misto; // current location
-    QLineEdit *Poznamka3;
+    ColorPanel *personPanel;
+    QLabel *currentLocationLabel; // current location
+    QLineEdit *locationNoteEdit;
 
-    ColorPanel *PanelPicture;
-    QLabel *Image1; // logo
+    ColorPanel *logoPanel;
+    QLabel *logoPicture; // logo
 
     // Scan commands ("dole": below).
-    ColorPanel *PanelDole;
-    GlassButton *Tlacitko; // "Scan"
-    GlassButton *GrafEdit;
-    GlassButton *FQToolopen;
-    GlassButton *FrequGENER;
-    GlassButton *Zprava; // "Report": the shown measurement as a PDF
+    ColorPanel *scanPanel;
+    GlassButton *scanButton; // "Scan"
+    GlassButton *graphButton;
+    GlassButton *frequencyToolButton;
+    GlassButton *generatorButton;
+    GlassButton *reportButton; // "Report": the shown measurement as a PDF
     GlassButton *ProgressCommand; // "Progress": the client's progress over time
-    QLabel *PocitdlSCAN; // scan step names
+    QLabel *scanStepLabel; // scan step names
 
     // Right panel: result lists.
-    ColorPanel *PanelFq;
-    QLabel *LimitPopis;
-    QLineEdit *Limitime;
-    QLineEdit *Edit3;
-    QLineEdit *Edit4;
-    QLineEdit *CelkovytimeCapt; // total time caption
-    QLineEdit *Celkovytime;     // total time
-    QListWidget *Frequency;  // band 4, kHz
-    QListWidget *Frequency2; // band 3
-    QListWidget *Frequency1; // band 2
-    QListWidget *Frequency3; // band 1
-    QListWidget *FrequencyOUT; // output list
-    QLineEdit *Cas_celk;  // line counts of the lists above
-    QLineEdit *Cas_celk2;
-    QLineEdit *Cas_celk1;
-    QLineEdit *Cas_celk3;
-    QLineEdit *PocetNalezuOut;
+    ColorPanel *listsPanel;
+    QLabel *limitCaption;
+    QLineEdit *limitEdit;
+    QLineEdit *measurementHeadingEdit;
+    QLineEdit *measurementDateEdit;
+    QLineEdit *totalTimeCaption; // total time caption
+    QLineEdit *totalTimeEdit;    // total time
+    QListWidget *band4List;  // band 4, kHz
+    QListWidget *band3List;  // band 3
+    QListWidget *band2List;  // band 2
+    QListWidget *band1List;  // band 1
+    QListWidget *outputList; // output list
+    QLineEdit *band4CountEdit;  // line counts of the lists above
+    QLineEdit *band3CountEdit;
+    QLineEdit *band2CountEdit;
+    QLineEdit *band1CountEdit;
+    QLineEdit *outputCountEdit;
 
     // Invisible scratch texts.
-    QPlainTextEdit *AdresAktCheck;
-    QPlainTextEdit *ProtokolSUMA;
+    QPlainTextEdit *recordPathScratch;
+    QPlainTextEdit *summaryScratch;
 
-    QList<QListWidget *> lists() const { return {Frequency, Frequency2, Frequency1, Frequency3, FrequencyOUT}; }
-    QList<QLineEdit *> countEdits() const { return {Cas_celk, Cas_celk2, Cas_celk1, Cas_celk3, PocetNalezuOut}; }
+    QList<QListWidget *> lists() const { return {band4List, band3List, band2List, band1List, outputList}; }
+    QList<QLineEdit *> countEdits() const { return {band4CountEdit, band3CountEdit, band2CountEdit, band1CountEdit, outputCountEdit}; }
 };
 
 // Creates the controls on the window at their design geometry.

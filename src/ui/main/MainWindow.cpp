@@ -58,29 +58,29 @@ MainWindow::MainWindow(AppContext &context, Look &look, CurrentClient &client, Q
 {
     ui = buildMainControls(this);
     m_commands = new CommandGate(context.busy(),
-                                 {ui.Tlacitko, ui.GrafEdit, ui.FQToolopen, ui.ExportTl, ui.FrequGENER, ui.Otevrit,
-                                  ui.Novy, ui.BtDelete, ui.EditN, ui.Konec, ui.Adresar},
+                                 {ui.scanButton, ui.graphButton, ui.frequencyToolButton, ui.exportButton, ui.generatorButton, ui.openButton,
+                                  ui.newButton, ui.deleteButton, ui.editButton, ui.quitButton, ui.settingsButton},
                                  this);
-    ui.Image1->setPixmap(waveArt(ui.Image1->size(), QStringLiteral("Orvex Scan")));
-    ui.Image2->setPixmap(waveArt(ui.Image2->size()));
+    ui.logoPicture->setPixmap(waveArt(ui.logoPicture->size(), QStringLiteral("Orvex Scan")));
+    ui.wavePicture->setPixmap(waveArt(ui.wavePicture->size()));
 
-    TimerOdlozZapsat = makeTimer("TimerOdlozZapsat", 2000, &MainWindow::TimerOdlozZapsatTimer);
-    TimerOkna = makeTimer("TimerOkna", 6000, &MainWindow::TimerOknaTimer);
+    reopenTimer = makeTimer("TimerOdlozZapsat", 2000, &MainWindow::reopenLastClientLater);
+    runMarkerTimer = makeTimer("TimerOkna", 6000, &MainWindow::askRunMarkerQuestion);
 
-    connect(ui.nastav_citlivost, &QScrollBar::valueChanged, this, &MainWindow::nastav_citlivostChange);
-    connect(ui.pricist, &QScrollBar::valueChanged, this, &MainWindow::pricistChange);
-    connect(ui.PlusRife, &QScrollBar::valueChanged, this, &MainWindow::PlusRifeChange);
-    connect(ui.Konec, &GlassButton::clicked, this, &MainWindow::KonecClick);
-    connect(ui.Tlacitko, &GlassButton::clicked, this, &MainWindow::TlacitkoClick);
-    connect(ui.GrafEdit, &GlassButton::clicked, this, &MainWindow::GrafEditClick);
-    connect(ui.Zprava, &GlassButton::clicked, this, &MainWindow::ZpravaClick);
+    connect(ui.sensitivityBar, &QScrollBar::valueChanged, this, &MainWindow::sensitivityChanged);
+    connect(ui.plusMinutesBar, &QScrollBar::valueChanged, this, &MainWindow::plusMinutesChanged);
+    connect(ui.exportMinutesBar, &QScrollBar::valueChanged, this, &MainWindow::exportMinutesChanged);
+    connect(ui.quitButton, &GlassButton::clicked, this, &MainWindow::quit);
+    connect(ui.scanButton, &GlassButton::clicked, this, &MainWindow::startScan);
+    connect(ui.graphButton, &GlassButton::clicked, this, &MainWindow::openAnalysis);
+    connect(ui.reportButton, &GlassButton::clicked, this, &MainWindow::printReport);
     connect(ui.ProgressCommand, &GlassButton::clicked, this, &MainWindow::ProgressClick);
     connectClientCommands();
     orderKeyboard();
     connectExportCommands();
 
     m_context.settings().setObserver(this);
-    Language(); // FormCreate
+    applyLanguage(); // FormCreate
 }
 
 MainWindow::~MainWindow()
@@ -92,10 +92,10 @@ MainWindow::~MainWindow()
 // commands, the export settings and the export, then the lists. The window opens on "Open".
 void MainWindow::orderKeyboard()
 {
-    setKeyboardOrder({ui.Otevrit, ui.Novy, ui.EditN, ui.BtDelete, ui.Adresar, ui.Konec, ui.ProgressCommand,
-                      ui.nastav_citlivost, ui.Poznamka3, ui.Tlacitko, ui.GrafEdit, ui.FQToolopen, ui.FrequGENER,
-                      ui.Zprava, ui.pricist, ui.PlusRife, ui.detail_samost3, ui.ExportTl, ui.Frequency3,
-                      ui.Frequency1, ui.Frequency2, ui.Frequency, ui.FrequencyOUT});
+    setKeyboardOrder({ui.openButton, ui.newButton, ui.editButton, ui.deleteButton, ui.settingsButton, ui.quitButton, ui.ProgressCommand,
+                      ui.sensitivityBar, ui.locationNoteEdit, ui.scanButton, ui.graphButton, ui.frequencyToolButton, ui.generatorButton,
+                      ui.reportButton, ui.plusMinutesBar, ui.exportMinutesBar, ui.blocksChoice, ui.exportButton, ui.band1List,
+                      ui.band2List, ui.band3List, ui.band4List, ui.outputList});
 }
 
 QTimer *MainWindow::makeTimer(const char *name, int interval, void (MainWindow::*handler)())
@@ -109,23 +109,23 @@ QTimer *MainWindow::makeTimer(const char *name, int interval, void (MainWindow::
 
 // The start-up routine. A damaged settings file is reported by the settings layer, which gives
 // its default, so every step runs.
-void MainWindow::Language()
+void MainWindow::applyLanguage()
 {
     Settings &settings = m_context.settings();
     FileStore &files = m_context.files();
 
     // First: every message of the start-up, a damaged settings file's too, speaks the language.
-    m_look.Languagem = settings.integer(Setting::Language);
+    m_look.language = settings.integer(Setting::Language);
 
     applyWindowLook();
     applyAppearance();
 
-    m_startuji = true;
-    m_AdrSmer.clear();
+    m_starting = true;
+    m_repairedRecordPath.clear();
     m_client.chooseRecord(QString());
     m_client.setResultsPath(QString());
     m_client.setRegisterDirectory(QString());
-    PoNastavClick();
+    applySettings();
 
     settings.remove(Setting::LastExportOld);
 
@@ -137,27 +137,27 @@ void MainWindow::Language()
 
     if (!files.exists(Setting::FreshScanRegister.path)) {
         settings.setFlag(Setting::FreshScanRegister, true); // an empty register of 96-byte records
-        TimerSouborAll();
+        shortWait();
     }
 
     showToday();
 
     // A marker left behind means a second instance or an abnormal end: ask once the window is up.
     if (settings.flag(Setting::RunMarker))
-        TimerOkna->start();
+        runMarkerTimer->start();
     settings.setFlag(Setting::RunMarker, true);
 
-    m_look.VychoziCasT = settings.byte(Setting::DefaultMinutes);
+    m_look.defaultMinutes = settings.byte(Setting::DefaultMinutes);
 
-    m_look.ScaleFontTXT = settings.byte(Setting::FontScale);
-    m_look.ScaleFontTXTSec = qMin(m_look.ScaleFontTXT, 10);
+    m_look.buttonPointSize = settings.byte(Setting::FontScale);
+    m_look.textPointSize = qMin(m_look.buttonPointSize, 10);
     if (settings.flag(Setting::SmallerWindows)) {
-        m_look.ScaleFontTXT = qMin(m_look.ScaleFontTXT, 10);
-        m_look.ScaleFontTXTSec = 8;
+        m_look.buttonPointSize = qMin(m_look.buttonPointSize, 10);
+        m_look.textPointSize = 8;
     }
 
     settings.remove(Setting::Animal); // start in person mode
-    ui.PersonL->setText(FATisk(settings.flag(Setting::Animal) ? Msg::AnimalName : Msg::PersonName));
+    ui.personLabel->setText(catalogueText(settings.flag(Setting::Animal) ? Msg::AnimalName : Msg::PersonName));
     settings.remove(Setting::LikeLast);
 
     applyCaptions();
@@ -165,19 +165,19 @@ void MainWindow::Language()
     applyCommandCaptions();
 
     if (settings.flag(Setting::Electrodes))
-        m_context.dialogs().information(FATisk(Msg::HoldElectrodes));
+        m_context.dialogs().information(catalogueText(Msg::HoldElectrodes));
 
     // No client yet.
-    m_otevrsoubor = false;
-    m_commands->setAvailable({ui.Tlacitko, ui.ExportTl, ui.GrafEdit, ui.FQToolopen}, false);
-    ui.UlozenoOK->setChecked(false);
-    m_commands->setAvailable(ui.Adresar, true);
+    m_openedWithOpen = false;
+    m_commands->setAvailable({ui.scanButton, ui.exportButton, ui.graphButton, ui.frequencyToolButton}, false);
+    ui.exportedBox->setChecked(false);
+    m_commands->setAvailable(ui.settingsButton, true);
 
     reopenLastClient();
 
-    m_AdrSmer.clear();
+    m_repairedRecordPath.clear();
     WindowScaling::centreOnScreen(this);
-    m_startuji = false;
+    m_starting = false;
 }
 
 void MainWindow::applyWindowLook()
@@ -196,60 +196,60 @@ void MainWindow::applyAppearance()
     QStringList lines = m_context.settings().lines(Setting::Appearance);
     lines.resize(7); // missing lines read as empty
     Appearance &look = m_look.appearance;
-    look.NameWindowT = lines.at(0);
-    look.NadpisWindowT = lines.at(1);
-    look.AdrLogoT = lines.at(2);
-    look.WindowsColorT = TextHelpers::FABarvaPrevod(lines.at(3));
-    look.FrekvencyColor1T = TextHelpers::FABarvaPrevod(lines.at(4));
-    look.FrekvencyColor2T = TextHelpers::FABarvaPrevod(lines.at(5));
-    look.TlacitkoColorT = TextHelpers::FABarvaPrevod(lines.at(6));
+    look.windowBarText = lines.at(0);
+    look.heading = lines.at(1);
+    look.logoPath = lines.at(2);
+    look.windowColour = TextHelpers::appearanceColour(lines.at(3));
+    look.listColour = TextHelpers::appearanceColour(lines.at(4));
+    look.outputColour = TextHelpers::appearanceColour(lines.at(5));
+    look.buttonGlowColour = TextHelpers::appearanceColour(lines.at(6));
 
-    if (!look.AdrLogoT.isEmpty() && files.exists(look.AdrLogoT)) {
-        const QPixmap logo(files.nativePath(look.AdrLogoT));
+    if (!look.logoPath.isEmpty() && files.exists(look.logoPath)) {
+        const QPixmap logo(files.nativePath(look.logoPath));
         if (!logo.isNull())
-            ui.Image1->setPixmap(logo);
+            ui.logoPicture->setPixmap(logo);
     }
-    if (!look.NameWindowT.isEmpty())
-        setWindowTitle(QStringLiteral("Orvex ") + look.NameWindowT);
-    if (look.WindowsColorT)
-        setWindowColor(fromWindowsColor(look.WindowsColorT));
-    if (look.FrekvencyColor1T) {
-        const QColor bands = fromWindowsColor(look.FrekvencyColor1T);
-        for (QWidget *w : std::initializer_list<QWidget *>{ui.Frequency1, ui.Frequency, ui.Frequency2, ui.Frequency3,
-                                                           ui.Limitime, ui.Cas_celk, ui.Cas_celk1, ui.Cas_celk2,
-                                                           ui.Cas_celk3})
+    if (!look.windowBarText.isEmpty())
+        setWindowTitle(QStringLiteral("Orvex ") + look.windowBarText);
+    if (look.windowColour)
+        setWindowColor(fromWindowsColor(look.windowColour));
+    if (look.listColour) {
+        const QColor bands = fromWindowsColor(look.listColour);
+        for (QWidget *w : std::initializer_list<QWidget *>{ui.band2List, ui.band4List, ui.band3List, ui.band1List,
+                                                           ui.limitEdit, ui.band4CountEdit, ui.band2CountEdit, ui.band3CountEdit,
+                                                           ui.band1CountEdit})
             setBaseColor(w, bands);
     }
-    if (look.FrekvencyColor2T) {
-        const QColor output = fromWindowsColor(look.FrekvencyColor2T);
-        for (QWidget *w : std::initializer_list<QWidget *>{ui.PocetNalezuOut, ui.Celkovytime, ui.CelkovytimeCapt,
-                                                           ui.FrequencyOUT, ui.Edit3, ui.Edit4})
+    if (look.outputColour) {
+        const QColor output = fromWindowsColor(look.outputColour);
+        for (QWidget *w : std::initializer_list<QWidget *>{ui.outputCountEdit, ui.totalTimeEdit, ui.totalTimeCaption,
+                                                           ui.outputList, ui.measurementHeadingEdit, ui.measurementDateEdit})
             setBaseColor(w, output);
-        ui.Tlacitko->setGlowColor(output);
-        ui.Adresar->setGlowColor(output);
+        ui.scanButton->setGlowColor(output);
+        ui.settingsButton->setGlowColor(output);
     }
-    if (look.TlacitkoColorT) {
-        const QColor glow = fromWindowsColor(look.TlacitkoColorT);
-        for (GlassButton *button : {ui.Otevrit, ui.Novy, ui.EditN, ui.BtDelete, ui.Konec, ui.FQToolopen,
-                                    ui.FrequGENER, ui.ExportTl, ui.Zprava, ui.ProgressCommand})
+    if (look.buttonGlowColour) {
+        const QColor glow = fromWindowsColor(look.buttonGlowColour);
+        for (GlassButton *button : {ui.openButton, ui.newButton, ui.editButton, ui.deleteButton, ui.quitButton, ui.frequencyToolButton,
+                                    ui.generatorButton, ui.exportButton, ui.reportButton, ui.ProgressCommand})
             button->setGlowColor(glow);
     }
 }
 
 void MainWindow::applyFontSizes()
 {
-    const int commands = m_look.ScaleFontTXT;
-    const int texts = m_look.ScaleFontTXTSec;
-    for (QWidget *w : std::initializer_list<QWidget *>{ui.Otevrit, ui.Novy, ui.BtDelete, ui.EditN, ui.Konec, ui.Adresar,
-                                                       ui.GrafEdit, ui.FQToolopen, ui.FrequGENER, ui.Zprava, ui.ProgressCommand, ui.Citlivos_popis,
-                                                       ui.Tlacitko, ui.ExportTl})
+    const int commands = m_look.buttonPointSize;
+    const int texts = m_look.textPointSize;
+    for (QWidget *w : std::initializer_list<QWidget *>{ui.openButton, ui.newButton, ui.deleteButton, ui.editButton, ui.quitButton, ui.settingsButton,
+                                                       ui.graphButton, ui.frequencyToolButton, ui.generatorButton, ui.reportButton, ui.ProgressCommand, ui.sensitivityCaption,
+                                                       ui.scanButton, ui.exportButton})
         setPointSize(w, commands);
     for (QWidget *w : std::initializer_list<QWidget *>{
-             ui.PersonL, ui.Jmeno, ui.Prijmeni, ui.JmenoFix, ui.Datum_popis, ui.Datum_naroz_den, ui.Datum_naroz_mesic,
-             ui.Datum_naroz_rok, ui.Datum_den_popis, ui.Datum_mesic_popis, ui.Datum_rok_popis, ui.Bydliste_popis,
-             ui.Bydliste1, ui.Bydliste2, ui.Poznamka_popis, ui.Poznamka1, ui.Poznamka2, ui.Telefon_popis, ui.Telefon,
-             ui.Email_Popis, ui.Email, ui.Aktualni_misto, ui.Poznamka3, ui.Edit3, ui.Edit4, ui.Limitime,
-             ui.LimitPopis, ui.Celkovytime, ui.CelkovytimeCapt})
+             ui.personLabel, ui.firstNameEdit, ui.surnameEdit, ui.letterEdit, ui.birthDateLabel, ui.birthDayEdit, ui.birthMonthEdit,
+             ui.birthYearEdit, ui.birthDayLabel, ui.birthMonthLabel, ui.birthYearLabel, ui.addressLabel,
+             ui.address1Edit, ui.address2Edit, ui.noteLabel, ui.note1Edit, ui.note2Edit, ui.phoneLabel, ui.phoneEdit,
+             ui.emailLabel, ui.emailEdit, ui.currentLocationLabel, ui.locationNoteEdit, ui.measurementHeadingEdit, ui.measurementDateEdit, ui.limitEdit,
+             ui.limitCaption, ui.totalTimeEdit, ui.totalTimeCaption})
         setPointSize(w, texts);
     for (QLineEdit *count : ui.countEdits())
         setPointSize(count, texts);
@@ -261,54 +261,54 @@ void MainWindow::applyCaptions()
 {
     ui.setCaptions(*this);
     applyAccessibleNames();
-    ui.LimitPopis->setText(FATisk(Msg::Limit));
-    ui.Aktualni_misto->setText(FATisk(Msg::CurrentLocation));
-    ui.CelkovytimeCapt->setText(FATisk(Msg::TotalTime));
+    ui.limitCaption->setText(catalogueText(Msg::Limit));
+    ui.currentLocationLabel->setText(catalogueText(Msg::CurrentLocation));
+    ui.totalTimeCaption->setText(catalogueText(Msg::TotalTime));
 }
 
 // What a screen reader says of the controls that have no caption of their own.
 void MainWindow::applyAccessibleNames()
 {
     const std::pair<QListWidget *, QLineEdit *> bands[] = {
-        {ui.Frequency3, ui.Cas_celk3}, {ui.Frequency1, ui.Cas_celk1}, {ui.Frequency2, ui.Cas_celk2},
-        {ui.Frequency, ui.Cas_celk}};
+        {ui.band1List, ui.band1CountEdit}, {ui.band2List, ui.band2CountEdit}, {ui.band3List, ui.band3CountEdit},
+        {ui.band4List, ui.band4CountEdit}};
     for (int band = 1; band <= 4; ++band) {
-        bands[band - 1].first->setAccessibleName(FATisk(Msg::NameBandList).arg(band).arg(ResultLists::bandRange(band)));
-        bands[band - 1].second->setAccessibleName(FATisk(Msg::NameBandCount).arg(band));
+        bands[band - 1].first->setAccessibleName(catalogueText(Msg::NameBandList).arg(band).arg(ResultLists::bandRange(band)));
+        bands[band - 1].second->setAccessibleName(catalogueText(Msg::NameBandCount).arg(band));
     }
     nameControls({
-        {ui.FrequencyOUT, Msg::NameProgramme},    {ui.PocetNalezuOut, Msg::NameProgrammeCount},
-        {ui.nastav_citlivost, Msg::NameSensitivity}, {ui.pricist, Msg::NamePlusMinutes},
-        {ui.PlusRife, Msg::NameExportMinutes},    {ui.UlozenoOK, Msg::NameSaved},
-        {ui.Poznamka3, Msg::NameLocationNote},    {ui.Datum_aktual, Msg::NameToday},
-        {ui.Limitime, Msg::NameLimit},            {ui.Celkovytime, Msg::NameTotalTime},
-        {ui.CelkovytimeCapt, Msg::NameTotalTime}, {ui.Edit3, Msg::NameMeasurement},
-        {ui.Edit4, Msg::NameMeasurement},
+        {ui.outputList, Msg::NameProgramme},    {ui.outputCountEdit, Msg::NameProgrammeCount},
+        {ui.sensitivityBar, Msg::NameSensitivity}, {ui.plusMinutesBar, Msg::NamePlusMinutes},
+        {ui.exportMinutesBar, Msg::NameExportMinutes},    {ui.exportedBox, Msg::NameSaved},
+        {ui.locationNoteEdit, Msg::NameLocationNote},    {ui.todayEdit, Msg::NameToday},
+        {ui.limitEdit, Msg::NameLimit},            {ui.totalTimeEdit, Msg::NameTotalTime},
+        {ui.totalTimeCaption, Msg::NameTotalTime}, {ui.measurementHeadingEdit, Msg::NameMeasurement},
+        {ui.measurementDateEdit, Msg::NameMeasurement},
         // Commands whose caption is a sign, an abbreviation or in one language only.
-        {ui.Novy, Msg::NameNewClient},            {ui.EditN, Msg::NameEditClient},
-        {ui.BtDelete, Msg::NameDeleteClient},     {ui.Tlacitko, Msg::NameStartScan},
-        {ui.FQToolopen, Msg::NameFrequencyTool},  {ui.FrequGENER, Msg::NameGenerator},
+        {ui.newButton, Msg::NameNewClient},            {ui.editButton, Msg::NameEditClient},
+        {ui.deleteButton, Msg::NameDeleteClient},     {ui.scanButton, Msg::NameStartScan},
+        {ui.frequencyToolButton, Msg::NameFrequencyTool},  {ui.generatorButton, Msg::NameGenerator},
     });
     // The layouts are named by one sign each.
-    for (int item = 0; item < ui.detail_samost3->count(); ++item)
-        ui.detail_samost3->button(item)->setAccessibleName(FATisk(Msg::NameBlocksByTime + item));
+    for (int item = 0; item < ui.blocksChoice->count(); ++item)
+        ui.blocksChoice->button(item)->setAccessibleName(catalogueText(Msg::NameBlocksByTime + item));
 }
 
 void MainWindow::applyCommandCaptions()
 {
 
-    ui.Otevrit->setText(FATisk(Msg::OpenCommand));
-    ui.Novy->setText(FATisk(Msg::NewCommand));
-    ui.BtDelete->setText(QStringLiteral("      ") + FATisk(Msg::DeleteCommand));
-    ui.EditN->setText(m_look.Languagem == 3 ? QStringLiteral("  Redigera") : QStringLiteral("          Edit"));
-    ui.Konec->setText(FATisk(Msg::EndCommand));
-    ui.Adresar->setText(FATisk(Msg::SettingCommand));
-    ui.ExportTl->setText(FATisk(Msg::SaveCommand));
-    ui.Citlivos_popis->setText(FATisk(Msg::Sensitivity));
-    ui.GrafEdit->setText(FATisk(Msg::Graph));
-    ui.FrequGENER->setText(FATisk(Msg::RirGenerator));
-    ui.Zprava->setText(FATisk(Msg::Report));
-    ui.ProgressCommand->setText(FATisk(Msg::Progress));
+    ui.openButton->setText(catalogueText(Msg::OpenCommand));
+    ui.newButton->setText(catalogueText(Msg::NewCommand));
+    ui.deleteButton->setText(QStringLiteral("      ") + catalogueText(Msg::DeleteCommand));
+    ui.editButton->setText(m_look.language == 3 ? QStringLiteral("  Redigera") : QStringLiteral("          Edit"));
+    ui.quitButton->setText(catalogueText(Msg::EndCommand));
+    ui.settingsButton->setText(catalogueText(Msg::SettingCommand));
+    ui.exportButton->setText(catalogueText(Msg::SaveCommand));
+    ui.sensitivityCaption->setText(catalogueText(Msg::Sensitivity));
+    ui.graphButton->setText(catalogueText(Msg::Graph));
+    ui.generatorButton->setText(catalogueText(Msg::RirGenerator));
+    ui.reportButton->setText(catalogueText(Msg::Report));
+    ui.ProgressCommand->setText(catalogueText(Msg::Progress));
 }
 
 void MainWindow::reopenLastClient()
@@ -322,39 +322,39 @@ void MainWindow::reopenLastClient()
     }
     m_client.chooseRecord(last);
     // The companion programs learn the client from the hand-over file; without it there is no reopen.
-    if (HandOverFiles::publishLine(settings, m_context.waits(), Setting::CurrentRecordShared, m_client.PRSAdresaAkt())) {
+    if (HandOverFiles::publishLine(settings, m_context.waits(), Setting::CurrentRecordShared, m_client.recordPath())) {
         m_client.chooseRecord(QString());
         return;
     }
-    TimerOdlozZapsat->start();
+    reopenTimer->start();
 }
 
-void MainWindow::PoNastavClick()
+void MainWindow::applySettings()
 {
     const BusyState::Scope busy(m_context.busy());
     Settings &settings = m_context.settings();
     m_client.setRegisterDirectory(settings.line(Setting::RegisterDir)); // blanks are kept
     // The controls clamp stored values to their ranges.
-    ui.nastav_citlivost->setValue(settings.byte(Setting::Sensitivity));
-    ui.detail_samost3->setItemIndex(settings.byte(Setting::BatchLayout));
-    ui.pricist->setValue(settings.byte(Setting::PlusMinutes));
-    ui.PlusRife->setValue(settings.byte(Setting::ExportMinutes));
-    m_LimitCate = settings.byte(Setting::Limit);
+    ui.sensitivityBar->setValue(settings.byte(Setting::Sensitivity));
+    ui.blocksChoice->setItemIndex(settings.byte(Setting::BatchLayout));
+    ui.plusMinutesBar->setValue(settings.byte(Setting::PlusMinutes));
+    ui.exportMinutesBar->setValue(settings.byte(Setting::ExportMinutes));
+    m_displayLimit = settings.byte(Setting::Limit);
     showLimit();
     QCoreApplication::processEvents();
-    TimerSouborAll();
+    shortWait();
 }
 
-void MainWindow::TimerSouborAll()
+void MainWindow::shortWait()
 {
     m_context.waits().shortWait();
 }
 
-void MainWindow::KonecClick()
+void MainWindow::quit()
 {
-    if (m_commands->isAvailable(ui.ExportTl))
-        ExportTlClick(); // the shown measurement is exported before the question
-    if (!m_context.dialogs().question(FATisk(Msg::ReallyQuit)))
+    if (m_commands->isAvailable(ui.exportButton))
+        exportMeasurement(); // the shown measurement is exported before the question
+    if (!m_context.dialogs().question(catalogueText(Msg::ReallyQuit)))
         return;
     QCoreApplication::processEvents();
     endProgram();
@@ -366,60 +366,60 @@ void MainWindow::endProgram()
     m_terminate();
 }
 
-void MainWindow::nastav_citlivostChange()
+void MainWindow::sensitivityChanged()
 {
-    ui.citlivost_ukazatel->setText(QString::number(ui.nastav_citlivost->value()));
+    ui.sensitivityLabel->setText(QString::number(ui.sensitivityBar->value()));
 }
 
-void MainWindow::pricistChange()
+void MainWindow::plusMinutesChanged()
 {
-    ui.Kolikmin->setText(QString::number(ui.pricist->value()));
+    ui.plusMinutesLabel->setText(QString::number(ui.plusMinutesBar->value()));
 }
 
-void MainWindow::PlusRifeChange()
+void MainWindow::exportMinutesChanged()
 {
-    ui.PlusRifeStav->setText(QString::number(ui.PlusRife->value()));
+    ui.exportMinutesLabel->setText(QString::number(ui.exportMinutesBar->value()));
 }
 
-void MainWindow::TimerOdlozZapsatTimer()
+void MainWindow::reopenLastClientLater()
 {
     if (m_context.busy().isBusy())
         return; // a timer fires during waits too: the load comes at a later tick
-    TimerOdlozZapsat->stop();
-    NactiklientClick();
+    reopenTimer->stop();
+    loadClient();
 }
 
-void MainWindow::TimerOknaTimer()
+void MainWindow::askRunMarkerQuestion()
 {
-    TimerOkna->stop();
-    if (!m_context.dialogs().question(FATisk(Msg::AlreadyRunning)))
+    runMarkerTimer->stop();
+    if (!m_context.dialogs().question(catalogueText(Msg::AlreadyRunning)))
         m_terminate();
 }
 
 // The rules measure the outer size of the original layout: the client area plus its design frame.
 // The frame a Linux window manager reports comes late and may have any height, so it is not used:
 // the lists would end below the client area.
-void MainWindow::FormResize()
+void MainWindow::arrangeForSize()
 {
     const int H = height() + DesignFrame.height();
     const int W = width() + DesignFrame.width();
     const auto round = [](double value) { return int(roundHalfEven(value)); };
     // Smaller windows keep their scaled vertical layout.
     if (!m_context.settings().flag(Setting::SmallerWindows)) {
-        const int bottomHeight = ui.Panel6->height();
-        ui.Panel6->move(ui.Panel6->x(), H - round(bottomHeight * 2.5));
-        ui.PanelDole->move(ui.PanelDole->x(), H - ui.PanelDole->height() - round(bottomHeight * 1.5));
-        ui.Panel3->move(ui.Panel3->x(), ui.PanelDole->y());
+        const int bottomHeight = ui.wavePanel->height();
+        ui.wavePanel->move(ui.wavePanel->x(), H - round(bottomHeight * 2.5));
+        ui.scanPanel->move(ui.scanPanel->x(), H - ui.scanPanel->height() - round(bottomHeight * 1.5));
+        ui.exportPanel->move(ui.exportPanel->x(), ui.scanPanel->y());
         const int line = round(H * 0.65);
-        ui.PanelCitliv->move(ui.PanelCitliv->x(), line - ui.PanelCitliv->height());
-        ui.PanelPicture->move(ui.PanelPicture->x(), line - ui.PanelPicture->height());
-        ui.Datum_aktual->move(ui.Datum_aktual->x(), ui.PanelPicture->y());
-        const int listHeight = ui.Panel6->y() + ui.Panel6->height() - ui.Frequency->y();
+        ui.sensitivityPanel->move(ui.sensitivityPanel->x(), line - ui.sensitivityPanel->height());
+        ui.logoPanel->move(ui.logoPanel->x(), line - ui.logoPanel->height());
+        ui.todayEdit->move(ui.todayEdit->x(), ui.logoPanel->y());
+        const int listHeight = ui.wavePanel->y() + ui.wavePanel->height() - ui.band4List->y();
         for (QListWidget *list : ui.lists())
             list->resize(list->width(), listHeight);
     }
     const int left = int(W * 0.14); // truncated
-    for (QWidget *panel : std::initializer_list<QWidget *>{ui.PnaelJm, ui.PanelDole, ui.PanelPicture})
+    for (QWidget *panel : std::initializer_list<QWidget *>{ui.personPanel, ui.scanPanel, ui.logoPanel})
         panel->move(left, panel->y());
 }
 
@@ -427,8 +427,8 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // The result panel keeps to the right edge over the full height.
-    ui.PanelFq->setGeometry(width() - ui.PanelFq->width(), 0, ui.PanelFq->width(), height());
-    FormResize();
+    ui.listsPanel->setGeometry(width() - ui.listsPanel->width(), 0, ui.listsPanel->width(), height());
+    arrangeForSize();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -46,54 +46,54 @@ public:
     void setTerminateHook(std::function<void()> terminate) { m_terminate = std::move(terminate); }
 
     // Commands that other windows trigger.
-    void NactiklientClick();     // load the client of PRSAdresaAkt: record, hand-over files, results
-    void SoubAdrdatErrorClick(); // repair the client's results file name, publish the current client
-    bool SetSoubAdrdatClick();   // create an empty results file when missing; false when it could not
-    void ZapsatFrClick();        // fill the result lists from the selected measurement of KlientdataSc
-    void ExportTlClick();        // export the shown measurement: programs, hand-over files, protocols
-    void PoNastavClick();        // apply the settings files: register directory, scan and export values
-    void TimerSouborAll();       // the short wait
+    void loadClient();               // load the client of recordPath: record, hand-over files, results
+    void repairAndPublishRecord();   // repair the client's results file name, publish the current client
+    bool createMissingResultsFile(); // create an empty results file when missing; false when it could not
+    void fillResultLists();          // fill the result lists from the selected measurement of resultsRecord
+    void exportMeasurement();        // export the shown measurement: programs, hand-over files, protocols
+    void applySettings();            // apply the settings files: register directory, scan and export values
+    void shortWait();                // the short wait
 
-    void KonecClick(); // quit, after the question
+    void quit(); // quit, after the question
     // A planned end without a question: the run marker goes, so the next start does not ask.
     void endProgram();
 
-    void TlacitkoClick(); // the scan of the current client
-    void GrafEditClick(); // the analysis window
-    void ZpravaClick();   // the report of the shown measurement
+    void startScan();     // the scan of the current client
+    void openAnalysis();  // the analysis window
+    void printReport();   // the report of the shown measurement
     void ProgressClick(); // the progress over time
     void enableExport(bool enabled); // the export command, switched by the analysis window
-    void FQToolopenClick(); // export, then start the frequency tool (or open its download page)
-    void FrequGENERClick(); // export, then start the generator program
+    void openFrequencyTool(); // export, then start the frequency tool (or open its download page)
+    void startGenerator();    // export, then start the generator program
 
     // Client commands of the left column.
-    void OtevritClick(); // open: choose a record file and load it
-    void NovyClick();    // new client in the record window
-    void EditNClick();   // edit the current client in the record window
-    void BtDeleteClick(); // delete a client through the record window
-    void AdresarClick(); // the settings window
+    void openClient();   // open: choose a record file and load it
+    void newClient();    // new client in the record window
+    void editClient();   // edit the current client in the record window
+    void deleteClient(); // delete a client through the record window
+    void openSettings(); // the settings window
 
-    void nastav_citlivostChange();
-    void pricistChange();
-    void PlusRifeChange();
+    void sensitivityChanged();
+    void plusMinutesChanged();
+    void exportMinutesChanged();
 
     // Timer handlers.
-    void TimerOdlozZapsatTimer();
-    void TimerOknaTimer();
+    void reopenLastClientLater();
+    void askRunMarkerQuestion();
 
-    void FormResize();
+    void arrangeForSize();
 
-    bool startuji() const { return m_startuji; }
-    bool otevrsoubor() const { return m_otevrsoubor; }
-    int LimitCate() const { return m_LimitCate; }
+    bool isStarting() const { return m_starting; }
+    bool openedWithOpen() const { return m_openedWithOpen; }
+    int displayLimit() const { return m_displayLimit; }
     // A limit for the rest of the run (the analysis window's), not written to the settings; or the
     // stored one again, which the settings window reads at each opening. Shown at once.
-    void setLimitCate(int percent)
+    void setDisplayLimit(int percent)
     {
-        m_LimitCate = percent;
+        m_displayLimit = percent;
         showLimit();
     }
-    quint16 CekTimeOut() const { return m_CekTimeOut; }
+    quint16 outputMinutes() const { return m_outputMinutes; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -101,7 +101,7 @@ protected:
 
 private:
     QTimer *makeTimer(const char *name, int interval, void (MainWindow::*handler)());
-    void Language();
+    void applyLanguage();
     void applyWindowLook();
     void applyAppearance();
     void applyFontSizes();
@@ -138,8 +138,8 @@ private:
     // them starts while another such command waits.
     CommandGate *m_commands = nullptr;
 
-    QTimer *TimerOdlozZapsat; // delayed load of the last client
-    QTimer *TimerOkna;        // delayed run-marker question
+    QTimer *reopenTimer;      // delayed load of the last client
+    QTimer *runMarkerTimer;   // delayed run-marker question
 
     ClientRecordWindow *m_recordWindow = nullptr;
     SettingsWindow *m_settingsWindow = nullptr;
@@ -148,11 +148,11 @@ private:
     ReportPrinter *m_printer = nullptr;
     std::function<void()> m_terminate;
 
-    bool m_startuji = false;    // start-up running
-    bool m_otevrsoubor = false; // the current client was chosen with Open
-    int m_LimitCate = 80;       // display limit in per cent
-    QString m_AdrSmer;          // scratch path of the file name repair
-    quint16 m_CekTimeOut = 0;   // total minutes of the shown output list, read by the export
+    bool m_starting = false;       // start-up running
+    bool m_openedWithOpen = false; // the current client was chosen with Open
+    int m_displayLimit = 80;       // display limit in per cent
+    QString m_repairedRecordPath;  // scratch path of the file name repair
+    quint16 m_outputMinutes = 0;   // total minutes of the shown output list, read by the export
 };
 
 } // namespace orvex

@@ -14,35 +14,35 @@
 
 namespace orvex {
 
-void MainWindow::GrafEditClick()
+void MainWindow::openAnalysis()
 {
     if (!m_analysisWindow->isVisible())
         WindowScaling::centreOnScreen(m_analysisWindow);
     m_analysisWindow->show();
     m_analysisWindow->raise();
     m_analysisWindow->activateWindow();
-    m_analysisWindow->StartClick();
+    m_analysisWindow->prepare();
 }
 
 void MainWindow::enableExport(bool enabled)
 {
-    m_commands->setAvailable(ui.ExportTl, enabled);
+    m_commands->setAvailable(ui.exportButton, enabled);
 }
 
-void MainWindow::ZpravaClick()
+void MainWindow::printReport()
 {
-    if (m_client.PRSAdresaAkt().isEmpty() || m_client.KlientdataSc().measurementCount() == 0) {
-        m_context.dialogs().information(FATisk(Msg::NoMeasurementOpen));
+    if (m_client.recordPath().isEmpty() || m_client.resultsRecord().measurementCount() == 0) {
+        m_context.dialogs().information(catalogueText(Msg::NoMeasurementOpen));
         return;
     }
-    if (const Outcome failed = ReportCommand::run(m_context, m_client, m_LimitCate, m_look.Languagem, *m_printer))
+    if (const Outcome failed = ReportCommand::run(m_context, m_client, m_displayLimit, m_look.language, *m_printer))
         report(*failed);
 }
 
 void MainWindow::ProgressClick()
 {
-    if (m_client.PRSAdresaAkt().isEmpty() || m_client.KlientdataSc().measurementCount() == 0) {
-        m_context.dialogs().information(FATisk(Msg::NoMeasurementOpen));
+    if (m_client.recordPath().isEmpty() || m_client.resultsRecord().measurementCount() == 0) {
+        m_context.dialogs().information(catalogueText(Msg::NoMeasurementOpen));
         return;
     }
     m_progressWindow->open();

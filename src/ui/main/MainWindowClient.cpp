@@ -33,16 +33,16 @@ constexpr int LowestAnimalSensitivity = 3;
 
 void MainWindow::connectClientCommands()
 {
-    connect(ui.Otevrit, &GlassButton::clicked, this, &MainWindow::OtevritClick);
-    connect(ui.Novy, &GlassButton::clicked, this, &MainWindow::NovyClick);
-    connect(ui.EditN, &GlassButton::clicked, this, &MainWindow::EditNClick);
-    connect(ui.BtDelete, &GlassButton::clicked, this, &MainWindow::BtDeleteClick);
-    connect(ui.Adresar, &GlassButton::clicked, this, &MainWindow::AdresarClick);
+    connect(ui.openButton, &GlassButton::clicked, this, &MainWindow::openClient);
+    connect(ui.newButton, &GlassButton::clicked, this, &MainWindow::newClient);
+    connect(ui.editButton, &GlassButton::clicked, this, &MainWindow::editClient);
+    connect(ui.deleteButton, &GlassButton::clicked, this, &MainWindow::deleteClient);
+    connect(ui.settingsButton, &GlassButton::clicked, this, &MainWindow::openSettings);
 }
 
 void MainWindow::showToday()
 {
-    ui.Datum_aktual->setText(LocaleFormat::shortDate(m_context.clock().now().date()));
+    ui.todayEdit->setText(LocaleFormat::shortDate(m_context.clock().now().date()));
 }
 
 // Modeless, in front.
@@ -53,109 +53,109 @@ ClientRecordWindow &MainWindow::showRecordWindow()
     return *m_recordWindow;
 }
 
-void MainWindow::OtevritClick()
+void MainWindow::openClient()
 {
     showToday();
     QWidget *focus = focusWidget();
     {
         const BusyState::Scope busy(m_context.busy());
-        m_AdrSmer.clear();
-        const QString chosen = m_context.dialogs().chooseClient(m_client.PRSAdresaDBZ());
+        m_repairedRecordPath.clear();
+        const QString chosen = m_context.dialogs().chooseClient(m_client.registerDirectory());
         if (!chosen.isEmpty()) {
-            PoNastavClick();
+            applySettings();
             m_client.chooseRecord(chosen);
-            m_otevrsoubor = true;
-            NactiklientClick();
+            m_openedWithOpen = true;
+            loadClient();
         }
     }
     returnFocus(focus);
 }
 
 // The current client stays current until the record window saves and triggers the load.
-void MainWindow::NovyClick()
+void MainWindow::newClient()
 {
     showToday();
-    m_AdrSmer.clear();
+    m_repairedRecordPath.clear();
     m_context.settings().remove(Setting::LastExport);
-    m_otevrsoubor = false;
-    PoNastavClick();
+    m_openedWithOpen = false;
+    applySettings();
     ClientRecordWindow &record = showRecordWindow();
-    record.LanguageClick();
-    record.NovyClick();
+    record.prepare();
+    record.newClient();
 }
 
-void MainWindow::EditNClick()
+void MainWindow::editClient()
 {
     showToday();
-    m_AdrSmer.clear();
+    m_repairedRecordPath.clear();
     m_context.settings().remove(Setting::LastExport);
-    m_otevrsoubor = false;
+    m_openedWithOpen = false;
     ClientRecordWindow &record = showRecordWindow();
-    record.LanguageClick();
+    record.prepare();
     if (!m_context.files().exists(Setting::CurrentRecord.path))
-        record.EeditClick(); // no current client: ask for one
+        record.chooseAndLoadRecord(); // no current client: ask for one
 }
 
-void MainWindow::BtDeleteClick()
+void MainWindow::deleteClient()
 {
     showToday();
     ClientRecordWindow &record = showRecordWindow();
-    record.LanguageClick();
-    record.BtDeleteClick();
+    record.prepare();
+    record.deleteClient();
 }
 
-void MainWindow::AdresarClick()
+void MainWindow::openSettings()
 {
     m_settingsWindow->show();
     m_settingsWindow->activateWindow();
-    m_settingsWindow->vyplnsetClick();
+    m_settingsWindow->fillFromFiles();
 }
 
-void MainWindow::SoubAdrdatErrorClick()
+void MainWindow::repairAndPublishRecord()
 {
-    m_AdrSmer = m_client.PRSAdresaAkt();
-    if (const auto failed = ClientLoading::repairRecordFile(m_context.files(), m_context.waits(), m_AdrSmer))
+    m_repairedRecordPath = m_client.recordPath();
+    if (const auto failed = ClientLoading::repairRecordFile(m_context.files(), m_context.waits(), m_repairedRecordPath))
         report(*failed);
-    const QString AdresaAkt = m_client.PRSAdresaAkt();
-    m_AdrSmer.clear();
-    if (AdresaAkt.isEmpty()) {
+    const QString recordPath = m_client.recordPath();
+    m_repairedRecordPath.clear();
+    if (recordPath.isEmpty()) {
         // No client: an empty hand-over line would pass for a current client with Edit and at the next start.
         m_context.settings().remove(Setting::CurrentRecord);
         m_client.setResultsPath(QString());
         m_context.settings().remove(Setting::LastExport);
         return;
     }
-    HandOverFiles::publishLine(m_context.settings(), m_context.waits(), Setting::CurrentRecord, AdresaAkt);
+    HandOverFiles::publishLine(m_context.settings(), m_context.waits(), Setting::CurrentRecord, recordPath);
     m_client.setResultsPath(QString());
     m_context.settings().remove(Setting::LastExport);
 }
 
-void MainWindow::NactiklientClick()
+void MainWindow::loadClient()
 {
     // The load waits with pending events processed: no scan, export or other load may start meanwhile.
     const BusyState::Scope busy(m_context.busy());
     Settings &settings = m_context.settings();
-    SoubAdrdatErrorClick();
-    if (m_client.PRSAdresaAkt().isEmpty()) {
+    repairAndPublishRecord();
+    if (m_client.recordPath().isEmpty()) {
         m_context.dialogs().information(QStringLiteral("NO Data Address to Read"));
         return;
     }
-    PoNastavClick();
+    applySettings();
     resetClientDisplay();
     showStep(QStringLiteral("Read Address Akt"));
 
-    const QString AdresaAkt = m_client.PRSAdresaAkt();
-    if (!m_context.files().exists(AdresaAkt)) {
+    const QString recordPath = m_client.recordPath();
+    if (!m_context.files().exists(recordPath)) {
         forgetCurrentRecord();
-        if (!m_startuji)
-            m_context.dialogs().information(FATisk(Msg::RecordMissing));
+        if (!m_starting)
+            m_context.dialogs().information(catalogueText(Msg::RecordMissing));
         finishLoad(true);
         return;
     }
-    auto record = ClientLoading::readRecord(m_context.files(), AdresaAkt);
+    auto record = ClientLoading::readRecord(m_context.files(), recordPath);
     // Without a results file (line 15) every such client would share one.
     if (record && record->resultsBaseName.isEmpty())
-        record = Error{Problem::RecordNoResults, AdresaAkt, QString()};
+        record = Error{Problem::RecordNoResults, recordPath, QString()};
     if (!record) {
         hideStep();
         report(record.error());
@@ -164,29 +164,29 @@ void MainWindow::NactiklientClick()
         return;
     }
     // The companion programs learn only of a client whose record passed the checks.
-    HandOverFiles::publishLine(settings, m_context.waits(), Setting::CurrentRecordShared, AdresaAkt);
+    HandOverFiles::publishLine(settings, m_context.waits(), Setting::CurrentRecordShared, recordPath);
     showRecord(*record);
     LoadedClient loaded;
-    loaded.AnmimalNE = !record->animal;
-    loaded.AdresaAkt = record->recordBaseName;
-    loaded.PodadrJm = record->exportSubdir;
-    loaded.ExportFr = record->exportPrefix;
-    loaded.SoubAdrdatIdent = record->resultsBaseName;
-    loaded.SoubAdrdat = ResultsFile::pathFor(record->resultsBaseName);
-    TimerSouborAll();
+    loaded.isPerson = !record->animal;
+    loaded.recordBaseName = record->recordBaseName;
+    loaded.exportSubdir = record->exportSubdir;
+    loaded.exportPrefix = record->exportPrefix;
+    loaded.resultsBaseName = record->resultsBaseName;
+    loaded.loadedResultsPath = ResultsFile::pathFor(record->resultsBaseName);
+    shortWait();
 
     showStep(QStringLiteral("Read SoubAdrdat"));
-    m_client.adopt(loaded); // PRSAdresaData becomes SoubAdrdat
-    ClientLoading::publishResultsPath(settings, m_context.waits(), m_client.SoubAdrdat());
+    m_client.adopt(loaded); // resultsPath becomes loadedResultsPath
+    ClientLoading::publishResultsPath(settings, m_context.waits(), m_client.loadedResultsPath());
     hideStep();
 
-    ui.nastav_citlivost->setValue(settings.byte(Setting::Sensitivity)); // the bar clamps to its range
-    settings.setFlag(Setting::Animal, !m_client.AnmimalNE());
+    ui.sensitivityBar->setValue(settings.byte(Setting::Sensitivity)); // the bar clamps to its range
+    settings.setFlag(Setting::Animal, !m_client.isPerson());
     const bool animal = settings.flag(Setting::Animal);
-    ui.PersonL->setText(FATisk(animal ? Msg::AnimalName : Msg::PersonName));
+    ui.personLabel->setText(catalogueText(animal ? Msg::AnimalName : Msg::PersonName));
     if (animal) {
-        const int lowered = int(roundHalfEven(ui.nastav_citlivost->value() * 4 / 5.0));
-        ui.nastav_citlivost->setValue(qMax(LowestAnimalSensitivity, lowered));
+        const int lowered = int(roundHalfEven(ui.sensitivityBar->value() * 4 / 5.0));
+        ui.sensitivityBar->setValue(qMax(LowestAnimalSensitivity, lowered));
     }
 
     finishLoad(loadResults());
@@ -194,11 +194,11 @@ void MainWindow::NactiklientClick()
 
 void MainWindow::resetClientDisplay()
 {
-    for (QLineEdit *field : {ui.Poznamka3, ui.Telefon, ui.Email, ui.Edit3, ui.Edit4, ui.JmenoFix})
+    for (QLineEdit *field : {ui.locationNoteEdit, ui.phoneEdit, ui.emailEdit, ui.measurementHeadingEdit, ui.measurementDateEdit, ui.letterEdit})
         field->clear();
     clearResultLists();
-    m_commands->setAvailable({ui.ExportTl, ui.GrafEdit, ui.FQToolopen, ui.FrequGENER}, false);
-    ui.UlozenoOK->setChecked(false);
+    m_commands->setAvailable({ui.exportButton, ui.graphButton, ui.frequencyToolButton, ui.generatorButton}, false);
+    ui.exportedBox->setChecked(false);
 }
 
 void MainWindow::showRecord(const ClientRecord &record)
@@ -215,30 +215,30 @@ void MainWindow::forgetCurrentRecord()
     m_client.forget();
 }
 
-// The results file into KlientdataSc. True when the client can be scanned: a damaged file is
+// The results file into resultsRecord. True when the client can be scanned: a damaged file is
 // reported and left as it is, since it may still hold the client's measurements.
 bool MainWindow::loadResults()
 {
-    VysledkyklientSc &record = m_client.recordForUpdate();
-    const QString &path = m_client.SoubAdrdat();
+    ResultsRecord &record = m_client.recordForUpdate();
+    const QString &path = m_client.loadedResultsPath();
     const auto read = ResultsFile::read(m_context.files(), path, record);
     if (!read) {
         report(read.error());
         return false;
     }
     if (*read == ResultsFile::Found::Missing)
-        return SetSoubAdrdatClick();
+        return createMissingResultsFile();
     m_context.waits().tickWait(1);
     if (record.measurementCount() == 0)
         return true; // the lists stay empty
-    record.aktt(1, 2) = 1;
+    record.selection(1, 2) = 1;
     if (const auto failed = ResultsFile::write(m_context.files(), path, record)) {
         report(*failed);
         return false;
     }
     HandOverFiles::waitUntilVisible(m_context.files(), m_context.waits(), path);
     m_context.waits().tickWait(1);
-    ZapsatFrClick();
+    fillResultLists();
     return true;
 }
 
@@ -247,25 +247,25 @@ void MainWindow::finishLoad(bool scanUsable)
     Settings &settings = m_context.settings();
     settings.remove(Setting::FrequencyEdit);
     m_context.waits().tickWait(10);
-    m_commands->setAvailable(ui.Tlacitko, scanUsable);
+    m_commands->setAvailable(ui.scanButton, scanUsable);
     settings.remove(Setting::LikeLast);
 }
 
-bool MainWindow::SetSoubAdrdatClick()
+bool MainWindow::createMissingResultsFile()
 {
-    if (m_client.PRSAdresaData().isEmpty()) {
+    if (m_client.resultsPath().isEmpty()) {
         m_context.dialogs().information(QStringLiteral("No Address DatKlCest 1"));
         return false;
     }
-    m_client.setSoubAdrdat(m_client.PRSAdresaData());
-    if (m_context.files().exists(m_client.SoubAdrdat()))
+    m_client.setLoadedResultsPath(m_client.resultsPath());
+    if (m_context.files().exists(m_client.loadedResultsPath()))
         return true; // left untouched
     if (const auto failed = ClientLoading::createResultsFile(m_context.files(), m_context.waits(), m_context.clock(),
-                                                             m_client.SoubAdrdat(), m_client.recordForUpdate())) {
+                                                             m_client.loadedResultsPath(), m_client.recordForUpdate())) {
         report(*failed);
         return false;
     }
-    ui.PocitdlSCAN->setText(QStringLiteral("BuildSc Dt =0"));
+    ui.scanStepLabel->setText(QStringLiteral("BuildSc Dt =0"));
     return true;
 }
 

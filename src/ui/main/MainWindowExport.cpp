@@ -55,36 +55,36 @@ private:
 
 void MainWindow::connectExportCommands()
 {
-    connect(ui.ExportTl, &GlassButton::clicked, this, &MainWindow::ExportTlClick);
-    connect(ui.FQToolopen, &GlassButton::clicked, this, &MainWindow::FQToolopenClick);
-    connect(ui.FrequGENER, &GlassButton::clicked, this, &MainWindow::FrequGENERClick);
+    connect(ui.exportButton, &GlassButton::clicked, this, &MainWindow::exportMeasurement);
+    connect(ui.frequencyToolButton, &GlassButton::clicked, this, &MainWindow::openFrequencyTool);
+    connect(ui.generatorButton, &GlassButton::clicked, this, &MainWindow::startGenerator);
 }
 
 ExportRequest MainWindow::exportRequest() const
 {
     ExportRequest request;
-    request.PRSAdresaData = m_client.PRSAdresaData();
-    request.PRSAdresaAkt = m_client.PRSAdresaAkt();
-    request.AdresaAkt = m_client.AdresaAkt();
-    request.PodadrJm = m_client.PodadrJm();
-    request.ExportFr = m_client.ExportFr();
-    request.client = {ui.Jmeno->text(),           ui.Prijmeni->text(),          ui.JmenoFix->text(),
-                      ui.Datum_naroz_den->text(), ui.Datum_naroz_mesic->text(), ui.Datum_naroz_rok->text(),
-                      ui.Bydliste1->text(),       ui.Bydliste2->text(),         ui.Poznamka1->text(),
-                      ui.Poznamka2->text(),       ui.Telefon->text(),           ui.Email->text()};
-    request.captions = {FATisk(BirthdateCaption), FATisk(DateCaption),     FATisk(OverallTimeCaption),
-                        FATisk(MinutesCaption),   FATisk(ProtocolCaption), FATisk(FindingsCaption),
-                        FATisk(FrequencyCaption)};
-    request.Celkovytime = ui.Celkovytime->text();
-    request.CekTimeOut = m_CekTimeOut;
-    request.blocks = ProgramFiles::Blocks(ui.detail_samost3->itemIndex());
-    request.pricist = ui.pricist->value();
-    request.PlusRife = ui.PlusRife->value();
-    request.UlozenoOK = ui.UlozenoOK->isChecked();
+    request.resultsPath = m_client.resultsPath();
+    request.recordPath = m_client.recordPath();
+    request.recordBaseName = m_client.recordBaseName();
+    request.exportSubdir = m_client.exportSubdir();
+    request.exportPrefix = m_client.exportPrefix();
+    request.client = {ui.firstNameEdit->text(),           ui.surnameEdit->text(),          ui.letterEdit->text(),
+                      ui.birthDayEdit->text(), ui.birthMonthEdit->text(), ui.birthYearEdit->text(),
+                      ui.address1Edit->text(),       ui.address2Edit->text(),         ui.note1Edit->text(),
+                      ui.note2Edit->text(),       ui.phoneEdit->text(),           ui.emailEdit->text()};
+    request.captions = {catalogueText(BirthdateCaption), catalogueText(DateCaption),     catalogueText(OverallTimeCaption),
+                        catalogueText(MinutesCaption),   catalogueText(ProtocolCaption), catalogueText(FindingsCaption),
+                        catalogueText(FrequencyCaption)};
+    request.totalTimeText = ui.totalTimeEdit->text();
+    request.outputMinutes = m_outputMinutes;
+    request.blocks = ProgramFiles::Blocks(ui.blocksChoice->itemIndex());
+    request.plusMinutes = ui.plusMinutesBar->value();
+    request.exportMinutes = ui.exportMinutesBar->value();
+    request.exportedAlready = ui.exportedBox->isChecked();
     return request;
 }
 
-void MainWindow::ExportTlClick()
+void MainWindow::exportMeasurement()
 {
     // The export waits with pending events processed: no second one, no scan and no client change
     // may start meanwhile. Afterwards the commands are usable again as before, whatever the export
@@ -93,13 +93,13 @@ void MainWindow::ExportTlClick()
     ExportTrace trace(m_context.dialogs());
     ExportProcedure procedure(m_context.files(), m_context.settings(), m_context.waits(), m_context.clock(),
                                     trace);
-    const ExportResult result = procedure.run(exportRequest(), m_client.KlientdataSc());
+    const ExportResult result = procedure.run(exportRequest(), m_client.resultsRecord());
     switch (result.status) {
     case ExportStatus::Exported:
-        ui.UlozenoOK->setChecked(true);
+        ui.exportedBox->setChecked(true);
         break;
     case ExportStatus::Failed:
-        ui.UlozenoOK->setChecked(false);
+        ui.exportedBox->setChecked(false);
         report(*result.error);
         break;
     case ExportStatus::NothingToExport:
@@ -111,41 +111,41 @@ void MainWindow::startSibling(const QString &program)
 {
     const BusyState::Scope busy(m_context.busy());
     // The program reads what the export writes: the shown list goes first.
-    if (m_commands->isAvailable(ui.ExportTl)) {
-        ExportTlClick();
+    if (m_commands->isAvailable(ui.exportButton)) {
+        exportMeasurement();
         for (int i = 0; i < WaitsBeforeStart; ++i)
-            TimerSouborAll();
+            shortWait();
     }
     if (!m_context.files().exists(program)) {
-        m_context.dialogs().information(FATisk(GeneratorMissing).arg(program));
+        m_context.dialogs().information(catalogueText(GeneratorMissing).arg(program));
         return;
     }
     openExternally(program);
     for (int i = 0; i < WaitsAfterStart; ++i)
-        TimerSouborAll();
+        shortWait();
 }
 
 void MainWindow::openExternally(const QString &target)
 {
     if (!m_context.dialogs().openExternally(target))
-        m_context.dialogs().information(FATisk(ProgramNotStarted).arg(target));
+        m_context.dialogs().information(catalogueText(ProgramNotStarted).arg(target));
 }
 
-void MainWindow::FQToolopenClick()
+void MainWindow::openFrequencyTool()
 {
-    ui.FQToolopen->hide();
+    ui.frequencyToolButton->hide();
     if (m_context.files().exists(FrequencyTool))
         startSibling(FrequencyTool);
     else
         openExternally(FrequencyToolPage);
-    ui.FQToolopen->show();
+    ui.frequencyToolButton->show();
 }
 
-void MainWindow::FrequGENERClick()
+void MainWindow::startGenerator()
 {
-    ui.FrequGENER->hide();
+    ui.generatorButton->hide();
     startSibling(Generator);
-    ui.FrequGENER->show();
+    ui.generatorButton->show();
 }
 
 } // namespace orvex

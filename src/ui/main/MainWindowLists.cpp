@@ -34,7 +34,7 @@ void fill(QListWidget *list, const QStringList &lines)
 
 void MainWindow::showLimit()
 {
-    ui.Limitime->setText(QString::number(m_LimitCate) + QStringLiteral(" %"));
+    ui.limitEdit->setText(QString::number(m_displayLimit) + QStringLiteral(" %"));
 }
 
 void MainWindow::clearResultLists()
@@ -43,64 +43,64 @@ void MainWindow::clearResultLists()
         list->clear();
     for (QLineEdit *count : ui.countEdits())
         count->clear();
-    ui.Celkovytime->clear();
-    m_CekTimeOut = 0;
+    ui.totalTimeEdit->clear();
+    m_outputMinutes = 0;
 }
 
-void MainWindow::ZapsatFrClick()
+void MainWindow::fillResultLists()
 {
     showLimit();
-    m_CekTimeOut = 0;
-    if (m_client.PRSAdresaData().isEmpty()) {
+    m_outputMinutes = 0;
+    if (m_client.resultsPath().isEmpty()) {
         m_context.dialogs().information(QStringLiteral("No Address DatKlCest 5"));
         return;
     }
     showStep(QStringLiteral("Read SoubAdrdat"));
-    m_client.setSoubAdrdat(m_client.PRSAdresaData());
+    m_client.setLoadedResultsPath(m_client.resultsPath());
     hideStep();
     // The lists show the record in memory; the file only has to be there.
-    if (!m_context.files().exists(m_client.SoubAdrdat())) {
+    if (!m_context.files().exists(m_client.loadedResultsPath())) {
         m_context.dialogs().information(QStringLiteral("Error Data to ZapsatFr"));
         return;
     }
     clearResultLists();
 
-    const VysledkyklientSc &record = m_client.KlientdataSc();
-    const int Aktz = record.selectedSlot();
-    m_client.chooseMeasurement(Aktz, ResultLists::measurementDate(record, Aktz));
-    const QString caption = FATisk(Msg::Frequency);
+    const ResultsRecord &record = m_client.resultsRecord();
+    const int shownSlot = record.selectedSlot();
+    m_client.chooseMeasurement(shownSlot, ResultLists::measurementDate(record, shownSlot));
+    const QString caption = catalogueText(Msg::Frequency);
 
     const std::pair<QListWidget *, QLineEdit *> bands[] = {
-        {ui.Frequency3, ui.Cas_celk3}, {ui.Frequency1, ui.Cas_celk1}, {ui.Frequency2, ui.Cas_celk2},
-        {ui.Frequency, ui.Cas_celk}};
+        {ui.band1List, ui.band1CountEdit}, {ui.band2List, ui.band2CountEdit}, {ui.band3List, ui.band3CountEdit},
+        {ui.band4List, ui.band4CountEdit}};
     // Highest band first, as the panel reads from left to right.
     for (int band = 4; band >= 1; --band) {
         m_context.waits().listWait();
         const auto [list, count] = bands[band - 1];
-        const ResultLists::BandList findings = ResultLists::bandList(record, Aktz, band, m_LimitCate, caption);
+        const ResultLists::BandList findings = ResultLists::bandList(record, shownSlot, band, m_displayLimit, caption);
         fill(list, findings.lines);
         count->setText(QString::number(findings.findings));
     }
 
     m_context.waits().listWait();
-    const ResultLists::OutputList output = ResultLists::outputList(record, Aktz, caption);
-    m_commands->setAvailable(ui.ExportTl, output.entries > 0);
+    const ResultLists::OutputList output = ResultLists::outputList(record, shownSlot, caption);
+    m_commands->setAvailable(ui.exportButton, output.entries > 0);
     if (output.entries > 0) {
-        ui.PocetNalezuOut->setText(QString::number(output.entries));
-        fill(ui.FrequencyOUT, output.lines);
+        ui.outputCountEdit->setText(QString::number(output.entries));
+        fill(ui.outputList, output.lines);
     }
     // The export keeps 16 bits; a larger sum is held at the top rather than wrapped to a small one.
-    m_CekTimeOut = quint16(qBound<qint64>(0, output.totalMinutes, std::numeric_limits<quint16>::max()));
-    ui.Celkovytime->setText(QString::number(output.totalMinutes));
+    m_outputMinutes = quint16(qBound<qint64>(0, output.totalMinutes, std::numeric_limits<quint16>::max()));
+    ui.totalTimeEdit->setText(QString::number(output.totalMinutes));
 
-    ui.Edit3->setText(QStringLiteral("   ") + FATisk(Msg::LastMeasurement) + QLatin1Char(' ') + FATisk(Msg::FromDate));
-    ui.Edit4->setText(QStringLiteral("   ") + m_client.DatumKleint());
-    for (QLineEdit *heading : {ui.Edit3, ui.Edit4})
+    ui.measurementHeadingEdit->setText(QStringLiteral("   ") + catalogueText(Msg::LastMeasurement) + QLatin1Char(' ') + catalogueText(Msg::FromDate));
+    ui.measurementDateEdit->setText(QStringLiteral("   ") + m_client.shownDateTime());
+    for (QLineEdit *heading : {ui.measurementHeadingEdit, ui.measurementDateEdit})
         fitToField(heading);
 
-    ui.UlozenoOK->setChecked(false);
-    m_commands->setAvailable({ui.GrafEdit, ui.FQToolopen, ui.FrequGENER}, true);
-    ExportTlClick();
+    ui.exportedBox->setChecked(false);
+    m_commands->setAvailable({ui.graphButton, ui.frequencyToolButton, ui.generatorButton}, true);
+    exportMeasurement();
 }
 
 } // namespace orvex

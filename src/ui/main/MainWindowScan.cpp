@@ -37,8 +37,8 @@ public:
 
     void clearDisplay() override
     {
-        m_form.ui.Edit3->clear();
-        m_form.ui.Edit4->clear();
+        m_form.ui.measurementHeadingEdit->clear();
+        m_form.ui.measurementDateEdit->clear();
         m_form.clearResultLists();
     }
 
@@ -48,17 +48,17 @@ private:
 
 void MainWindow::showStep(const QString &name)
 {
-    ui.PocitdlSCAN->setText(name);
-    ui.PocitdlSCAN->show();
+    ui.scanStepLabel->setText(name);
+    ui.scanStepLabel->show();
 }
 
 void MainWindow::hideStep()
 {
-    ui.PocitdlSCAN->clear();
-    ui.PocitdlSCAN->hide();
+    ui.scanStepLabel->clear();
+    ui.scanStepLabel->hide();
 }
 
-void MainWindow::TlacitkoClick()
+void MainWindow::startScan()
 {
     QWidget *focus = focusWidget();
     {
@@ -66,38 +66,38 @@ void MainWindow::TlacitkoClick()
         const BusyState::Scope busy(m_context.busy());
         scan();
     }
-    returnFocus(focus, ui.GrafEdit); // Scan is spent: the graph is the next step
+    returnFocus(focus, ui.graphButton); // Scan is spent: the graph is the next step
 }
 
 void MainWindow::scan()
 {
     // The commands the stored measurement enables come back with its lists.
-    m_commands->setAvailable({ui.Tlacitko, ui.GrafEdit, ui.FQToolopen, ui.ExportTl, ui.FrequGENER}, false);
+    m_commands->setAvailable({ui.scanButton, ui.graphButton, ui.frequencyToolButton, ui.exportButton, ui.generatorButton}, false);
     showStep(QString());
     showToday();
 
     ScanDisplay display(*this);
-    const ScanRequest request{m_client.SoubAdrdatIdent(), m_client.SoubAdrdat(), m_client.PRSAdresaData(),
-                              ui.nastav_citlivost->value()};
+    const ScanRequest request{m_client.resultsBaseName(), m_client.loadedResultsPath(), m_client.resultsPath(),
+                              ui.sensitivityBar->value()};
     const ScanServices services{m_context.files(), m_context.waits(), m_context.clock(), m_context.random()};
     const auto outcome = ScanProcedure(services, display).run(request, m_client.recordForUpdate());
     hideStep();
 
     if (!outcome) {
         report(outcome.error());
-        ZapsatFrClick(); // the lists and their commands return to the stored measurement
+        fillResultLists(); // the lists and their commands return to the stored measurement
     } else if (*outcome == ScanOutcome::Refused) {
-        m_context.dialogs().information(m_otevrsoubor ? FATisk(Msg::ScanTooSoon)
-                                                      : FATisk(Msg::ScanTooSoon) + RefusalGap + FATisk(Msg::UseOpenNextTime));
-        ZapsatFrClick();
+        m_context.dialogs().information(m_openedWithOpen ? catalogueText(Msg::ScanTooSoon)
+                                                      : catalogueText(Msg::ScanTooSoon) + RefusalGap + catalogueText(Msg::UseOpenNextTime));
+        fillResultLists();
     } else {
-        m_context.dialogs().information(FATisk(Msg::ScanDone));
-        ZapsatFrClick();
+        m_context.dialogs().information(catalogueText(Msg::ScanDone));
+        fillResultLists();
         QCoreApplication::processEvents();
-        GrafEditClick();
+        openAnalysis();
     }
 
-    m_commands->setAvailable(ui.Tlacitko, false); // one scan per load
+    m_commands->setAvailable(ui.scanButton, false); // one scan per load
 }
 
 } // namespace orvex

@@ -24,7 +24,7 @@ ProgramWindows::ProgramWindows(AppContext &context, Look &look, CurrentClient &c
     , m_analysis(std::make_unique<AnalysisWindow>(context, look, client))
     , m_dataLocation(std::make_unique<DataLocationWindow>(context, look, client))
     , m_progress(std::make_unique<ProgressWindow>(context, look, client))
-    , m_backupCommands(context, [&look] { return look.Languagem; },
+    , m_backupCommands(context, [&look] { return look.language; },
                        [this] {
                            // A fresh start reads the restored data, so nothing stale is shown or saved.
                            ProgramRestart::request(QCoreApplication::arguments().mid(1));
@@ -37,12 +37,12 @@ ProgramWindows::ProgramWindows(AppContext &context, Look &look, CurrentClient &c
                                                             m_dataLocation.get(), m_progress.get()})
         window->setParent(m_main.get(), window->windowFlags() | Qt::Window);
     m_main->setRecordWindow(m_record.get());
-    m_record->setClientLoader([main = m_main.get()] { main->NactiklientClick(); });
+    m_record->setClientLoader([main = m_main.get()] { main->loadClient(); });
     m_main->setSettingsWindow(m_settings.get());
     MainWindow *main = m_main.get();
     const auto endProgram = [main] { main->endProgram(); };
-    m_settings->setMainCommands({[main] { main->PoNastavClick(); }, [main] { main->KonecClick(); }, endProgram,
-                                 [main](int percent) { main->setLimitCate(percent); }});
+    m_settings->setMainCommands({[main] { main->applySettings(); }, [main] { main->quit(); }, endProgram,
+                                 [main](int percent) { main->setDisplayLimit(percent); }});
     m_settings->setAppearanceWindow(m_appearance.get());
     m_settings->setLanguageWindow(m_language.get());
     m_settings->setBackupCommands(&m_backupCommands);
@@ -56,11 +56,11 @@ ProgramWindows::ProgramWindows(AppContext &context, Look &look, CurrentClient &c
     m_main->setAnalysisWindow(m_analysis.get());
     m_main->setReportPrinter(&m_printer);
     m_analysis->setReportPrinter(&m_printer);
-    m_analysis->setLimitAccess([main = m_main.get()] { return main->LimitCate(); },
-                               [main = m_main.get()](int percent) { main->setLimitCate(percent); });
-    m_analysis->setListRefresher([main = m_main.get()] { main->ZapsatFrClick(); });
+    m_analysis->setLimitAccess([main = m_main.get()] { return main->displayLimit(); },
+                               [main = m_main.get()](int percent) { main->setDisplayLimit(percent); });
+    m_analysis->setListRefresher([main = m_main.get()] { main->fillResultLists(); });
     m_analysis->setExportSwitch([main = m_main.get()](bool enabled) { main->enableExport(enabled); });
-    m_progress->setLimitSource([main] { return main->LimitCate(); });
+    m_progress->setLimitSource([main] { return main->displayLimit(); });
     m_main->setProgressWindow(m_progress.get());
     m_analysis->setProgressOpener([progress = m_progress.get()](std::optional<Progress::Frequency> frequency) {
         progress->open(frequency);

@@ -61,7 +61,7 @@ ProgressWindow::ProgressWindow(AppContext &context, Look &look, CurrentClient &c
 {
     buildControls();
     applyTexts();
-    const quint32 color = m_look.appearance.WindowsColorT;
+    const quint32 color = m_look.appearance.windowColour;
     setWindowColor(color ? fromWindowsColor(color) : DesignGrey);
 
     connect(m_show, &GlassButton::clicked, this, &ProgressWindow::showFrequency);
@@ -148,20 +148,20 @@ void ProgressWindow::buildControls()
 
 void ProgressWindow::applyTexts()
 {
-    m_frequencyCaption->setText(FATisk(Msg::Frequency));
-    m_show->setText(FATisk(Msg::ShowCommand));
-    m_close->setText(FATisk(Msg::Close));
+    m_frequencyCaption->setText(catalogueText(Msg::Frequency));
+    m_show->setText(catalogueText(Msg::ShowCommand));
+    m_close->setText(catalogueText(Msg::Close));
     nameControls({{m_frequency, Msg::NameFollowedFrequency},
                   {m_table, Msg::NameProgressTable},
                   {m_findingsChart, Msg::NameFindingsGraph},
                   {m_minutesChart, Msg::NameMinutesGraph},
                   {m_strengthChart, Msg::NameStrengthGraph}});
-    m_frequency->lineEdit()->setAccessibleName(FATisk(Msg::NameFollowedFrequency));
-    m_table->horizontalHeader()->setAccessibleName(FATisk(Msg::NameColumnHeadings));
-    m_table->verticalHeader()->setAccessibleName(FATisk(Msg::NameRowHeadings));
+    m_frequency->lineEdit()->setAccessibleName(catalogueText(Msg::NameFollowedFrequency));
+    m_table->horizontalHeader()->setAccessibleName(catalogueText(Msg::NameColumnHeadings));
+    m_table->verticalHeader()->setAccessibleName(catalogueText(Msg::NameRowHeadings));
     // The table's own corner button, which would select every row.
     if (auto *corner = m_table->findChild<QAbstractButton *>())
-        corner->setAccessibleName(FATisk(Msg::NameSelectAll));
+        corner->setAccessibleName(catalogueText(Msg::NameSelectAll));
 }
 
 int ProgressWindow::limit() const
@@ -186,9 +186,9 @@ void ProgressWindow::open(std::optional<Progress::Frequency> frequency)
 void ProgressWindow::fillChoices()
 {
     m_frequency->clear();
-    const VysledkyklientSc &record = m_client.KlientdataSc();
-    const int slot = m_client.Aktz();
-    if (m_client.PRSAdresaAkt().isEmpty() || slot > record.measurementCount())
+    const ResultsRecord &record = m_client.resultsRecord();
+    const int slot = m_client.shownSlot();
+    if (m_client.recordPath().isEmpty() || slot > record.measurementCount())
         return;
     QList<Progress::Frequency> added;
     const auto add = [this, &added](const Progress::Frequency &frequency, double percent) {
@@ -238,7 +238,7 @@ void ProgressWindow::showFrequency()
         follow(frequency);
         return;
     }
-    m_context.dialogs().information(FATisk(Msg::NoBandFrequency).arg(typed.trimmed()));
+    m_context.dialogs().information(catalogueText(Msg::NoBandFrequency).arg(typed.trimmed()));
 }
 
 void ProgressWindow::follow(std::optional<Progress::Frequency> frequency)
@@ -250,33 +250,33 @@ void ProgressWindow::follow(std::optional<Progress::Frequency> frequency)
 void ProgressWindow::refresh()
 {
     const int percent = limit();
-    const VysledkyklientSc &record = m_client.KlientdataSc();
-    const bool open = !m_client.PRSAdresaAkt().isEmpty();
-    setWindowTitle(open ? FATisk(Msg::ProgressTitle) + QStringLiteral(" - ") + m_client.AdresaAkt()
-                        : FATisk(Msg::ProgressTitle));
+    const ResultsRecord &record = m_client.resultsRecord();
+    const bool open = !m_client.recordPath().isEmpty();
+    setWindowTitle(open ? catalogueText(Msg::ProgressTitle) + QStringLiteral(" - ") + m_client.recordBaseName()
+                        : catalogueText(Msg::ProgressTitle));
     const QList<Progress::Measurement> measurements = open ? Progress::measurements(record, percent)
                                                            : QList<Progress::Measurement>{};
 
     QStringList bands;
     for (int band = 1; band <= Progress::Bands; ++band)
-        bands << FATisk(Msg::ColumnBand).arg(band);
-    m_findingsTitle->setText(FATisk(Msg::ProgressFindings).arg(percent));
+        bands << catalogueText(Msg::ColumnBand).arg(band);
+    m_findingsTitle->setText(catalogueText(Msg::ProgressFindings).arg(percent));
     m_findingsChart->showChart([measurements](QSize s) { return ProgressGeometry::findings(measurements, s); },
                                bands);
-    m_minutesTitle->setText(FATisk(Msg::ProgressMinutes));
+    m_minutesTitle->setText(catalogueText(Msg::ProgressMinutes));
     m_minutesChart->showChart([measurements](QSize s) { return ProgressGeometry::minutes(measurements, s); });
 
     std::optional<FollowedFrequency> followed;
     if (m_followed && open)
         followed = FollowedFrequency{*m_followed, Progress::strengths(record, *m_followed)};
     const QList<Progress::Strength> strengths = followed ? followed->strengths : QList<Progress::Strength>{};
-    m_strengthTitle->setText(followed ? FATisk(Msg::ProgressStrength).arg(followed->frequency.text()).arg(percent)
-                                      : FATisk(Msg::NameStrengthGraph));
+    m_strengthTitle->setText(followed ? catalogueText(Msg::ProgressStrength).arg(followed->frequency.text()).arg(percent)
+                                      : catalogueText(Msg::NameStrengthGraph));
     m_strengthChart->showChart(
         [strengths, percent](QSize s) { return ProgressGeometry::strength(strengths, percent, s); }, {},
-        followed || measurements.isEmpty() ? QString() : FATisk(Msg::ChooseFrequency));
+        followed || measurements.isEmpty() ? QString() : catalogueText(Msg::ChooseFrequency));
 
-    const ProgressTable table = progressTable(measurements, followed, m_look.Languagem);
+    const ProgressTable table = progressTable(measurements, followed, m_look.language);
     m_table->clear();
     m_table->setColumnCount(int(table.header.size()));
     m_table->setHorizontalHeaderLabels(table.header);

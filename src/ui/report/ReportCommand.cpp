@@ -17,10 +17,10 @@ namespace {
 constexpr int SavedAskPrint = 9531;
 
 // The output entries of the slot, for the pathogen lookup.
-QList<PathogenLookup::Entry> outputEntries(const VysledkyklientSc &record, int slot)
+QList<PathogenLookup::Entry> outputEntries(const ResultsRecord &record, int slot)
 {
     QList<PathogenLookup::Entry> entries;
-    const int count = qBound(0, int(record.out(slot, VysledkyklientSc::OutCountRow, 1)), VysledkyklientSc::MaxOutputs);
+    const int count = qBound(0, int(record.out(slot, ResultsRecord::OutCountRow, 1)), ResultsRecord::MaxOutputs);
     for (int row = 1; row <= count; ++row)
         entries.append({record.out(slot, row, 1), record.out(slot, row, 2)});
     return entries;
@@ -28,20 +28,20 @@ QList<PathogenLookup::Entry> outputEntries(const VysledkyklientSc &record, int s
 
 MeasurementReport build(AppContext &context, const CurrentClient &client, int limit, int language)
 {
-    const Expected<ClientRecord> person = readClientRecord(context.files(), client.PRSAdresaAkt());
+    const Expected<ClientRecord> person = readClientRecord(context.files(), client.recordPath());
     ReportRequest request;
     if (person) {
         request.surname = person->surname;
         request.firstName = person->firstName;
         request.birthDate = person->birthDate;
     }
-    request.record = &client.KlientdataSc();
-    request.slot = client.Aktz();
+    request.record = &client.resultsRecord();
+    request.slot = client.shownSlot();
     request.limit = limit;
-    request.measurementDate = client.DatumKleint();
+    request.measurementDate = client.shownDateTime();
     request.language = language;
     // A malformed pathogen line is told by the analysis window; the report lists what matched.
-    request.pathogens = PathogenLookup::run(context.files(), outputEntries(client.KlientdataSc(), client.Aktz()),
+    request.pathogens = PathogenLookup::run(context.files(), outputEntries(client.resultsRecord(), client.shownSlot()),
                                             PathogenLookup::Grouping::ByPathogen)
                             .lines;
     return buildReport(request);
@@ -52,16 +52,16 @@ MeasurementReport build(AppContext &context, const CurrentClient &client, int li
 Outcome ReportCommand::run(AppContext &context, const CurrentClient &client, int limit, int language,
                            ReportPrinter &printer)
 {
-    const Expected<QString> path = reportPath(context.files(), context.settings(), context.clock(), client.PodadrJm(),
-                                              client.AdresaAkt());
+    const Expected<QString> path = reportPath(context.files(), context.settings(), context.clock(), client.exportSubdir(),
+                                              client.recordBaseName());
     if (!path)
         return path.error();
     const MeasurementReport report = build(context, client, limit, language);
-    if (Outcome failed = context.files().replace(*path, ReportLayout::pdf(report, client.KlientdataSc(), language)))
+    if (Outcome failed = context.files().replace(*path, ReportLayout::pdf(report, client.resultsRecord(), language)))
         return failed;
     if (context.dialogs().question(Catalogue::instance().text(SavedAskPrint, language).arg(*path))) {
         printer.print([&](QPagedPaintDevice &device) {
-            ReportLayout::render(device, report, client.KlientdataSc(), language);
+            ReportLayout::render(device, report, client.resultsRecord(), language);
         });
     }
     return std::nullopt;

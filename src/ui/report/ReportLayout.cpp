@@ -83,7 +83,7 @@ public:
     // A heading stays on the page of the graph that follows it.
     void keepWithGraph(int headingPoints) { room(pixels(headingPoints * 2) + graphHeight()); }
 
-    void graph(const VysledkyklientSc &record, int slot, int band, int limit)
+    void graph(const ResultsRecord &record, int slot, int band, int limit)
     {
         GraphView view;
         view.resize(GraphWidth, GraphHeight);
@@ -200,7 +200,7 @@ private:
 
 } // namespace
 
-void ReportLayout::render(QPagedPaintDevice &device, const MeasurementReport &report, const VysledkyklientSc &record,
+void ReportLayout::render(QPagedPaintDevice &device, const MeasurementReport &report, const ResultsRecord &record,
                           int language)
 {
     QPainter painter(&device);
@@ -245,7 +245,7 @@ void ReportLayout::render(QPagedPaintDevice &device, const MeasurementReport &re
     flow.finish();
 }
 
-QByteArray ReportLayout::pdf(const MeasurementReport &report, const VysledkyklientSc &record, int language)
+QByteArray ReportLayout::pdf(const MeasurementReport &report, const ResultsRecord &record, int language)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);

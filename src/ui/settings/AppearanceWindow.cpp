@@ -48,33 +48,33 @@ AppearanceWindow::AppearanceWindow(AppContext &context, Look &look, CurrentClien
     setWindowTitle(QStringLiteral("Global Settings"));
     setWindowColor(Silver);
 
-    NameWindowL = caption(this, "NameWindowL", 12);
-    NameWindow = make<QLineEdit>(this, "NameWindow", Left, 31, StripWidth, FieldHeight);
-    NadpisWindowL = caption(this, "NadpisWindowL", 60);
-    NadpisWindow = make<QLineEdit>(this, "NadpisWindow", Left, 79, StripWidth, FieldHeight);
-    AdrLogoL = caption(this, "AdrLogoL", 108);
-    AdrLogo = make<QLineEdit>(this, "AdrLogo", Left, 127, StripWidth, FieldHeight);
+    windowBarTextLabel = caption(this, "NameWindowL", 12);
+    windowBarTextEdit = make<QLineEdit>(this, "NameWindow", Left, 31, StripWidth, FieldHeight);
+    headingLabel = caption(this, "NadpisWindowL", 60);
+    headingEdit = make<QLineEdit>(this, "NadpisWindow", Left, 79, StripWidth, FieldHeight);
+    logoPathLabel = caption(this, "AdrLogoL", 108);
+    logoPathEdit = make<QLineEdit>(this, "AdrLogo", Left, 127, StripWidth, FieldHeight);
 
-    WindowsColorL = caption(this, "WindowsColorL", 162);
-    WindowsColor = colourChoice("WindowsColor", 181);
-    Image1 = strip(this, "Image1", 204);
-    FrekvencyColorL = caption(this, "FrekvencyColorL", 246);
-    FrekvencyColor1 = colourChoice("FrekvencyColor1", 265);
-    FrekvencyColor2 = colourChoice("FrekvencyColor2", 288);
-    Image2 = strip(this, "Image2", 311);
-    TlacitkaColorL = caption(this, "TlacitkaColorL", 353);
-    TlacitkaColor = colourChoice("TlacitkaColor", 372);
+    windowColourLabel = caption(this, "WindowsColorL", 162);
+    windowColourChoice = colourChoice("WindowsColor", 181);
+    windowColoursPicture = strip(this, "Image1", 204);
+    sideColoursLabel = caption(this, "FrekvencyColorL", 246);
+    listColourChoice = colourChoice("FrekvencyColor1", 265);
+    outputColourChoice = colourChoice("FrekvencyColor2", 288);
+    sideColoursPicture = strip(this, "Image2", 311);
+    buttonColourLabel = caption(this, "TlacitkaColorL", 353);
+    buttonColourChoice = colourChoice("TlacitkaColor", 372);
 
-    Uloz = make<GlassButton>(this, "Uloz", Left, 420, 140, 44);
-    Uloz->setLarge(true);
-    VychoziNastav = make<GlassButton>(this, "VychoziNastav", Left + 153, 420, 140, 44);
-    Konec = make<GlassButton>(this, "Konec", Left + StripWidth - 140, 420, 140, 44);
-    connect(Uloz, &GlassButton::clicked, this, &AppearanceWindow::UlozClick);
-    connect(VychoziNastav, &GlassButton::clicked, this, &AppearanceWindow::VychoziNastavClick);
-    connect(Konec, &GlassButton::clicked, this, &AppearanceWindow::KonecClick);
-    setKeyboardOrder({NameWindow, NadpisWindow, AdrLogo, WindowsColor, FrekvencyColor1, FrekvencyColor2,
-                      TlacitkaColor, Uloz, VychoziNastav, Konec});
-    setKeyCommands({Uloz}, {Konec});
+    saveButton = make<GlassButton>(this, "Uloz", Left, 420, 140, 44);
+    saveButton->setLarge(true);
+    defaultsButton = make<GlassButton>(this, "VychoziNastav", Left + 153, 420, 140, 44);
+    closeButton = make<GlassButton>(this, "Konec", Left + StripWidth - 140, 420, 140, 44);
+    connect(saveButton, &GlassButton::clicked, this, &AppearanceWindow::save);
+    connect(defaultsButton, &GlassButton::clicked, this, &AppearanceWindow::restoreDefaults);
+    connect(closeButton, &GlassButton::clicked, this, &AppearanceWindow::closeWithoutSaving);
+    setKeyboardOrder({windowBarTextEdit, headingEdit, logoPathEdit, windowColourChoice, listColourChoice, outputColourChoice,
+                      buttonColourChoice, saveButton, defaultsButton, closeButton});
+    setKeyCommands({saveButton}, {closeButton});
 }
 
 // Sixteen items without captions in one row, each over its colour in the strip.
@@ -93,21 +93,21 @@ RadioGroup *AppearanceWindow::colourChoice(const char *name, int y)
     return choice;
 }
 
-void AppearanceWindow::StartClick()
+void AppearanceWindow::prepare()
 {
-    NameWindowL->setText(FATisk(2701));
-    NadpisWindowL->setText(FATisk(2702));
-    AdrLogoL->setText(FATisk(2703));
-    WindowsColorL->setText(FATisk(2704));
-    FrekvencyColorL->setText(FATisk(2705));
-    TlacitkaColorL->setText(FATisk(2707));
-    Uloz->setText(FATisk(48));
-    VychoziNastav->setText(FATisk(2706));
-    Konec->setText(FATisk(419));
+    windowBarTextLabel->setText(catalogueText(2701));
+    headingLabel->setText(catalogueText(2702));
+    logoPathLabel->setText(catalogueText(2703));
+    windowColourLabel->setText(catalogueText(2704));
+    sideColoursLabel->setText(catalogueText(2705));
+    buttonColourLabel->setText(catalogueText(2707));
+    saveButton->setText(catalogueText(48));
+    defaultsButton->setText(catalogueText(2706));
+    closeButton->setText(catalogueText(419));
     applyAccessibleNames();
-    for (RadioGroup *choice : {WindowsColor, FrekvencyColor1, FrekvencyColor2, TlacitkaColor})
+    for (RadioGroup *choice : {windowColourChoice, listColourChoice, outputColourChoice, buttonColourChoice})
         choice->setItemIndex(0);
-    for (QLineEdit *field : {NameWindow, NadpisWindow, AdrLogo})
+    for (QLineEdit *field : {windowBarTextEdit, headingEdit, logoPathEdit})
         field->clear();
     WindowScaling::centreOnScreen(this);
 }
@@ -116,35 +116,35 @@ void AppearanceWindow::StartClick()
 void AppearanceWindow::applyAccessibleNames()
 {
     const std::pair<QWidget *, QLabel *> captioned[] = {
-        {NameWindow, NameWindowL}, {NadpisWindow, NadpisWindowL}, {AdrLogo, AdrLogoL},
-        {WindowsColor, WindowsColorL}, {TlacitkaColor, TlacitkaColorL}};
+        {windowBarTextEdit, windowBarTextLabel}, {headingEdit, headingLabel}, {logoPathEdit, logoPathLabel},
+        {windowColourChoice, windowColourLabel}, {buttonColourChoice, buttonColourLabel}};
     for (const auto &[control, caption] : captioned)
         control->setAccessibleName(caption->text());
     // One caption stands above the two side window choices: the lists, then the fields.
-    FrekvencyColor1->setAccessibleName(FrekvencyColorL->text() + QStringLiteral(" 1"));
-    FrekvencyColor2->setAccessibleName(FrekvencyColorL->text() + QStringLiteral(" 2"));
-    for (RadioGroup *choice : {WindowsColor, FrekvencyColor1, FrekvencyColor2, TlacitkaColor}) {
+    listColourChoice->setAccessibleName(sideColoursLabel->text() + QStringLiteral(" 1"));
+    outputColourChoice->setAccessibleName(sideColoursLabel->text() + QStringLiteral(" 2"));
+    for (RadioGroup *choice : {windowColourChoice, listColourChoice, outputColourChoice, buttonColourChoice}) {
         for (int item = 0; item < choice->count(); ++item)
-            choice->button(item)->setAccessibleName(FATisk(Msg::NameColour + item));
+            choice->button(item)->setAccessibleName(catalogueText(Msg::NameColour + item));
     }
 }
 
-void AppearanceWindow::UlozClick()
+void AppearanceWindow::save()
 {
-    const AppearanceChoice choice{NameWindow->text(),         NadpisWindow->text(),        AdrLogo->text(),
-                                  WindowsColor->itemIndex(),  FrekvencyColor1->itemIndex(), FrekvencyColor2->itemIndex(),
-                                  TlacitkaColor->itemIndex()};
+    const AppearanceChoice choice{windowBarTextEdit->text(),         headingEdit->text(),        logoPathEdit->text(),
+                                  windowColourChoice->itemIndex(),  listColourChoice->itemIndex(), outputColourChoice->itemIndex(),
+                                  buttonColourChoice->itemIndex()};
     if (!AppearanceFile::write(m_context.settings(), choice)) // a failure is reported by the settings layer
         m_endProgram();
 }
 
-void AppearanceWindow::VychoziNastavClick()
+void AppearanceWindow::restoreDefaults()
 {
     if (!AppearanceFile::reset(m_context.settings()))
         m_endProgram();
 }
 
-void AppearanceWindow::KonecClick()
+void AppearanceWindow::closeWithoutSaving()
 {
     close();
 }

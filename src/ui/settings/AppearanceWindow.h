@@ -24,33 +24,33 @@ public:
     // A planned end of the program, so that the next start applies the new look.
     void setProgramEnd(std::function<void()> end) { m_endProgram = std::move(end); }
 
-    void StartClick();         // captions; empty fields and no colour, whatever is stored
-    void UlozClick();          // store and end the program
-    void VychoziNastavClick(); // back to the built-in look and end the program
-    void KonecClick();         // close; nothing is written
+    void prepare();            // captions; empty fields and no colour, whatever is stored
+    void save();               // store and end the program
+    void restoreDefaults();    // back to the built-in look and end the program
+    void closeWithoutSaving(); // close; nothing is written
 
 private:
     void applyAccessibleNames();
     RadioGroup *colourChoice(const char *name, int y);
 
-    QLabel *NameWindowL;
-    QLineEdit *NameWindow;
-    QLabel *NadpisWindowL;
-    QLineEdit *NadpisWindow;
-    QLabel *AdrLogoL;
-    QLineEdit *AdrLogo;
-    QLabel *WindowsColorL;
-    RadioGroup *WindowsColor;
-    QLabel *Image1; // colours under WindowsColor
-    QLabel *FrekvencyColorL;
-    RadioGroup *FrekvencyColor1;
-    RadioGroup *FrekvencyColor2;
-    QLabel *Image2; // colours under the side colours
-    QLabel *TlacitkaColorL;
-    RadioGroup *TlacitkaColor;
-    GlassButton *Uloz;
-    GlassButton *VychoziNastav;
-    GlassButton *Konec;
+    QLabel *windowBarTextLabel;
+    QLineEdit *windowBarTextEdit;
+    QLabel *headingLabel;
+    QLineEdit *headingEdit;
+    QLabel *logoPathLabel;
+    QLineEdit *logoPathEdit;
+    QLabel *windowColourLabel;
+    RadioGroup *windowColourChoice;
+    QLabel *windowColoursPicture; // colours under windowColourChoice
+    QLabel *sideColoursLabel;
+    RadioGroup *listColourChoice;
+    RadioGroup *outputColourChoice;
+    QLabel *sideColoursPicture; // colours under the side colours
+    QLabel *buttonColourLabel;
+    RadioGroup *buttonColourChoice;
+    GlassButton *saveButton;
+    GlassButton *defaultsButton;
+    GlassButton *closeButton;
 
     std::function<void()> m_endProgram;
 };

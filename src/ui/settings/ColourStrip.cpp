@@ -23,7 +23,7 @@ QPixmap colourStrip(const QSize &size)
             painter.drawLine(box.bottomLeft(), box.topRight());
             continue;
         }
-        painter.setBrush(fromWindowsColor(TextHelpers::FABarvaPrevod(QString::number(item))));
+        painter.setBrush(fromWindowsColor(TextHelpers::appearanceColour(QString::number(item))));
         painter.drawRect(box);
         painter.setBrush(Qt::NoBrush);
     }

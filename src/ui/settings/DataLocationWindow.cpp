@@ -67,21 +67,21 @@ DataLocationWindow::DataLocationWindow(AppContext &context, Look &look, CurrentC
 
 void DataLocationWindow::applyCaptions()
 {
-    setWindowTitle(FATisk(DataLocationText::Caption));
-    m_placeCaption->setText(FATisk(DataLocationText::Place));
-    m_chooseAnother->setText(FATisk(DataLocationText::ChooseAnother));
-    m_newEmpty->setText(FATisk(DataLocationText::NewEmpty));
-    m_codePageCaption->setText(FATisk(DataLocationText::CodePage));
-    m_use->setText(FATisk(DataLocationText::UseAndRestart));
-    m_close->setText(FATisk(Msg::Close));
-    m_place->setAccessibleName(FATisk(DataLocationText::NamePlace));
-    m_codePage->setAccessibleName(FATisk(DataLocationText::NameCodePage));
-    m_found->setAccessibleName(FATisk(DataLocationText::NameFound));
+    setWindowTitle(catalogueText(DataLocationText::Caption));
+    m_placeCaption->setText(catalogueText(DataLocationText::Place));
+    m_chooseAnother->setText(catalogueText(DataLocationText::ChooseAnother));
+    m_newEmpty->setText(catalogueText(DataLocationText::NewEmpty));
+    m_codePageCaption->setText(catalogueText(DataLocationText::CodePage));
+    m_use->setText(catalogueText(DataLocationText::UseAndRestart));
+    m_close->setText(catalogueText(Msg::Close));
+    m_place->setAccessibleName(catalogueText(DataLocationText::NamePlace));
+    m_codePage->setAccessibleName(catalogueText(DataLocationText::NameCodePage));
+    m_found->setAccessibleName(catalogueText(DataLocationText::NameFound));
     for (GlassButton *button : {m_chooseAnother, m_newEmpty, m_use, m_close})
         button->setAccessibleName(button->text());
 
     m_codePage->clear();
-    m_codePage->addItem(FATisk(DataLocationText::Automatic).arg(sessionCodePage(AutomaticCodePage)), AutomaticCodePage);
+    m_codePage->addItem(catalogueText(DataLocationText::Automatic).arg(sessionCodePage(AutomaticCodePage)), AutomaticCodePage);
     for (const QString &page : offeredCodePages())
         m_codePage->addItem(page, page);
 }
@@ -116,13 +116,13 @@ QString DataLocationWindow::surveyText(const LocationSurvey &survey) const
 {
     switch (survey.kind) {
     case PlaceKind::WinePrefix:
-        return FATisk(DataLocationText::FoundPrefix).arg(survey.clients).arg(survey.measurements);
+        return catalogueText(DataLocationText::FoundPrefix).arg(survey.clients).arg(survey.measurements);
     case PlaceKind::DriveC:
-        return FATisk(DataLocationText::FoundCopied).arg(survey.clients).arg(survey.measurements);
+        return catalogueText(DataLocationText::FoundCopied).arg(survey.clients).arg(survey.measurements);
     case PlaceKind::DriveRoot:
-        return FATisk(DataLocationText::FoundDrives).arg(survey.clients).arg(survey.measurements);
+        return catalogueText(DataLocationText::FoundDrives).arg(survey.clients).arg(survey.measurements);
     case PlaceKind::Empty:
-        return FATisk(DataLocationText::FoundEmpty);
+        return catalogueText(DataLocationText::FoundEmpty);
     case PlaceKind::Unrecognised:
         break;
     }
@@ -136,7 +136,7 @@ void DataLocationWindow::consider(const QString &place, bool mustBeEmpty)
     const LocationSurvey survey = surveyLocation(place, m_environment);
     if (survey.kind == PlaceKind::Unrecognised || (mustBeEmpty && survey.kind != PlaceKind::Empty)) {
         m_found->setText(errorText(Error{Problem::LocationUnrecognised, QDir::toNativeSeparators(place), {}},
-                                   m_look.Languagem));
+                                   m_look.language));
         return;
     }
     m_chosenPlace = QDir::cleanPath(place);
@@ -163,8 +163,8 @@ void DataLocationWindow::useClick()
         return;
     }
     const QString question = placeChanged
-        ? FATisk(DataLocationText::PlaceQuestion).arg(m_chosenPlace, currentPlace())
-        : FATisk(DataLocationText::CodePageQuestion)
+        ? catalogueText(DataLocationText::PlaceQuestion).arg(m_chosenPlace, currentPlace())
+        : catalogueText(DataLocationText::CodePageQuestion)
               .arg(chosenCodePage({}, codePage, LocaleVariables::fromSystem()));
     if (!m_context.dialogs().question(question))
         return;

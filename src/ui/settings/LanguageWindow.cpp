@@ -37,26 +37,26 @@ LanguageWindow::LanguageWindow(AppContext &context, Look &look, CurrentClient &c
     , m_desktop([] { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); })
 {
     // The dialog has no caption text; the item texts stay in their own languages.
-    Language = new RadioGroup({QStringLiteral("Česky"), QStringLiteral("English"), QStringLiteral("Deutsche"),
+    languageList = new RadioGroup({QStringLiteral("Česky"), QStringLiteral("English"), QStringLiteral("Deutsche"),
                                QStringLiteral("Svenska"), QStringLiteral("Русский")},
                               1, this);
-    Language->setObjectName(QStringLiteral("Language"));
-    Language->setGeometry(24, 24, 248, 300);
-    setPointSize(Language, ListPointSize);
-    OK = new GlassButton(this);
-    OK->setObjectName(QStringLiteral("OK"));
-    OK->setGeometry(24, 348, 160, 48);
-    OK->setLarge(true);
-    OK->setText(QStringLiteral("OK"));
-    X = new GlassButton(this);
-    X->setObjectName(QStringLiteral("X"));
-    X->setGeometry(200, 348, 72, 48);
-    X->setText(QStringLiteral("X"));
-    X->setAccessibleName(FATisk(Msg::Close));
-    connect(OK, &GlassButton::clicked, this, &LanguageWindow::OKClick);
-    connect(X, &GlassButton::clicked, this, &LanguageWindow::XClick);
-    setKeyboardOrder({Language, OK, X});
-    setKeyCommands({OK}, {X});
+    languageList->setObjectName(QStringLiteral("Language"));
+    languageList->setGeometry(24, 24, 248, 300);
+    setPointSize(languageList, ListPointSize);
+    okButton = new GlassButton(this);
+    okButton->setObjectName(QStringLiteral("OK"));
+    okButton->setGeometry(24, 348, 160, 48);
+    okButton->setLarge(true);
+    okButton->setText(QStringLiteral("OK"));
+    closeButton = new GlassButton(this);
+    closeButton->setObjectName(QStringLiteral("X"));
+    closeButton->setGeometry(200, 348, 72, 48);
+    closeButton->setText(QStringLiteral("X"));
+    closeButton->setAccessibleName(catalogueText(Msg::Close));
+    connect(okButton, &GlassButton::clicked, this, &LanguageWindow::applyChoice);
+    connect(closeButton, &GlassButton::clicked, this, &LanguageWindow::closeWithoutSaving);
+    setKeyboardOrder({languageList, okButton, closeButton});
+    setKeyCommands({okButton}, {closeButton});
     applyLook();
     WindowScaling::centreOnScreen(this);
 }
@@ -68,19 +68,19 @@ void LanguageWindow::applyLook()
     const QColor greyText = palette().color(QPalette::Disabled, QPalette::WindowText);
     const bool dark = settings.flag(Setting::DarkColor);
     applyVariantLook({Silver, greyText, Silver, greyText}, VariantIcon);
-    setListColor(Language, dark ? greyText : QColor(Qt::white));
+    setListColor(languageList, dark ? greyText : QColor(Qt::white));
     if (!m_context.files().exists(Setting::Appearance.path))
         return;
     const Appearance &look = m_look.appearance;
-    if (look.WindowsColorT)
-        setWindowColor(fromWindowsColor(look.WindowsColorT));
-    if (look.FrekvencyColor1T)
-        setListColor(Language, fromWindowsColor(look.FrekvencyColor1T));
+    if (look.windowColour)
+        setWindowColor(fromWindowsColor(look.windowColour));
+    if (look.listColour)
+        setListColor(languageList, fromWindowsColor(look.listColour));
 }
 
-void LanguageWindow::OKClick()
+void LanguageWindow::applyChoice()
 {
-    const int language = Language->itemIndex();
+    const int language = languageList->itemIndex();
     if (language < 0) {
         close();
         return;
@@ -94,7 +94,7 @@ void LanguageWindow::OKClick()
     m_endProgram();
 }
 
-void LanguageWindow::XClick()
+void LanguageWindow::closeWithoutSaving()
 {
     close();
 }

@@ -23,15 +23,15 @@ public:
     // Where the desktop is; by default the user's desktop directory.
     void setDesktopLocator(std::function<QString()> locate) { m_desktop = std::move(locate); }
 
-    void OKClick();
-    void XClick();
+    void applyChoice();
+    void closeWithoutSaving();
 
 private:
     void applyLook();
 
-    RadioGroup *Language;
-    GlassButton *OK;
-    GlassButton *X;
+    RadioGroup *languageList;
+    GlassButton *okButton;
+    GlassButton *closeButton;
 
     std::function<void()> m_endProgram;
     std::function<QString()> m_desktop;

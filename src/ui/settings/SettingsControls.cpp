@@ -61,85 +61,85 @@ QCheckBox *option(QWidget *parent, const char *name, int row, const QString &tex
 SettingsControls buildSettingsControls(QWidget *w)
 {
     SettingsControls c;
-    c.Edit2 = readOnly(w, "Edit2", Left, 8, 150);
-    c.Label3 = label(w, "Label3", 168, 10, 56);
-    c.Edit3 = readOnly(w, "Edit3", 226, 8, 146, QStringLiteral("C:\\OrvexTherapy\\"));
-    c.Cesta = make<QLineEdit>(w, "Cesta", Left, 33, 364, 23);
-    c.BtDBZ = button(w, "BtDBZ", 378, 33, 42, 23, QStringLiteral("DBZ"));
-    c.Podadresar = make<QCheckBox>(w, "Podadresar", Left, 58, 320, 20);
-    c.Info_pouz = button(w, "Info_pouz", 378, 58, 42, 21);
-    c.CestaDBZ = make<QLineEdit>(w, "CestaDBZ", Left, 81, 364, 23);
-    c.CestaDBZ->setVisible(false);
+    c.directoryPathCaption = readOnly(w, "Edit2", Left, 8, 150);
+    c.exampleLabel = label(w, "Label3", 168, 10, 56);
+    c.examplePathEdit = readOnly(w, "Edit3", 226, 8, 146, QStringLiteral("C:\\OrvexTherapy\\"));
+    c.exportDirectoryEdit = make<QLineEdit>(w, "Cesta", Left, 33, 364, 23);
+    c.registerDirectoryButton = button(w, "BtDBZ", 378, 33, 42, 23, QStringLiteral("DBZ"));
+    c.exportSubdirsBox = make<QCheckBox>(w, "Podadresar", Left, 58, 320, 20);
+    c.exportPathHelpButton = button(w, "Info_pouz", 378, 58, 42, 21);
+    c.registerDirectoryEdit = make<QLineEdit>(w, "CestaDBZ", Left, 81, 364, 23);
+    c.registerDirectoryEdit->setVisible(false);
 
-    c.ResetAll = button(w, "ResetAll", OptionsLeft, 8, 36, 21, QStringLiteral("Res"));
-    c.SettingInfo = button(w, "SettingInfo", OptionsLeft + 42, 8, 48, 21, QStringLiteral("Info"));
-    c.InfoPC = button(w, "InfoPC", OptionsLeft, 34, 90, 21);
+    c.appearanceButton = button(w, "ResetAll", OptionsLeft, 8, 36, 21, QStringLiteral("Res"));
+    c.helpDocumentButton = button(w, "SettingInfo", OptionsLeft + 42, 8, 48, 21, QStringLiteral("Info"));
+    c.computerSetupButton = button(w, "InfoPC", OptionsLeft, 34, 90, 21);
     c.COM = label(w, "COM", OptionsLeft, 63, 36, QStringLiteral("COM:"));
-    c.COM_Nr = make<QLineEdit>(w, "COM_Nr", OptionsLeft + 38, 61, 40, 21);
-    c.COM_Nr->setMaxLength(3); // long enough to see a wrong number refused
-    c.Image1 = make<QLabel>(w, "Image1", 560, 8, 100, 96);
-    c.Image1->setCursor(Qt::PointingHandCursor);
+    c.comPortEdit = make<QLineEdit>(w, "COM_Nr", OptionsLeft + 38, 61, 40, 21);
+    c.comPortEdit->setMaxLength(3); // long enough to see a wrong number refused
+    c.languagePicture = make<QLabel>(w, "Image1", 560, 8, 100, 96);
+    c.languagePicture->setCursor(Qt::PointingHandCursor);
 
-    c.Citlivos_popis1 = label(w, "Citlivos_popis1", Left, 114, 104);
-    c.nastav_citlivost = bar(w, "nastav_citlivost", BarLeft, 114, BarWidth, 10, 100, 50);
-    c.citlivost_ukazatel1 = label(w, "citlivost_ukazatel1", ValueLeft, 114, 40);
-    c.CitlivostMin = label(w, "CitlivostMin", BarLeft, 132, 40, QStringLiteral("0 %"));
-    c.CitlivostMax = label(w, "CitlivostMax", BarLeft + BarWidth - 40, 132, 40, QStringLiteral("100 %"));
-    c.CitlivostMax->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    c.Citlivos_popis4 = label(w, "Citlivos_popis4", Left, 156, 104);
-    c.nastav_limit = bar(w, "nastav_limit", BarLeft, 156, BarWidth, 0, 95, 80);
-    c.limit_ukazatel = label(w, "limit_ukazatel", ValueLeft, 156, 40);
-    c.Citlivos_popis2 = label(w, "Citlivos_popis2", Left, 182, 104);
-    c.VelPism = bar(w, "VelPism", BarLeft, 182, BarWidth, 8, 12, 8, 2);
-    c.UkazatelPismo = label(w, "UkazatelPismo", ValueLeft, 182, 40);
+    c.sensitivityCaption = label(w, "Citlivos_popis1", Left, 114, 104);
+    c.sensitivityBar = bar(w, "nastav_citlivost", BarLeft, 114, BarWidth, 10, 100, 50);
+    c.sensitivityLabel = label(w, "citlivost_ukazatel1", ValueLeft, 114, 40);
+    c.sensitivityMinLabel = label(w, "CitlivostMin", BarLeft, 132, 40, QStringLiteral("0 %"));
+    c.sensitivityMaxLabel = label(w, "CitlivostMax", BarLeft + BarWidth - 40, 132, 40, QStringLiteral("100 %"));
+    c.sensitivityMaxLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    c.limitCaption = label(w, "Citlivos_popis4", Left, 156, 104);
+    c.limitBar = bar(w, "nastav_limit", BarLeft, 156, BarWidth, 0, 95, 80);
+    c.limitLabel = label(w, "limit_ukazatel", ValueLeft, 156, 40);
+    c.fontSizeCaption = label(w, "Citlivos_popis2", Left, 182, 104);
+    c.fontSizeBar = bar(w, "VelPism", BarLeft, 182, BarWidth, 8, 12, 8, 2);
+    c.fontSizeLabel = label(w, "UkazatelPismo", ValueLeft, 182, 40);
 
-    c.Panel3 = make<ColorPanel>(w, "Panel3", Left, 208, 412, 112);
-    QWidget *p = c.Panel3;
-    c.VychoziCasL = label(p, "VychoziCasL", 6, 8, 100);
-    c.VychoziCas = bar(p, "VychoziCas", 108, 8, 150, 0, 15, 5);
-    c.VychoziCasC = label(p, "VychoziCasC", 266, 8, 30);
-    c.detail_samost3 = place(new RadioGroup({QStringLiteral("X"), QStringLiteral("["), QStringLiteral("Σ")}, 3, p),
+    c.exportValuesPanel = make<ColorPanel>(w, "Panel3", Left, 208, 412, 112);
+    QWidget *p = c.exportValuesPanel;
+    c.defaultMinutesCaption = label(p, "VychoziCasL", 6, 8, 100);
+    c.defaultMinutesBar = bar(p, "VychoziCas", 108, 8, 150, 0, 15, 5);
+    c.defaultMinutesLabel = label(p, "VychoziCasC", 266, 8, 30);
+    c.blocksChoice = place(new RadioGroup({QStringLiteral("X"), QStringLiteral("["), QStringLiteral("Σ")}, 3, p),
                              "detail_samost3", 296, 2, 110, 28);
-    c.detail_samost3->setItemIndex(0);
-    c.pops3 = label(p, "pops3", 6, 40, 100, QStringLiteral("Plus / min."));
-    c.pricist = bar(p, "pricist", 108, 40, 150, 0, 10, 0);
-    c.Kolikmin = label(p, "Kolikmin", 266, 40, 30);
-    c.PlusRifePop = label(p, "PlusRifePop", 6, 72, 100, QStringLiteral("Export/min."));
-    c.PlusRife = bar(p, "PlusRife", 108, 72, 150, 0, 10, 0);
-    c.PlusRifeStav = label(p, "PlusRifeStav", 266, 72, 30);
+    c.blocksChoice->setItemIndex(0);
+    c.plusMinutesCaption = label(p, "pops3", 6, 40, 100, QStringLiteral("Plus / min."));
+    c.plusMinutesBar = bar(p, "pricist", 108, 40, 150, 0, 10, 0);
+    c.plusMinutesLabel = label(p, "Kolikmin", 266, 40, 30);
+    c.exportMinutesCaption = label(p, "PlusRifePop", 6, 72, 100, QStringLiteral("Export/min."));
+    c.exportMinutesBar = bar(p, "PlusRife", 108, 72, 150, 0, 10, 0);
+    c.exportMinutesLabel = label(p, "PlusRifeStav", 266, 72, 30);
 
-    c.Zpusob_mereni = place(new RadioGroup({QString(), QString()}, 2, w), "Zpusob_mereni", Left, 328, 412, 44);
-    c.Zpusob_mereni->setItemIndex(0);
+    c.methodChoice = place(new RadioGroup({QString(), QString()}, 2, w), "Zpusob_mereni", Left, 328, 412, 44);
+    c.methodChoice->setItemIndex(0);
 
-    c.PrgDrellix = option(w, "PrgDrellix", 0);
-    c.PrgZentar = option(w, "PrgZentar", 1);
-    c.PosF = option(w, "PosF", 2);
-    c.PosF->setFixedWidth(22);
-    c.PosF2 = place(new QCheckBox(QStringLiteral("Pos. S"), w), "PosF2", OptionsLeft + 24, 112 + 2 * OptionHeight,
+    c.drellixBox = option(w, "PrgDrellix", 0);
+    c.zentarBox = option(w, "PrgZentar", 1);
+    c.sAfterDateBox = option(w, "PosF", 2);
+    c.sAfterDateBox->setFixedWidth(22);
+    c.sAtEndBox = place(new QCheckBox(QStringLiteral("Pos. S"), w), "PosF2", OptionsLeft + 24, 112 + 2 * OptionHeight,
                     OptionsWidth - 24, OptionHeight);
     c.OutputSet = option(w, "OutputSet", 3);
     c.OpenLast = option(w, "OpenLast", 4);
-    c.ProtokolSUMA = option(w, "ProtokolSUMA", 5);
-    c.BezDiakrit = option(w, "BezDiakrit", 6);
-    c.ScaleWindows = option(w, "ScaleWindows", 7);
+    c.protocolSummaryBox = option(w, "ProtokolSUMA", 5);
+    c.asciiNamesBox = option(w, "BezDiakrit", 6);
+    c.smallerWindowsBox = option(w, "ScaleWindows", 7);
     c.SlowPC = option(w, "SlowPC", 8);
     c.DarkColor = option(w, "DarkColor", 9);
-    c.YearFirs = option(w, "YearFirs", 10);
-    c.NewVesion = option(w, "NewVesion", 11);
-    c.MtdVsbl = option(w, "MtdVsbl", 11);
+    c.yearFirstBox = option(w, "YearFirs", 10);
+    c.newFirmwareBox = option(w, "NewVesion", 11);
+    c.methodVisibleBox = option(w, "MtdVsbl", 11);
     c.Animal = option(w, "Animal", 11, QStringLiteral("Zvíře"));
-    for (QCheckBox *hidden : {c.NewVesion, c.MtdVsbl, c.Animal})
+    for (QCheckBox *hidden : {c.newFirmwareBox, c.methodVisibleBox, c.Animal})
         hidden->setVisible(false);
 
     c.DataPlace = button(w, "DataPlace", OptionsLeft, 112 + 11 * OptionHeight + 6, OptionsWidth, 23);
 
-    c.Uloz = button(w, "Uloz", OptionsLeft, 384, 110, 40);
-    c.Uloz->setLarge(true);
-    c.Konec = button(w, "Konec", OptionsLeft + 120, 384, 110, 40);
-    c.Info = button(w, "Info", Left, 396, 40, 21, QStringLiteral("Info"));
-    c.Upgrade1 = readOnly(w, "Upgrade1", 56, 394, 96, QStringLiteral("Upgrade:"));
-    c.Upgrade2 = readOnly(w, "Upgrade2", 156, 394, 264);
-    c.Upgrade2->setCursor(Qt::PointingHandCursor);
+    c.saveButton = button(w, "Uloz", OptionsLeft, 384, 110, 40);
+    c.saveButton->setLarge(true);
+    c.closeButton = button(w, "Konec", OptionsLeft + 120, 384, 110, 40);
+    c.scanAdviceButton = button(w, "Info", Left, 396, 40, 21, QStringLiteral("Info"));
+    c.upgradeCaption = readOnly(w, "Upgrade1", 56, 394, 96, QStringLiteral("Upgrade:"));
+    c.downloadPageLink = readOnly(w, "Upgrade2", 156, 394, 264);
+    c.downloadPageLink->setCursor(Qt::PointingHandCursor);
 
     const int reminderTop = 112 + 11 * OptionHeight; // below the last option shown
     c.BackupReminderCaption = make<QLabel>(w, "BackupReminderCaption", OptionsLeft, reminderTop, 176, 38);

@@ -20,70 +20,70 @@ class RadioGroup;
 // export values on the left, the options on the right, Save and Close at the bottom.
 struct SettingsControls
 {
-    QLineEdit *Edit2;  // "Directory Path:", a label
-    QLabel *Label3;    // "Example:"
-    QLineEdit *Edit3;  // the example path
-    QLineEdit *Cesta;  // export base directory
-    QCheckBox *Podadresar;
-    GlassButton *BtDBZ;
-    QLineEdit *CestaDBZ; // register directory, hidden until BtDBZ
-    GlassButton *Info_pouz;
+    QLineEdit *directoryPathCaption; // "Directory Path:", a label
+    QLabel *exampleLabel;            // "Example:"
+    QLineEdit *examplePathEdit;      // the example path
+    QLineEdit *exportDirectoryEdit;  // export base directory
+    QCheckBox *exportSubdirsBox;
+    GlassButton *registerDirectoryButton;
+    QLineEdit *registerDirectoryEdit; // register directory, hidden until registerDirectoryButton
+    GlassButton *exportPathHelpButton;
     QLabel *COM;
-    QLineEdit *COM_Nr;
-    GlassButton *ResetAll;    // the appearance window
-    QLabel *Image1;           // the language dialog
-    GlassButton *SettingInfo; // the settings help document
-    GlassButton *InfoPC;
+    QLineEdit *comPortEdit;
+    GlassButton *appearanceButton;   // the appearance window
+    QLabel *languagePicture;         // the language dialog
+    GlassButton *helpDocumentButton; // the settings help document
+    GlassButton *computerSetupButton;
 
-    QLabel *Citlivos_popis1;
-    QScrollBar *nastav_citlivost;
-    QLabel *citlivost_ukazatel1;
-    QLabel *CitlivostMin; // "0 %" under the bar
-    QLabel *CitlivostMax; // "100 %"
-    QLabel *Citlivos_popis4;
-    QScrollBar *nastav_limit;
-    QLabel *limit_ukazatel;
-    QLabel *Citlivos_popis2;
-    QScrollBar *VelPism;
-    QLabel *UkazatelPismo;
+    QLabel *sensitivityCaption;
+    QScrollBar *sensitivityBar;
+    QLabel *sensitivityLabel;
+    QLabel *sensitivityMinLabel; // "0 %" under the bar
+    QLabel *sensitivityMaxLabel; // "100 %"
+    QLabel *limitCaption;
+    QScrollBar *limitBar;
+    QLabel *limitLabel;
+    QLabel *fontSizeCaption;
+    QScrollBar *fontSizeBar;
+    QLabel *fontSizeLabel;
 
-    ColorPanel *Panel3;
-    QLabel *VychoziCasL;
-    QScrollBar *VychoziCas;
-    QLabel *VychoziCasC;
-    RadioGroup *detail_samost3;
-    QLabel *pops3;
-    QScrollBar *pricist;
-    QLabel *Kolikmin;
-    QLabel *PlusRifePop;
-    QScrollBar *PlusRife;
-    QLabel *PlusRifeStav;
+    ColorPanel *exportValuesPanel;
+    QLabel *defaultMinutesCaption;
+    QScrollBar *defaultMinutesBar;
+    QLabel *defaultMinutesLabel;
+    RadioGroup *blocksChoice;
+    QLabel *plusMinutesCaption;
+    QScrollBar *plusMinutesBar;
+    QLabel *plusMinutesLabel;
+    QLabel *exportMinutesCaption;
+    QScrollBar *exportMinutesBar;
+    QLabel *exportMinutesLabel;
 
-    RadioGroup *Zpusob_mereni;
+    RadioGroup *methodChoice;
 
-    QCheckBox *PrgDrellix;
-    QCheckBox *PrgZentar;
-    QCheckBox *PosF;
-    QCheckBox *PosF2;
+    QCheckBox *drellixBox;
+    QCheckBox *zentarBox;
+    QCheckBox *sAfterDateBox;
+    QCheckBox *sAtEndBox;
     QCheckBox *OutputSet;
     QCheckBox *OpenLast;
-    QCheckBox *ProtokolSUMA;
-    QCheckBox *BezDiakrit;
-    QCheckBox *ScaleWindows;
+    QCheckBox *protocolSummaryBox;
+    QCheckBox *asciiNamesBox;
+    QCheckBox *smallerWindowsBox;
     QCheckBox *SlowPC;
     QCheckBox *DarkColor;
-    QCheckBox *YearFirs;
-    QCheckBox *NewVesion; // never shown
-    QCheckBox *MtdVsbl;   // never shown
-    QCheckBox *Animal;    // never shown
+    QCheckBox *yearFirstBox;
+    QCheckBox *newFirmwareBox;   // never shown
+    QCheckBox *methodVisibleBox; // never shown
+    QCheckBox *Animal;           // never shown
 
     GlassButton *DataPlace; // the data location window
 
-    GlassButton *Uloz;
-    GlassButton *Konec;
-    GlassButton *Info;
-    QLineEdit *Upgrade1; // "Upgrade:", a label
-    QLineEdit *Upgrade2; // the download page; a click opens it
+    GlassButton *saveButton;
+    GlassButton *closeButton;
+    GlassButton *scanAdviceButton;
+    QLineEdit *upgradeCaption;   // "Upgrade:", a label
+    QLineEdit *downloadPageLink; // the download page; a click opens it
 
     // Backup of the practice: under the options the reminder's days, at the bottom left the commands.
     QLabel *BackupReminderCaption;
@@ -94,8 +94,8 @@ struct SettingsControls
     // Bars with the label that shows their position.
     QList<QPair<QScrollBar *, QLabel *>> valueLabels() const
     {
-        return {{nastav_citlivost, citlivost_ukazatel1}, {nastav_limit, limit_ukazatel}, {VelPism, UkazatelPismo},
-                {VychoziCas, VychoziCasC},             {pricist, Kolikmin},              {PlusRife, PlusRifeStav}};
+        return {{sensitivityBar, sensitivityLabel}, {limitBar, limitLabel}, {fontSizeBar, fontSizeLabel},
+                {defaultMinutesBar, defaultMinutesLabel},             {plusMinutesBar, plusMinutesLabel},              {exportMinutesBar, exportMinutesLabel}};
     }
 };
 

@@ -51,42 +51,42 @@ constexpr int ElectrodesItem = 1;
 SettingsWindow::SettingsWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent)
     : DesignedWindow({"TForm8", QSize(669, 441), CatalogueWindow::Settings}, context, look, client, parent)
 {
-    m_language = m_look.Languagem; // until the first fill reads it for itself
+    m_language = m_look.language; // until the first fill reads it for itself
     ui = buildSettingsControls(this);
-    ui.Image1->setPixmap(languageArt(ui.Image1->size()));
+    ui.languagePicture->setPixmap(languageArt(ui.languagePicture->size()));
     for (const auto &[bar, value] : ui.valueLabels()) {
         QLabel *shown = value;
         QScrollBar *source = bar;
-        const QString unit = bar == ui.nastav_limit ? QStringLiteral("%") : QString();
+        const QString unit = bar == ui.limitBar ? QStringLiteral("%") : QString();
         connect(bar, &QScrollBar::valueChanged, this,
                 [shown, source, unit] { shown->setText(QString::number(source->value()) + unit); });
         shown->setText(QString::number(bar->value()) + unit);
     }
-    connect(ui.Zpusob_mereni->button(ElectrodesItem), &QRadioButton::clicked, this, &SettingsWindow::Zpusob_mereniClick);
-    connect(ui.Uloz, &GlassButton::clicked, this, &SettingsWindow::UlozClick);
-    connect(ui.Konec, &GlassButton::clicked, this, &SettingsWindow::KonecClick);
-    connect(ui.BtDBZ, &GlassButton::clicked, this, &SettingsWindow::BtDBZClick);
-    connect(ui.ResetAll, &GlassButton::clicked, this, &SettingsWindow::ResetAllClick);
-    connect(ui.SettingInfo, &GlassButton::clicked, this, &SettingsWindow::SettingInfoClick);
-    connect(ui.Info, &GlassButton::clicked, this, &SettingsWindow::InfoClick);
-    connect(ui.Info_pouz, &GlassButton::clicked, this, &SettingsWindow::Info_pouzClick);
-    connect(ui.InfoPC, &GlassButton::clicked, this, &SettingsWindow::InfoPCClick);
+    connect(ui.methodChoice->button(ElectrodesItem), &QRadioButton::clicked, this, &SettingsWindow::methodChosen);
+    connect(ui.saveButton, &GlassButton::clicked, this, &SettingsWindow::save);
+    connect(ui.closeButton, &GlassButton::clicked, this, &SettingsWindow::closeWithoutSaving);
+    connect(ui.registerDirectoryButton, &GlassButton::clicked, this, &SettingsWindow::showRegisterDirectory);
+    connect(ui.appearanceButton, &GlassButton::clicked, this, &SettingsWindow::openAppearance);
+    connect(ui.helpDocumentButton, &GlassButton::clicked, this, &SettingsWindow::openHelpDocument);
+    connect(ui.scanAdviceButton, &GlassButton::clicked, this, &SettingsWindow::showScanAdvice);
+    connect(ui.exportPathHelpButton, &GlassButton::clicked, this, &SettingsWindow::showExportPathHelp);
+    connect(ui.computerSetupButton, &GlassButton::clicked, this, &SettingsWindow::showComputerSetup);
     connect(ui.DataPlace, &GlassButton::clicked, this, &SettingsWindow::DataPlaceClick);
     connect(ui.BackupPractice, &GlassButton::clicked, this, &SettingsWindow::backupPracticeClick);
     connect(ui.RestorePractice, &GlassButton::clicked, this, &SettingsWindow::restorePracticeClick);
-    for (QWidget *watched : std::initializer_list<QWidget *>{ui.COM_Nr, ui.Image1, ui.Upgrade2})
+    for (QWidget *watched : std::initializer_list<QWidget *>{ui.comPortEdit, ui.languagePicture, ui.downloadPageLink})
         watched->installEventFilter(this);
     // The language picture and the download page open by Enter too.
-    for (QWidget *link : std::initializer_list<QWidget *>{ui.Image1, ui.Upgrade2})
+    for (QWidget *link : std::initializer_list<QWidget *>{ui.languagePicture, ui.downloadPageLink})
         link->setFocusPolicy(Qt::StrongFocus);
     // Tab goes down the left column, then down the options; Enter saves, Escape closes.
-    setKeyboardOrder({ui.Cesta, ui.BtDBZ, ui.CestaDBZ, ui.Podadresar, ui.Info_pouz, ui.nastav_citlivost,
-                      ui.nastav_limit, ui.VelPism, ui.VychoziCas, ui.detail_samost3, ui.pricist, ui.PlusRife,
-                      ui.Zpusob_mereni, ui.Info, ui.ResetAll, ui.SettingInfo, ui.InfoPC, ui.COM_Nr, ui.PrgDrellix,
-                      ui.PrgZentar, ui.PosF, ui.PosF2, ui.OutputSet, ui.OpenLast, ui.ProtokolSUMA, ui.BezDiakrit,
-                      ui.ScaleWindows, ui.SlowPC, ui.DarkColor, ui.YearFirs, ui.BackupReminderDays, ui.DataPlace, ui.Image1, ui.Upgrade2,
-                      ui.BackupPractice, ui.RestorePractice, ui.Uloz, ui.Konec});
-    setKeyCommands({ui.Uloz}, {ui.Konec});
+    setKeyboardOrder({ui.exportDirectoryEdit, ui.registerDirectoryButton, ui.registerDirectoryEdit, ui.exportSubdirsBox, ui.exportPathHelpButton, ui.sensitivityBar,
+                      ui.limitBar, ui.fontSizeBar, ui.defaultMinutesBar, ui.blocksChoice, ui.plusMinutesBar, ui.exportMinutesBar,
+                      ui.methodChoice, ui.scanAdviceButton, ui.appearanceButton, ui.helpDocumentButton, ui.computerSetupButton, ui.comPortEdit, ui.drellixBox,
+                      ui.zentarBox, ui.sAfterDateBox, ui.sAtEndBox, ui.OutputSet, ui.OpenLast, ui.protocolSummaryBox, ui.asciiNamesBox,
+                      ui.smallerWindowsBox, ui.SlowPC, ui.DarkColor, ui.yearFirstBox, ui.BackupReminderDays, ui.DataPlace, ui.languagePicture, ui.downloadPageLink,
+                      ui.BackupPractice, ui.RestorePractice, ui.saveButton, ui.closeButton});
+    setKeyCommands({ui.saveButton}, {ui.closeButton});
     setWindowTitle(text(SettingsText::Caption));
 }
 
@@ -95,10 +95,10 @@ QString SettingsWindow::text(int index) const
     return Catalogue::instance().text(index, m_language, CatalogueWindow::Settings);
 }
 
-void SettingsWindow::vyplnsetClick()
+void SettingsWindow::fillFromFiles()
 {
     const Settings &settings = m_context.settings();
-    for (QWidget *upgrade : {ui.Upgrade1, ui.Upgrade2})
+    for (QWidget *upgrade : {ui.upgradeCaption, ui.downloadPageLink})
         setPointSize(upgrade, UpgradeFontSize);
     m_language = settings.integer(Setting::Language);
     // Scaled once: every further fill would shrink the window again.
@@ -124,16 +124,16 @@ void SettingsWindow::applyLook()
 void SettingsWindow::applyAccessibleNames()
 {
     const std::pair<QWidget *, int> names[] = {
-        {ui.Cesta, Msg::NameExportDirectory},   {ui.CestaDBZ, Msg::NameRegisterDirectory},
-        {ui.COM_Nr, Msg::NameComPort},          {ui.nastav_citlivost, Msg::NameSensitivity},
-        {ui.nastav_limit, Msg::NameLimit},      {ui.VelPism, Msg::NameFontSize},
-        {ui.VychoziCas, Msg::NameDefaultMinutes}, {ui.pricist, Msg::NamePlusMinutes},
-        {ui.PlusRife, Msg::NameExportMinutes},  {ui.PosF, Msg::NameSAfterDate},
-        {ui.Image1, SettingsText::LanguageChoice},
-        {ui.ResetAll, Msg::NameAppearance},     {ui.BtDBZ, Msg::NameChangeRegisterDirectory},
-        {ui.SettingInfo, Msg::NameSettingsHelp}, {ui.Info_pouz, Msg::NameExportDirectoryInfo},
-        {ui.InfoPC, Msg::NamePcScreenInfo},     {ui.Info, Msg::NameScanAdvice},
-        {ui.PosF2, Msg::NameSAtEnd},
+        {ui.exportDirectoryEdit, Msg::NameExportDirectory},   {ui.registerDirectoryEdit, Msg::NameRegisterDirectory},
+        {ui.comPortEdit, Msg::NameComPort},          {ui.sensitivityBar, Msg::NameSensitivity},
+        {ui.limitBar, Msg::NameLimit},      {ui.fontSizeBar, Msg::NameFontSize},
+        {ui.defaultMinutesBar, Msg::NameDefaultMinutes}, {ui.plusMinutesBar, Msg::NamePlusMinutes},
+        {ui.exportMinutesBar, Msg::NameExportMinutes},  {ui.sAfterDateBox, Msg::NameSAfterDate},
+        {ui.languagePicture, SettingsText::LanguageChoice},
+        {ui.appearanceButton, Msg::NameAppearance},     {ui.registerDirectoryButton, Msg::NameChangeRegisterDirectory},
+        {ui.helpDocumentButton, Msg::NameSettingsHelp}, {ui.exportPathHelpButton, Msg::NameExportDirectoryInfo},
+        {ui.computerSetupButton, Msg::NamePcScreenInfo},     {ui.scanAdviceButton, Msg::NameScanAdvice},
+        {ui.sAtEndBox, Msg::NameSAtEnd},
         {ui.BackupReminderDays, Msg::BackupReminderSetting},
     };
     for (const auto &[control, index] : names)
@@ -141,39 +141,39 @@ void SettingsWindow::applyAccessibleNames()
     // The days are typed into the spin box's own field, which a screen reader names on its own.
     for (QLineEdit *field : ui.BackupReminderDays->findChildren<QLineEdit *>())
         field->setAccessibleName(text(Msg::BackupReminderSetting));
-    for (int item = 0; item < ui.detail_samost3->count(); ++item)
-        ui.detail_samost3->button(item)->setAccessibleName(text(Msg::NameBlocksByTime + item));
+    for (int item = 0; item < ui.blocksChoice->count(); ++item)
+        ui.blocksChoice->button(item)->setAccessibleName(text(Msg::NameBlocksByTime + item));
 }
 
 void SettingsWindow::applyCaptions()
 {
-    ui.Upgrade1->setText(m_language == Swedish ? QStringLiteral("Uppgradera") : QStringLiteral("Upgrade:"));
-    ui.Upgrade2->setText(DownloadPage);
+    ui.upgradeCaption->setText(m_language == Swedish ? QStringLiteral("Uppgradera") : QStringLiteral("Upgrade:"));
+    ui.downloadPageLink->setText(DownloadPage);
     applyAccessibleNames();
     setWindowTitle(text(SettingsText::Caption));
-    ui.Edit2->setText(text(405));
-    ui.Label3->setText(text(406));
-    ui.Podadresar->setText(text(410));
-    ui.Info_pouz->setText(text(408));
-    ui.InfoPC->setText(text(SettingsText::Caption) + QStringLiteral(" PC"));
+    ui.directoryPathCaption->setText(text(405));
+    ui.exampleLabel->setText(text(406));
+    ui.exportSubdirsBox->setText(text(410));
+    ui.exportPathHelpButton->setText(text(408));
+    ui.computerSetupButton->setText(text(SettingsText::Caption) + QStringLiteral(" PC"));
     const std::pair<QCheckBox *, int> options[] = {
-        {ui.PrgDrellix, 412}, {ui.PrgZentar, 413},  {ui.OutputSet, 441},    {ui.OpenLast, 434},
-        {ui.ProtokolSUMA, 437}, {ui.BezDiakrit, 430}, {ui.ScaleWindows, 431}, {ui.SlowPC, 432},
-        {ui.DarkColor, 436},  {ui.NewVesion, 428},
+        {ui.drellixBox, 412}, {ui.zentarBox, 413},  {ui.OutputSet, 441},    {ui.OpenLast, 434},
+        {ui.protocolSummaryBox, 437}, {ui.asciiNamesBox, 430}, {ui.smallerWindowsBox, 431}, {ui.SlowPC, 432},
+        {ui.DarkColor, 436},  {ui.newFirmwareBox, 428},
     };
     for (const auto &[box, index] : options)
         box->setText(text(index));
-    ui.YearFirs->setText(text(442) + QStringLiteral(": ")
+    ui.yearFirstBox->setText(text(442) + QStringLiteral(": ")
                          + LocaleFormat::shortDate(m_context.clock().now().date()));
-    ui.Citlivos_popis1->setText(text(416));
-    ui.Citlivos_popis4->setText(text(427));
-    ui.Citlivos_popis2->setText(text(435));
-    ui.VychoziCasL->setText(text(15));
-    ui.Zpusob_mereni->setTitle(text(417));
-    ui.Zpusob_mereni->button(0)->setText(text(422));
-    ui.Zpusob_mereni->button(ElectrodesItem)->setText(text(423));
-    ui.Uloz->setText(text(418));
-    ui.Konec->setText(text(419));
+    ui.sensitivityCaption->setText(text(416));
+    ui.limitCaption->setText(text(427));
+    ui.fontSizeCaption->setText(text(435));
+    ui.defaultMinutesCaption->setText(text(15));
+    ui.methodChoice->setTitle(text(417));
+    ui.methodChoice->button(0)->setText(text(422));
+    ui.methodChoice->button(ElectrodesItem)->setText(text(423));
+    ui.saveButton->setText(text(418));
+    ui.closeButton->setText(text(419));
     ui.DataPlace->setText(text(DataLocationText::SettingsCommand));
     ui.BackupReminderCaption->setText(text(Msg::BackupReminderSetting));
     ui.BackupPractice->setText(text(Msg::BackupCommand));
@@ -182,68 +182,68 @@ void SettingsWindow::applyCaptions()
 
 void SettingsWindow::showValues(const SettingsValues &v)
 {
-    ui.Cesta->setText(v.exportDir);
-    ui.CestaDBZ->setText(v.registerDir);
-    ui.CestaDBZ->setVisible(false);
+    ui.exportDirectoryEdit->setText(v.exportDir);
+    ui.registerDirectoryEdit->setText(v.registerDir);
+    ui.registerDirectoryEdit->setVisible(false);
     const std::pair<QCheckBox *, bool> options[] = {
-        {ui.PosF, v.sAfterDate},        {ui.PosF2, v.sAtEnd},         {ui.Podadresar, v.exportSubdirs},
-        {ui.OpenLast, v.openLast},      {ui.OutputSet, v.sortOutputs}, {ui.NewVesion, v.newFirmware},
-        {ui.YearFirs, v.yearFirst},     {ui.BezDiakrit, v.asciiNames}, {ui.ScaleWindows, v.smallerWindows},
-        {ui.DarkColor, v.darkColor},    {ui.ProtokolSUMA, v.protocolSummary}, {ui.SlowPC, v.slowPc},
-        {ui.PrgDrellix, v.exportDrellix}, {ui.PrgZentar, v.exportZentar}, {ui.Animal, v.animal},
-        {ui.MtdVsbl, v.methodVisible},
+        {ui.sAfterDateBox, v.sAfterDate},        {ui.sAtEndBox, v.sAtEnd},         {ui.exportSubdirsBox, v.exportSubdirs},
+        {ui.OpenLast, v.openLast},      {ui.OutputSet, v.sortOutputs}, {ui.newFirmwareBox, v.newFirmware},
+        {ui.yearFirstBox, v.yearFirst},     {ui.asciiNamesBox, v.asciiNames}, {ui.smallerWindowsBox, v.smallerWindows},
+        {ui.DarkColor, v.darkColor},    {ui.protocolSummaryBox, v.protocolSummary}, {ui.SlowPC, v.slowPc},
+        {ui.drellixBox, v.exportDrellix}, {ui.zentarBox, v.exportZentar}, {ui.Animal, v.animal},
+        {ui.methodVisibleBox, v.methodVisible},
     };
     for (const auto &[box, on] : options)
         box->setChecked(on);
-    ui.Zpusob_mereni->setItemIndex(v.electrodes ? ElectrodesItem : 0);
-    ui.detail_samost3->setItemIndex(v.batchLayout);
-    ui.VychoziCas->setValue(v.defaultMinutes);
-    ui.pricist->setValue(v.plusMinutes);
-    ui.PlusRife->setValue(v.exportMinutes);
-    ui.VelPism->setValue(v.fontSize);
-    ui.nastav_limit->setValue(v.limit);
-    ui.COM_Nr->setText(v.comPort);
+    ui.methodChoice->setItemIndex(v.electrodes ? ElectrodesItem : 0);
+    ui.blocksChoice->setItemIndex(v.batchLayout);
+    ui.defaultMinutesBar->setValue(v.defaultMinutes);
+    ui.plusMinutesBar->setValue(v.plusMinutes);
+    ui.exportMinutesBar->setValue(v.exportMinutes);
+    ui.fontSizeBar->setValue(v.fontSize);
+    ui.limitBar->setValue(v.limit);
+    ui.comPortEdit->setText(v.comPort);
     ui.BackupReminderDays->setValue(v.backupReminderDays);
     if (v.sensitivity)
-        ui.nastav_citlivost->setValue(*v.sensitivity);
+        ui.sensitivityBar->setValue(*v.sensitivity);
 }
 
 SettingsValues SettingsWindow::shownValues() const
 {
     SettingsValues v;
     v.language = m_language;
-    v.fontSize = ui.VelPism->value();
-    v.limit = ui.nastav_limit->value();
-    v.batchLayout = qMax(0, ui.detail_samost3->itemIndex());
-    v.defaultMinutes = ui.VychoziCas->value();
-    v.plusMinutes = ui.pricist->value();
-    v.exportMinutes = ui.PlusRife->value();
-    v.sensitivity = ui.nastav_citlivost->value();
-    v.electrodes = ui.Zpusob_mereni->itemIndex() == ElectrodesItem;
-    v.comPort = ui.COM_Nr->text();
+    v.fontSize = ui.fontSizeBar->value();
+    v.limit = ui.limitBar->value();
+    v.batchLayout = qMax(0, ui.blocksChoice->itemIndex());
+    v.defaultMinutes = ui.defaultMinutesBar->value();
+    v.plusMinutes = ui.plusMinutesBar->value();
+    v.exportMinutes = ui.exportMinutesBar->value();
+    v.sensitivity = ui.sensitivityBar->value();
+    v.electrodes = ui.methodChoice->itemIndex() == ElectrodesItem;
+    v.comPort = ui.comPortEdit->text();
     v.backupReminderDays = ui.BackupReminderDays->value();
-    v.exportDir = ui.Cesta->text();
-    v.registerDir = ui.CestaDBZ->text();
-    v.exportSubdirs = ui.Podadresar->isChecked();
-    v.sAfterDate = ui.PosF->isChecked();
-    v.sAtEnd = ui.PosF2->isChecked();
+    v.exportDir = ui.exportDirectoryEdit->text();
+    v.registerDir = ui.registerDirectoryEdit->text();
+    v.exportSubdirs = ui.exportSubdirsBox->isChecked();
+    v.sAfterDate = ui.sAfterDateBox->isChecked();
+    v.sAtEnd = ui.sAtEndBox->isChecked();
     v.sortOutputs = ui.OutputSet->isChecked();
     v.openLast = ui.OpenLast->isChecked();
-    v.protocolSummary = ui.ProtokolSUMA->isChecked();
-    v.asciiNames = ui.BezDiakrit->isChecked();
-    v.smallerWindows = ui.ScaleWindows->isChecked();
+    v.protocolSummary = ui.protocolSummaryBox->isChecked();
+    v.asciiNames = ui.asciiNamesBox->isChecked();
+    v.smallerWindows = ui.smallerWindowsBox->isChecked();
     v.slowPc = ui.SlowPC->isChecked();
     v.darkColor = ui.DarkColor->isChecked();
-    v.yearFirst = ui.YearFirs->isChecked();
-    v.newFirmware = ui.NewVesion->isChecked();
-    v.methodVisible = ui.MtdVsbl->isChecked();
-    v.exportDrellix = ui.PrgDrellix->isChecked();
-    v.exportZentar = ui.PrgZentar->isChecked();
+    v.yearFirst = ui.yearFirstBox->isChecked();
+    v.newFirmware = ui.newFirmwareBox->isChecked();
+    v.methodVisible = ui.methodVisibleBox->isChecked();
+    v.exportDrellix = ui.drellixBox->isChecked();
+    v.exportZentar = ui.zentarBox->isChecked();
     v.animal = ui.Animal->isChecked();
     return v;
 }
 
-void SettingsWindow::KonecClick()
+void SettingsWindow::closeWithoutSaving()
 {
     close();
 }
@@ -260,30 +260,30 @@ void SettingsWindow::restorePracticeClick()
         m_backupCommands->restore();
 }
 
-void SettingsWindow::COM_NrExit()
+void SettingsWindow::checkComPort()
 {
-    const QString number = ui.COM_Nr->text();
+    const QString number = ui.comPortEdit->text();
     if (number.isEmpty() || SettingsChecks::isComPort(number) || m_checkingCom)
         return;
     m_checkingCom = true; // the message box takes the focus away again
     m_context.dialogs().information(text(SettingsText::WrongComPort));
-    ui.COM_Nr->clear();
-    ui.COM_Nr->setFocus();
+    ui.comPortEdit->clear();
+    ui.comPortEdit->setFocus();
     m_checkingCom = false;
 }
 
-void SettingsWindow::Zpusob_mereniClick()
+void SettingsWindow::methodChosen()
 {
-    if (ui.Zpusob_mereni->itemIndex() == ElectrodesItem)
+    if (ui.methodChoice->itemIndex() == ElectrodesItem)
         m_context.dialogs().information(text(SettingsText::HoldElectrodes));
 }
 
-void SettingsWindow::BtDBZClick()
+void SettingsWindow::showRegisterDirectory()
 {
-    ui.CestaDBZ->setVisible(true);
+    ui.registerDirectoryEdit->setVisible(true);
 }
 
-void SettingsWindow::Image1Click()
+void SettingsWindow::openLanguageWindow()
 {
     m_languageWindow->show();
     m_languageWindow->activateWindow();
@@ -294,20 +294,20 @@ void SettingsWindow::DataPlaceClick()
     m_dataLocationWindow->open();
 }
 
-void SettingsWindow::ResetAllClick()
+void SettingsWindow::openAppearance()
 {
-    ui.COM_Nr->setText(SettingsStore::storedLine(m_context.settings(), Setting::ComPort));
+    ui.comPortEdit->setText(SettingsStore::storedLine(m_context.settings(), Setting::ComPort));
     m_appearanceWindow->show();
     m_appearanceWindow->activateWindow();
-    m_appearanceWindow->StartClick();
+    m_appearanceWindow->prepare();
 }
 
-void SettingsWindow::SettingInfoClick()
+void SettingsWindow::openHelpDocument()
 {
     openDocument(HelpDocument.arg(m_language));
 }
 
-void SettingsWindow::Upgrade4Click()
+void SettingsWindow::openDownloadPage()
 {
     openDocument(DownloadPage);
 }
@@ -320,17 +320,17 @@ void SettingsWindow::openDocument(const QString &target)
         m_context.dialogs().information(text(SettingsText::DocumentNotOpened).arg(target));
 }
 
-void SettingsWindow::InfoClick()
+void SettingsWindow::showScanAdvice()
 {
     m_context.dialogs().information(text(SettingsText::ScanAdvice));
 }
 
-void SettingsWindow::Info_pouzClick()
+void SettingsWindow::showExportPathHelp()
 {
     m_context.dialogs().information(text(SettingsText::ExportPathHelp));
 }
 
-void SettingsWindow::InfoPCClick()
+void SettingsWindow::showComputerSetup()
 {
     m_context.dialogs().information(text(SettingsText::ComputerSetup));
 }
@@ -339,22 +339,22 @@ bool SettingsWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
     const bool enter = key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
-    if (watched == ui.COM_Nr) {
+    if (watched == ui.comPortEdit) {
         if (event->type() == QEvent::FocusOut || enter)
-            COM_NrExit();
+            checkComPort();
         return enter; // Enter here checks the number; it does not save
     }
-    if (watched == ui.Image1 || watched == ui.Upgrade2) {
+    if (watched == ui.languagePicture || watched == ui.downloadPageLink) {
         if (event->type() == QEvent::MouseButtonRelease || enter) {
-            if (watched == ui.Image1)
-                Image1Click();
+            if (watched == ui.languagePicture)
+                openLanguageWindow();
             else
-                Upgrade4Click();
+                openDownloadPage();
             return enter;
         }
         // The picture shows no focus of its own.
-        if (watched == ui.Image1 && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-            ui.Image1->setFrameStyle(event->type() == QEvent::FocusIn ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+        if (watched == ui.languagePicture && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+            ui.languagePicture->setFrameStyle(event->type() == QEvent::FocusIn ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     }
     return DesignedWindow::eventFilter(watched, event);
 }

@@ -38,19 +38,19 @@ public:
     void setBackupCommands(PracticeBackupCommands *commands) { m_backupCommands = commands; }
 
     // Commands, in the order the main window and the controls invoke them.
-    void vyplnsetClick(); // fill from the settings files
-    void UlozClick();     // save
-    void KonecClick();    // close without saving
-    void COM_NrExit();    // check the COM port number
-    void Zpusob_mereniClick();
-    void BtDBZClick();
-    void Image1Click();
-    void ResetAllClick();
-    void SettingInfoClick();
-    void InfoClick();
-    void Info_pouzClick();
-    void InfoPCClick();
-    void Upgrade4Click();
+    void fillFromFiles();      // fill from the settings files
+    void save();               // save
+    void closeWithoutSaving(); // close without saving
+    void checkComPort();       // check the COM port number
+    void methodChosen();
+    void showRegisterDirectory();
+    void openLanguageWindow();
+    void openAppearance();
+    void openHelpDocument();
+    void showScanAdvice();
+    void showExportPathHelp();
+    void showComputerSetup();
+    void openDownloadPage();
     void DataPlaceClick();
     void backupPracticeClick();
     void restorePracticeClick();

@@ -14,15 +14,15 @@
 
 namespace orvex {
 
-void SettingsWindow::UlozClick()
+void SettingsWindow::save()
 {
     Settings &settings = m_context.settings();
     // A wrong COM number is refused before anything is written, even when the field was not left.
-    if (!ui.COM_Nr->text().isEmpty() && !SettingsChecks::isComPort(ui.COM_Nr->text())) {
-        COM_NrExit();
+    if (!ui.comPortEdit->text().isEmpty() && !SettingsChecks::isComPort(ui.comPortEdit->text())) {
+        checkComPort();
         return;
     }
-    ui.Uloz->setVisible(false); // no second save while this one waits
+    ui.saveButton->setVisible(false); // no second save while this one waits
     SettingsValues values = shownValues();
     // A write that fails is reported by the settings layer; the save stops there.
     bool written = !SettingsStore::writeNumbers(settings, values) && saveExportDirectory();
@@ -31,14 +31,14 @@ void SettingsWindow::UlozClick()
         written = !SettingsStore::writeOptions(settings, values);
     }
     if (!written) {
-        ui.Uloz->setVisible(true);
+        ui.saveButton->setVisible(true);
         return;
     }
     m_context.waits().shortWait();
     m_main.applySettings();
 
-    const RegisterStep registerStep = !ui.CestaDBZ->isHidden() ? saveRegisterDirectory() : RegisterStep::Saved;
-    ui.Uloz->setVisible(true);
+    const RegisterStep registerStep = !ui.registerDirectoryEdit->isHidden() ? saveRegisterDirectory() : RegisterStep::Saved;
+    ui.saveButton->setVisible(true);
     if (registerStep == RegisterStep::Refused)
         return;
     close();
@@ -51,14 +51,14 @@ void SettingsWindow::UlozClick()
 bool SettingsWindow::saveExportDirectory()
 {
     Settings &settings = m_context.settings();
-    const Expected<QString> directory = SettingsChecks::directoryToStore(m_context.files(), ui.Cesta->text());
+    const Expected<QString> directory = SettingsChecks::directoryToStore(m_context.files(), ui.exportDirectoryEdit->text());
     if (!directory) {
-        refuseDirectory(QLatin1String(SettingsText::ExportDirPrefix), directory.error(), ui.Cesta,
+        refuseDirectory(QLatin1String(SettingsText::ExportDirPrefix), directory.error(), ui.exportDirectoryEdit,
                         SettingsStore::storedLine(settings, Setting::ExportDir));
         return false;
     }
-    ui.Cesta->setText(*directory);
-    return !SettingsStore::writeExportDirectory(settings, *directory, ui.Podadresar->isChecked());
+    ui.exportDirectoryEdit->setText(*directory);
+    return !SettingsStore::writeExportDirectory(settings, *directory, ui.exportSubdirsBox->isChecked());
 }
 
 void SettingsWindow::refuseDirectory(const QString &prefix, const Error &why, QLineEdit *field, const QString &stored)
@@ -73,20 +73,20 @@ void SettingsWindow::confirmFirmware(SettingsValues &values)
     if (SettingsStore::needsFirmwareConfirmation(m_context.settings(), values)
         && !m_context.dialogs().question(text(SettingsText::NewFirmwareQuestion))) {
         values.newFirmware = false;
-        ui.NewVesion->setChecked(false);
+        ui.newFirmwareBox->setChecked(false);
     }
 }
 
 SettingsWindow::RegisterStep SettingsWindow::saveRegisterDirectory()
 {
     Settings &settings = m_context.settings();
-    const Expected<QString> directory = SettingsChecks::directoryToStore(m_context.files(), ui.CestaDBZ->text());
+    const Expected<QString> directory = SettingsChecks::directoryToStore(m_context.files(), ui.registerDirectoryEdit->text());
     bool refused = !directory;
     if (refused) {
-        refuseDirectory(QLatin1String(SettingsText::RegisterDirPrefix), directory.error(), ui.CestaDBZ,
+        refuseDirectory(QLatin1String(SettingsText::RegisterDirPrefix), directory.error(), ui.registerDirectoryEdit,
                         SettingsStore::storedLine(settings, Setting::RegisterDir));
     } else {
-        ui.CestaDBZ->setText(*directory);
+        ui.registerDirectoryEdit->setText(*directory);
         refused = SettingsStore::writeRegisterDirectory(settings, *directory).has_value();
     }
     // The current client may not be in the register any more: the next start opens none.

@@ -65,14 +65,14 @@ DesignedWindow::DesignedWindow(const Design &design, AppContext &context, Look &
     resize(design.size);
 }
 
-QString DesignedWindow::FATisk(int index) const
+QString DesignedWindow::catalogueText(int index) const
 {
-    return Catalogue::instance().text(index, m_look.Languagem, m_catalogueWindow);
+    return Catalogue::instance().text(index, m_look.language, m_catalogueWindow);
 }
 
 void DesignedWindow::report(const Error &error) const
 {
-    m_context.dialogs().information(errorText(error, m_look.Languagem));
+    m_context.dialogs().information(errorText(error, m_look.language));
 }
 
 void DesignedWindow::setWindowColor(const QColor &color)
@@ -106,7 +106,7 @@ bool DesignedWindow::applySmallerWindows()
 void DesignedWindow::nameControls(std::initializer_list<std::pair<QWidget *, int>> names)
 {
     for (const auto &[control, index] : names)
-        control->setAccessibleName(FATisk(index));
+        control->setAccessibleName(catalogueText(index));
 }
 
 void DesignedWindow::setKeyboardOrder(const QList<QWidget *> &order, QWidget *first)

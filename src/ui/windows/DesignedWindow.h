@@ -34,7 +34,7 @@ class DesignedWindow : public QWidget
 
 public:
     // Catalogue text of the index in the current language, as this window reads it.
-    QString FATisk(int index) const;
+    QString catalogueText(int index) const;
     // Shows a core failure in the current language, naming its file.
     void report(const Error &error) const;
 

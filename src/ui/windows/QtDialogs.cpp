@@ -64,7 +64,7 @@ QString QtDialogs::saveFile(const QString &suggestedPath, const QString &filter)
 QString QtDialogs::chooseClient(const QString &registerDir)
 {
     if (!m_finder)
-        m_finder = std::make_unique<ClientFinderDialog>(m_files, *this, m_clients, m_look.Languagem,
+        m_finder = std::make_unique<ClientFinderDialog>(m_files, *this, m_clients, m_look.language,
                                                         QApplication::activeWindow());
     return m_finder->choose(registerDir);
 }
@@ -84,7 +84,7 @@ bool QtDialogs::startWindowsProgram(const QString &target)
                                  m_environment);
     Outcome failed = start ? prepareWineStart(*start) : start.error();
     if (failed) {
-        information(errorText(*failed, m_look.Languagem));
+        information(errorText(*failed, m_look.language));
         return false;
     }
     QProcess process;

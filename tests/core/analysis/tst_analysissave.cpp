@@ -25,16 +25,16 @@ void TestAnalysisSave::fullDiskKeepsTheResultsFileAsItWas()
 {
     test::TestEnvironment env;
     const QString path = ResultsFile::pathFor(QStringLiteral("197503051"));
-    auto record = std::make_unique<VysledkyklientSc>();
+    auto record = std::make_unique<ResultsRecord>();
     record->makeEmpty(DateTimeValue::fromDateTime(env.clock.now()));
     env.put(path, {});
     QVERIFY(!ResultsFile::write(env.files(), path, *record));
     const auto files = env.snapshot();
     record->out(1, 1, 1) = 7.83;
-    record->out(1, VysledkyklientSc::OutCountRow, 1) = 1;
+    record->out(1, ResultsRecord::OutCountRow, 1) = 1;
     test::FailingDisk disk(env.files());
 
-    const Outcome failed = AnalysisSave::TlUloz(env.files(), path, *record);
+    const Outcome failed = AnalysisSave::saveResults(env.files(), path, *record);
 
     QVERIFY(failed);
     QCOMPARE(failed->what, Problem::OutputListUnsaved);

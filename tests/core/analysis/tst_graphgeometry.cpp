@@ -4,7 +4,7 @@
 #include <QtTest>
 
 using namespace orvex;
-using Record = VysledkyklientSc;
+using Record = ResultsRecord;
 
 namespace {
 

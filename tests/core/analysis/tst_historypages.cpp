@@ -38,17 +38,17 @@ void TestHistoryPages::pages()
     QFETCH(int, pageCount);
     QCOMPARE(HistoryPages::pageCount(measurements), pageCount);
     const HistoryPages::Page shown = HistoryPages::page(page, pageCount, measurements);
-    QTEST(shown.Dolindx, "first");
-    QTEST(shown.Horindx, "last");
+    QTEST(shown.pageFirst, "first");
+    QTEST(shown.pageLast, "last");
 }
 
 void TestHistoryPages::captions()
 {
-    QCOMPARE(HistoryPages::FADesiZv(1), QStringLiteral(" 1..10"));
-    QCOMPARE(HistoryPages::FADesiZv(3), QStringLiteral("21..30"));
-    QCOMPARE(HistoryPages::FADesiZv(7), QStringLiteral("61..70"));
-    QCOMPARE(HistoryPages::FADesiZv(0), QString());
-    QCOMPARE(HistoryPages::FADesiZv(8), QString());
+    QCOMPARE(HistoryPages::pageCaption(1), QStringLiteral(" 1..10"));
+    QCOMPARE(HistoryPages::pageCaption(3), QStringLiteral("21..30"));
+    QCOMPARE(HistoryPages::pageCaption(7), QStringLiteral("61..70"));
+    QCOMPARE(HistoryPages::pageCaption(0), QString());
+    QCOMPARE(HistoryPages::pageCaption(8), QString());
 }
 
 void TestHistoryPages::choice_data()

@@ -148,7 +148,7 @@ void TestOutputList::damagedCountStaysInTheRows()
 {
     QFETCH(double, stored);
     Rows rows{};
-    rows[VysledkyklientSc::OutCountRow - 1][0] = stored;
+    rows[ResultsRecord::OutCountRow - 1][0] = stored;
     QTEST(OutputList::count(rows), "count");
     QFETCH(int, count);
     QCOMPARE(OutputList::insertOne(rows, Entry{1, 1, 1}), count >= 200);

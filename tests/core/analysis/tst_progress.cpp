@@ -7,7 +7,7 @@
 #include <limits>
 
 using namespace orvex;
-using Record = VysledkyklientSc;
+using Record = ResultsRecord;
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr int Limit = 80;
 void prepare(Record &record, int count)
 {
     record.makeEmpty(FirstDay);
-    record.aktt(1, 1) = quint8(count);
+    record.selection(1, 1) = quint8(count);
     for (int slot = 1; slot <= Record::Slots; ++slot) {
         record.writeStandardCodes(slot);
         record.date(slot) = FirstDay + 7 * (Record::Slots - slot);
@@ -145,7 +145,7 @@ void TestProgress::damagedCounts()
     QFETCH(double, outputCount);
     Record record;
     prepare(record, 0);
-    record.aktt(1, 1) = quint8(measurementCount);
+    record.selection(1, 1) = quint8(measurementCount);
     record.band(2, 1, Record::CountRow, 1) = quint16(bandCount);
     record.band(2, 1, 900, 2) = 90;
     record.band(2, 1, 1000, 2) = 90; // beyond band 2's 900 rows: read only when the count says so

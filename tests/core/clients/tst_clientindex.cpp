@@ -35,9 +35,9 @@ QString addClient(test::TestEnvironment &env, const QString &surname, const QStr
 // A results file whose newest measurement is `when` (0: no measurement).
 void addResults(test::TestEnvironment &env, const QString &resultsBase, double when)
 {
-    VysledkyklientSc record;
+    ResultsRecord record;
     record.makeEmpty(1.0);
-    record.aktt(1, 1) = when > 0 ? 1 : 0;
+    record.selection(1, 1) = when > 0 ? 1 : 0;
     record.date(1) = when;
     const QString path = ResultsFile::pathFor(resultsBase);
     QDir().mkpath(QFileInfo(env.files().nativePath(path)).path());

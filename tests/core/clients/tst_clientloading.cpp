@@ -126,9 +126,9 @@ void TestClientLoading::createsResultsFileOnlyWhenMissing()
     env.files().makeDir(Dirs::Data);
     env.files().makeDir(Dirs::ClientData);
     const QString path = ResultsFile::pathFor("197503051");
-    VysledkyklientSc record;
+    ResultsRecord record;
     QVERIFY(!ClientLoading::createResultsFile(env.files(), env.waits, env.clock, path, record));
-    QCOMPARE(env.files().size(path), VysledkyklientSc::RecordSize);
+    QCOMPARE(env.files().size(path), ResultsRecord::RecordSize);
     QCOMPARE(record.measurementCount(), 0);
 
     env.put(path, "short");

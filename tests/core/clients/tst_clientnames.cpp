@@ -103,10 +103,10 @@ void TestClientNames::derivesNames()
 
     const auto names = clientFileNames(identity, ascii);
     QVERIFY(names);
-    QTEST(names->AdresaAkt, "record");
-    QTEST(names->PodadrJm, "exportDir");
-    QTEST(names->ExportFr, "prefix");
-    QCOMPARE(CodePage::decode(CodePage::encode(names->AdresaAkt)), names->AdresaAkt);
+    QTEST(names->recordBaseName, "record");
+    QTEST(names->exportSubdir, "exportDir");
+    QTEST(names->exportPrefix, "prefix");
+    QCOMPARE(CodePage::decode(CodePage::encode(names->recordBaseName)), names->recordBaseName);
     QCOMPARE(resultsBaseStem(identity), date[2] + date[1] + date[0]);
 }
 

@@ -70,7 +70,7 @@ void TestNameCodePages::roundTrip()
 
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
     QVERIFY(!plan.refusal);
-    QCOMPARE(plan.AdresaAkt, recordName);
+    QCOMPARE(plan.recordBaseName, recordName);
     QVERIFY(!RecordSave::carryOut(env.files(), env.waits, plan));
     QVERIFY(!HandOverFiles::publishLine(env.settings(), env.waits, Setting::CurrentRecord, plan.recordPath));
 

@@ -87,7 +87,7 @@ void TestRecordSave::newClientRecord()
 
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
     QVERIFY(!plan.refusal);
-    QCOMPARE(plan.AdresaAkt, name);
+    QCOMPARE(plan.recordBaseName, name);
     QCOMPARE(plan.recordPath, Register + name + ".txt");
     QVERIFY(plan.obsoletePath.isEmpty());
     QVERIFY(plan.record);
@@ -114,7 +114,7 @@ void TestRecordSave::sameNewClientBecomesCurrentUnchanged()
 void TestRecordSave::edit_data()
 {
     QTest::addColumn<QString>("surname");
-    QTest::addColumn<bool>("editJm");
+    QTest::addColumn<bool>("identityChanged");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("subdir");
     QTest::addColumn<QString>("prefix");
@@ -131,7 +131,7 @@ void TestRecordSave::edit_data()
 void TestRecordSave::edit()
 {
     QFETCH(QString, surname);
-    QFETCH(bool, editJm);
+    QFETCH(bool, identityChanged);
     QFETCH(QString, name);
     QFETCH(QString, subdir);
     QFETCH(QString, prefix);
@@ -143,8 +143,8 @@ void TestRecordSave::edit()
 
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
     QVERIFY(!plan.refusal);
-    QCOMPARE(plan.EditJm, editJm);
-    QCOMPARE(plan.AdresaAkt, name);
+    QCOMPARE(plan.identityChanged, identityChanged);
+    QCOMPARE(plan.recordBaseName, name);
     QVERIFY(plan.record);
     QCOMPARE(plan.record->recordBaseName, name);
     QCOMPARE(plan.record->exportSubdir, subdir);
@@ -205,8 +205,8 @@ void TestRecordSave::recordWithoutNamesGetsThem()
 {
     test::TestEnvironment env;
     RecordSave::Request request = editOfJana();
-    request.loaded->AdresaAktPom.clear();
-    request.loaded->SoubAdrdat.clear();
+    request.loaded->loadedRecordBaseName.clear();
+    request.loaded->resultsBaseName.clear();
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
     QVERIFY(!plan.refusal);
     QCOMPARE(plan.recordPath, JanaPath);

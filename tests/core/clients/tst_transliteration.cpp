@@ -3,8 +3,8 @@
 
 #include <QtTest>
 
-using orvex::bezdiakrPrepis;
-using orvex::TextHelpers::bezdiakr;
+using orvex::transliterateToCzech;
+using orvex::TextHelpers::foldedToAscii;
 
 class TestTransliteration : public QObject
 {
@@ -54,9 +54,9 @@ void TestTransliteration::transliterates()
     QFETCH(QString, plain);
     QFETCH(QString, ascii);
     QFETCH(QString, folded);
-    QCOMPARE(bezdiakrPrepis(text, false), plain);
-    QCOMPARE(bezdiakrPrepis(text, true), ascii);
-    QCOMPARE(bezdiakr(bezdiakrPrepis(text, false)), folded);
+    QCOMPARE(transliterateToCzech(text, false), plain);
+    QCOMPARE(transliterateToCzech(text, true), ascii);
+    QCOMPARE(foldedToAscii(transliterateToCzech(text, false)), folded);
 }
 
 QTEST_APPLESS_MAIN(TestTransliteration)

@@ -46,8 +46,8 @@ void TestExportNames::dateTag()
 
 void TestExportNames::programNames_data()
 {
-    QTest::addColumn<bool>("posF");
-    QTest::addColumn<bool>("posF2");
+    QTest::addColumn<bool>("sAfterDate");
+    QTest::addColumn<bool>("sAtEnd");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("neither") << false << false
                              << QStringList{"SNovJ08", "SNovJ08.txt", "SNovJ08csv.csv", "SNovJ08Zentar.txt"};
@@ -61,9 +61,9 @@ void TestExportNames::programNames_data()
 
 void TestExportNames::programNames()
 {
-    QFETCH(bool, posF);
-    QFETCH(bool, posF2);
-    const auto names = ExportNames::programNames(QStringLiteral("FNovJ"), QStringLiteral("08"), posF, posF2);
+    QFETCH(bool, sAfterDate);
+    QFETCH(bool, sAtEnd);
+    const auto names = ExportNames::programNames(QStringLiteral("FNovJ"), QStringLiteral("08"), sAfterDate, sAtEnd);
     QTEST((QStringList{names.name, names.txt, names.drellix, names.zentar}), "names");
 }
 
@@ -103,7 +103,7 @@ void TestExportNames::directories()
 void TestExportNames::refusedDirectories_data()
 {
     QTest::addColumn<QString>("base");
-    QTest::addColumn<QString>("PodadrJm");
+    QTest::addColumn<QString>("exportSubdir");
     QTest::addColumn<int>("problem");
     const int outside = int(Problem::ExportOutsideBase), notFull = int(Problem::ExportBaseNotFull);
     QTest::newRow("parent") << "D:\\Export" << ".." << outside;
@@ -119,8 +119,8 @@ void TestExportNames::refusedDirectories_data()
 void TestExportNames::refusedDirectories()
 {
     QFETCH(QString, base);
-    QFETCH(QString, PodadrJm);
-    const auto result = ExportNames::directories(base, PodadrJm, true);
+    QFETCH(QString, exportSubdir);
+    const auto result = ExportNames::directories(base, exportSubdir, true);
     QVERIFY(!result.ok());
     QTEST(int(result.error().what), "problem");
 }

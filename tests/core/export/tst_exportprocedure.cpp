@@ -34,28 +34,28 @@ struct ExportFixture
     ExportFixture()
     {
         record.makeEmpty(DateTimeValue::fromDateTime(env.clock.now()));
-        record.aktt(1, 1) = 2;
-        record.aktt(1, 2) = 2;
+        record.selection(1, 1) = 2;
+        record.selection(1, 2) = 2;
         record.date(2) = DateTimeValue::fromDateTime(Measured);
         setOutputs({{7.83, 87, 12}, {2500, 90, 10}});
         env.put(ResultsPath, {});
         if (ResultsFile::write(env.files(), ResultsPath, record))
             qFatal("the results file cannot be written");
 
-        request.PRSAdresaData = ResultsPath;
-        request.PRSAdresaAkt = RecordPath;
-        request.AdresaAkt = QStringLiteral("Nováková Jana 05031975");
-        request.PodadrJm = QStringLiteral("Nováková Jana 1975");
-        request.ExportFr = QStringLiteral("FNovJ");
-        request.client.Jmeno = QStringLiteral("Jana");
-        request.client.Prijmeni = QStringLiteral("Nováková");
+        request.resultsPath = ResultsPath;
+        request.recordPath = RecordPath;
+        request.recordBaseName = QStringLiteral("Nováková Jana 05031975");
+        request.exportSubdir = QStringLiteral("Nováková Jana 1975");
+        request.exportPrefix = QStringLiteral("FNovJ");
+        request.client.firstName = QStringLiteral("Jana");
+        request.client.surname = QStringLiteral("Nováková");
         request.captions = {QStringLiteral("Birthdate: "), QStringLiteral("Date: "), QStringLiteral("Oweral time: "),
                             QStringLiteral(" min."),       QStringLiteral("Protocol:"), QStringLiteral("Number of findings:"),
                             QStringLiteral("Frequency:")};
-        request.Celkovytime = QStringLiteral("22");
-        request.CekTimeOut = 22;
-        request.pricist = 2;
-        request.PlusRife = 3;
+        request.totalTimeText = QStringLiteral("22");
+        request.outputMinutes = 22;
+        request.plusMinutes = 2;
+        request.exportMinutes = 3;
     }
 
     void setOutputs(const QList<ProgramFiles::Item> &items)
@@ -65,7 +65,7 @@ struct ExportFixture
             record.out(2, i + 1, 2) = items.at(i).percent;
             record.out(2, i + 1, 3) = items.at(i).minutes;
         }
-        record.out(2, VysledkyklientSc::OutCountRow, 1) = items.size();
+        record.out(2, ResultsRecord::OutCountRow, 1) = items.size();
     }
 
     ExportResult run()
@@ -90,7 +90,7 @@ struct ExportFixture
     QStringList linesOf(const QString &path) const { return CodePage::splitLines(CodePage::decode(env.get(path))); }
 
     TestEnvironment env;
-    VysledkyklientSc record;
+    ResultsRecord record;
     ExportRequest request;
     RecordedTrace trace;
 };
@@ -192,7 +192,7 @@ void TestExportProcedure::nothingToExport()
     QFETCH(bool, client);
     QFETCH(bool, resultsFile);
     if (!client)
-        f.request.PRSAdresaData.clear();
+        f.request.resultsPath.clear();
     if (!resultsFile)
         QVERIFY(!f.env.files().erase(ResultsPath));
 
@@ -206,14 +206,14 @@ void TestExportProcedure::keepsTheSharedRecordWithoutAClient()
 {
     ExportFixture f;
     f.env.putLines(Setting::CurrentRecordShared.path, {QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Earlier.txt")});
-    f.request.PRSAdresaAkt.clear();
+    f.request.recordPath.clear();
 
     QCOMPARE(f.run().status, ExportStatus::Exported);
 
     QCOMPARE(f.linesOf(Setting::CurrentRecordShared.path), QStringList{"C:\\OrvexTherapy\\ODBZ5\\Earlier.txt"});
 }
 
-// UlozenoOK is cleared by every refresh: only the first complete export after it adds an entry.
+// exportedAlready is cleared by every refresh: only the first complete export after it adds an entry.
 void TestExportProcedure::summaryGrowsOncePerRefresh()
 {
     ExportFixture f;
@@ -230,11 +230,11 @@ void TestExportProcedure::summaryGrowsOncePerRefresh()
                                         QStringLiteral("O r v e x    S c a n"), QStringLiteral("Number of findings:2"),
                                         QStringLiteral("Oweral time: 22 min."), QString(), rule}));
 
-    f.request.UlozenoOK = true; // pressed Export again
+    f.request.exportedAlready = true; // pressed Export again
     QCOMPARE(f.run().status, ExportStatus::Exported);
     QCOMPARE(f.linesOf(f.summaryPath()), first);
 
-    f.request.UlozenoOK = false; // the next refresh, same measurement
+    f.request.exportedAlready = false; // the next refresh, same measurement
     QCOMPARE(f.run().status, ExportStatus::Exported);
     const QStringList second = f.linesOf(f.summaryPath());
     QCOMPARE(second.size(), 21);
@@ -276,7 +276,7 @@ void TestExportProcedure::refusedSubdirectoryWritesNothing()
 {
     ExportFixture f;
     f.env.putLines(Setting::ExportDir.path, {QStringLiteral("D:\\Export\\Clients")});
-    f.request.PodadrJm = QStringLiteral("..\\Other");
+    f.request.exportSubdir = QStringLiteral("..\\Other");
 
     const ExportResult result = f.run();
 
@@ -323,7 +323,7 @@ void TestExportProcedure::unreadableSummaryIsLeftAlone()
 }
 
 // An export that stops on a file error adds no summary entry, wherever it stops: the complete export
-// after it (UlozenoOK still clear) adds the list's one entry.
+// after it (exportedAlready still clear) adds the list's one entry.
 void TestExportProcedure::stoppedExportAddsNoSummaryEntry_data()
 {
     QTest::addColumn<QString>("failing");

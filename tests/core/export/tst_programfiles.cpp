@@ -59,7 +59,7 @@ void TestProgramFiles::oneEntryInEachFormat_data()
     QTest::addColumn<QString>("txt");
     QTest::addColumn<QString>("zentar");
     QTest::addColumn<QString>("drellix");
-    // pricist 2, PlusRife 3 throughout.
+    // plusMinutes 2, exportMinutes 3 throughout.
     QTest::newRow("7.83 Hz, 12 min") << 7.83 << 12.0 << "OrvexScan1\t\t7.830\t0\tHz\t0\t14\t0"
                                      << "#,0,7830,7830,17,0,10,0,0" << "0 OrvexScan 08;17;Hz;7.830;7.830;0.000;1020;";
     QTest::newRow("2500 Hz") << 2500.0 << 12.0 << "OrvexScan1\t\t2.500\t0\tkHz\t0\t14\t0"
@@ -155,13 +155,13 @@ void TestProgramFiles::outputItemsOfTheSlot_data()
 void TestProgramFiles::outputItemsOfTheSlot()
 {
     QFETCH(double, count);
-    VysledkyklientSc record;
-    for (int row = 1; row <= VysledkyklientSc::MaxOutputs; ++row) {
+    ResultsRecord record;
+    for (int row = 1; row <= ResultsRecord::MaxOutputs; ++row) {
         record.out(3, row, 1) = row;
         record.out(3, row, 2) = 90;
         record.out(3, row, 3) = 7;
     }
-    record.out(3, VysledkyklientSc::OutCountRow, 1) = count;
+    record.out(3, ResultsRecord::OutCountRow, 1) = count;
 
     const QList<Item> list = ProgramFiles::outputItems(record, 3);
 

@@ -14,15 +14,15 @@ const ProtocolCaptions English{QStringLiteral("Birthdate: "), QStringLiteral("Da
 ProtocolClient jana()
 {
     ProtocolClient client;
-    client.Jmeno = QStringLiteral("Jana");
-    client.Prijmeni = QStringLiteral("Nováková");
-    client.Datum_naroz_den = QStringLiteral("05");
-    client.Datum_naroz_mesic = QStringLiteral("03");
-    client.Datum_naroz_rok = QStringLiteral("1975");
-    client.Bydliste1 = QStringLiteral("Dlouhá 12");
-    client.Bydliste2 = QStringLiteral("Praha");
-    client.Telefon = QStringLiteral("+420 123 456 789");
-    client.Email = QStringLiteral("jana@example.org");
+    client.firstName = QStringLiteral("Jana");
+    client.surname = QStringLiteral("Nováková");
+    client.birthDay = QStringLiteral("05");
+    client.birthMonth = QStringLiteral("03");
+    client.birthYear = QStringLiteral("1975");
+    client.address1 = QStringLiteral("Dlouhá 12");
+    client.address2 = QStringLiteral("Praha");
+    client.phone = QStringLiteral("+420 123 456 789");
+    client.email = QStringLiteral("jana@example.org");
     return client;
 }
 
@@ -92,8 +92,8 @@ void TestProtocols::summaryHeaderAndEntry()
 {
     const QString rule(43, QLatin1Char('_'));
     ProtocolClient client = jana();
-    client.JmenoFix = QStringLiteral("B");
-    client.Poznamka1 = QStringLiteral("allergic");
+    client.letter = QStringLiteral("B");
+    client.note1 = QStringLiteral("allergic");
     const QStringList header = Protocols::summaryHeader(client, English);
     QCOMPARE(header.size(), 7);
     QCOMPARE(header.first(), QStringLiteral("Jana Nováková B"));

@@ -11,10 +11,10 @@ constexpr int Czech = 0;
 constexpr int English = 1;
 
 // Slot 1 with two findings in band 3 at 85 and 40 per cent, and an output list of two entries.
-void fill(VysledkyklientSc &record)
+void fill(ResultsRecord &record)
 {
     record.makeEmpty(46000.5);
-    record.aktt(1, 1) = 1;
+    record.selection(1, 1) = 1;
     record.band(3, 1, 5, 2) = 85;
     record.band(3, 1, 6, 2) = 40;
     const double entries[][3] = {{7.83, 87, 12}, {2500, 90, 10}};
@@ -22,10 +22,10 @@ void fill(VysledkyklientSc &record)
         for (int col = 1; col <= 3; ++col)
             record.out(1, row, col) = entries[row - 1][col - 1];
     }
-    record.out(1, VysledkyklientSc::OutCountRow, 1) = 2;
+    record.out(1, ResultsRecord::OutCountRow, 1) = 2;
 }
 
-ReportRequest request(const VysledkyklientSc &record, int language)
+ReportRequest request(const ResultsRecord &record, int language)
 {
     ReportRequest r;
     r.surname = u"Nováková"_qs;
@@ -54,7 +54,7 @@ private slots:
 
 void TestMeasurementReport::holdsTheMeasurementInTheLanguage()
 {
-    VysledkyklientSc record;
+    ResultsRecord record;
     fill(record);
     const MeasurementReport english = buildReport(request(record, English));
     QCOMPARE(english.title, QStringLiteral("Report of a measurement"));
@@ -79,9 +79,9 @@ void TestMeasurementReport::holdsTheMeasurementInTheLanguage()
 
 void TestMeasurementReport::emptyBandsAndProgrammeSaySo()
 {
-    VysledkyklientSc record;
+    ResultsRecord record;
     record.makeEmpty(46000.5);
-    record.aktt(1, 1) = 1;
+    record.selection(1, 1) = 1;
     const MeasurementReport report = buildReport(request(record, English));
     for (const MeasurementReport::Band &band : report.bands)
         QCOMPARE(band.findings, QStringList{QStringLiteral("No findings")});
@@ -91,12 +91,12 @@ void TestMeasurementReport::emptyBandsAndProgrammeSaySo()
 
 void TestMeasurementReport::progressPageHoldsEveryMeasurement()
 {
-    VysledkyklientSc record;
+    ResultsRecord record;
     fill(record);
-    record.shiftFrom(record, VysledkyklientSc::MaxKept); // the measurement moves to slot 2
+    record.shiftFrom(record, ResultsRecord::MaxKept); // the measurement moves to slot 2
     record.date(1) = 46007.5;
     record.band(3, 1, 5, 2) = 0;
-    record.out(1, VysledkyklientSc::OutCountRow, 1) = 0;
+    record.out(1, ResultsRecord::OutCountRow, 1) = 0;
     const MeasurementReport report = buildReport(request(record, English));
     const MeasurementReport::ProgressPage &progress = report.progress;
     QCOMPARE(progress.heading, QStringLiteral("Progress"));

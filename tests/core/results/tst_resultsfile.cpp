@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-using orvex::VysledkyklientSc;
+using orvex::ResultsRecord;
 namespace ResultsFile = orvex::ResultsFile;
 using Found = orvex::ResultsFile::Found;
 
@@ -11,16 +11,16 @@ namespace {
 
 const QString ResultsPath = QStringLiteral("C:\\DuzIdUzu9\\ClientDatFull\\197503051.scp");
 
-QByteArray recordBytes(const VysledkyklientSc &record)
+QByteArray recordBytes(const ResultsRecord &record)
 {
-    return QByteArray(record.bytes(), VysledkyklientSc::RecordSize);
+    return QByteArray(record.bytes(), ResultsRecord::RecordSize);
 }
 
 // An empty record with one measurement that touches the first and last bytes of the file.
-void fillSample(VysledkyklientSc &record)
+void fillSample(ResultsRecord &record)
 {
     record.makeEmpty(46091.25);
-    record.aktt(1, 1) = 1;
+    record.selection(1, 1) = 1;
     record.band(1, 1, 2, 2) = 37;
     record.out(1, 1, 1) = 528.0;
     record.out(1, 201, 1) = 1;
@@ -51,12 +51,12 @@ void TestResultsFile::roundTrip()
 {
     orvex::test::TestEnvironment env;
     env.put(ResultsPath, QByteArray("old")); // the directory exists; the old content is replaced
-    VysledkyklientSc written;
+    ResultsRecord written;
     fillSample(written);
     QVERIFY(!ResultsFile::write(env.files(), ResultsPath, written));
     QCOMPARE(env.get(ResultsPath), recordBytes(written));
 
-    VysledkyklientSc read;
+    ResultsRecord read;
     const auto result = ResultsFile::read(env.files(), ResultsPath, read);
     QVERIFY(result);
     QCOMPARE(*result, Found::Read);
@@ -66,14 +66,14 @@ void TestResultsFile::roundTrip()
 void TestResultsFile::longerFileReadsTheFirstRecordAndIsCutByTheNextWrite()
 {
     orvex::test::TestEnvironment env;
-    VysledkyklientSc sample;
+    ResultsRecord sample;
     fillSample(sample);
     env.put(ResultsPath, recordBytes(sample) + QByteArray(1000, '\x7F'));
 
-    VysledkyklientSc record;
+    ResultsRecord record;
     QCOMPARE(*ResultsFile::read(env.files(), ResultsPath, record), Found::Read);
     QCOMPARE(recordBytes(record), recordBytes(sample));
-    VysledkyklientSc fromMemory;
+    ResultsRecord fromMemory;
     QCOMPARE(*ResultsFile::read(env.get(ResultsPath), ResultsPath, fromMemory), Found::Read);
     QCOMPARE(recordBytes(fromMemory), recordBytes(sample));
 
@@ -87,7 +87,7 @@ void TestResultsFile::shortFileIsDamagedAndKept_data()
 
     QTest::newRow("empty") << 0;
     QTest::newRow("1000 bytes") << 1000;
-    QTest::newRow("one byte short") << int(VysledkyklientSc::RecordSize - 1);
+    QTest::newRow("one byte short") << int(ResultsRecord::RecordSize - 1);
 }
 
 void TestResultsFile::shortFileIsDamagedAndKept()
@@ -95,12 +95,12 @@ void TestResultsFile::shortFileIsDamagedAndKept()
     QFETCH(int, size);
 
     orvex::test::TestEnvironment env;
-    VysledkyklientSc stored;
+    ResultsRecord stored;
     fillSample(stored);
     const QByteArray damaged = recordBytes(stored).left(size);
     env.put(ResultsPath, damaged);
 
-    VysledkyklientSc record;
+    ResultsRecord record;
     record.makeEmpty(1.0);
     const QByteArray before = recordBytes(record);
     const auto result = ResultsFile::read(env.files(), ResultsPath, record);
@@ -122,7 +122,7 @@ void TestResultsFile::shortFileIsDamagedAndKept()
 void TestResultsFile::missingFile()
 {
     orvex::test::TestEnvironment env;
-    VysledkyklientSc record;
+    ResultsRecord record;
     fillSample(record);
     const QByteArray before = recordBytes(record);
 

@@ -3,17 +3,17 @@
 #include <QtTest>
 #include <cstring>
 
-using orvex::VysledkyklientSc;
+using orvex::ResultsRecord;
 
 namespace {
 
-QByteArray bytesAt(const VysledkyklientSc &record, qint64 offset, int length)
+QByteArray bytesAt(const ResultsRecord &record, qint64 offset, int length)
 {
     return QByteArray(record.bytes() + offset, length);
 }
 
 // Markers that tell the slots of a record apart: first and last element of every field of the slot.
-void markSlot(VysledkyklientSc &record, int slot, int base)
+void markSlot(ResultsRecord &record, int slot, int base)
 {
     for (int b = 1; b <= 5; ++b) {
         record.band(b, slot, 1, 1) = quint16(base + slot * 10 + b);
@@ -24,7 +24,7 @@ void markSlot(VysledkyklientSc &record, int slot, int base)
     record.date(slot) = base + slot + 0.75;
 }
 
-bool slotHasMarks(const VysledkyklientSc &record, int slot, int base, int markedSlot)
+bool slotHasMarks(const ResultsRecord &record, int slot, int base, int markedSlot)
 {
     for (int b = 1; b <= 5; ++b) {
         if (record.band(b, slot, 1, 1) != quint16(base + markedSlot * 10 + b)
@@ -57,11 +57,11 @@ private slots:
 
 void TestResultsRecord::selectionBytesAtTheStart()
 {
-    VysledkyklientSc record;
+    ResultsRecord record;
     int value = 1;
     for (int i = 1; i <= 2; ++i) {
         for (int j = 1; j <= 3; ++j)
-            record.aktt(i, j) = quint8(value++);
+            record.selection(i, j) = quint8(value++);
     }
     QCOMPARE(bytesAt(record, 0, 6), QByteArray("\x01\x02\x03\x04\x05\x06"));
     QCOMPARE(bytesAt(record, 6, 2), QByteArray(2, '\0'));
@@ -86,7 +86,7 @@ void TestResultsRecord::bandOffsets()
     QFETCH(qint64, first);
     QFETCH(qint64, last);
 
-    VysledkyklientSc record;
+    ResultsRecord record;
     record.band(band, 1, 1, 1) = 0xA1B2;
     record.band(band, 70, 1002, 3) = 0xC3D4;
     record.band(band, 2, 3, 2) = 0x0102; // [2][3][2]: first + 6012 + 12 + 2
@@ -100,7 +100,7 @@ void TestResultsRecord::bandOffsets()
 
 void TestResultsRecord::outputListsPaddingAndDates()
 {
-    VysledkyklientSc record;
+    ResultsRecord record;
     for (int b = 1; b <= 5; ++b)
         record.band(b, 70, 1002, 3) = 0xFFFF;
     record.out(1, 1, 1) = 1.5;       // 00 00 00 00 00 00 F8 3F
@@ -113,7 +113,7 @@ void TestResultsRecord::outputListsPaddingAndDates()
     QCOMPARE(bytesAt(record, 2104208 + 69 * 4848 + 201 * 24 + 2 * 8, 8), QByteArray("\0\0\0\0\0\0\0\xC0", 8));
     QCOMPARE(bytesAt(record, 2443568, 8), QByteArray("\0\0\0\0\0\0\xE0\x3F", 8));
     QCOMPARE(bytesAt(record, 2443568 + 69 * 8, 8), QByteArray("\0\0\0\0\x70\x81\xE6\x40", 8));
-    QCOMPARE(2443568 + 70 * 8, VysledkyklientSc::RecordSize);
+    QCOMPARE(2443568 + 70 * 8, ResultsRecord::RecordSize);
 }
 
 void TestResultsRecord::emptyRecord_data()
@@ -144,8 +144,8 @@ void TestResultsRecord::emptyRecord()
     QFETCH(int, row);
     QFETCH(int, code);
 
-    VysledkyklientSc record;
-    std::memset(record.bytes(), 0x5A, VysledkyklientSc::RecordSize); // whatever was there before
+    ResultsRecord record;
+    std::memset(record.bytes(), 0x5A, ResultsRecord::RecordSize); // whatever was there before
     const double now = 46091.4375;
     record.makeEmpty(now);
 
@@ -197,26 +197,26 @@ void TestResultsRecord::shift()
 
     constexpr int readBase = 100;
     constexpr int ownBase = 5000;
-    VysledkyklientSc read;
-    VysledkyklientSc other;
-    VysledkyklientSc &target = inPlace ? read : other;
+    ResultsRecord read;
+    ResultsRecord other;
+    ResultsRecord &target = inPlace ? read : other;
     for (int slot = 1; slot <= 70; ++slot) {
         markSlot(read, slot, readBase);
         if (!inPlace)
             markSlot(other, slot, ownBase);
     }
     const int targetBase = inPlace ? readBase : ownBase;
-    read.aktt(1, 1) = quint8(storedN);
-    read.aktt(1, 2) = 4;
-    read.aktt(1, 3) = 3;
-    target.aktt(1, 2) = 4;
-    target.aktt(1, 3) = 3;
+    read.selection(1, 1) = quint8(storedN);
+    read.selection(1, 2) = 4;
+    read.selection(1, 3) = 3;
+    target.selection(1, 2) = 4;
+    target.selection(1, 3) = 3;
 
     target.shiftFrom(read, maxKept);
 
-    QCOMPARE(int(target.aktt(1, 1)), newN);
-    QCOMPARE(int(target.aktt(1, 2)), 1);
-    QCOMPARE(int(target.aktt(1, 3)), 3);
+    QCOMPARE(int(target.selection(1, 1)), newN);
+    QCOMPARE(int(target.selection(1, 2)), 1);
+    QCOMPARE(int(target.selection(1, 3)), 3);
     QVERIFY(slotHasMarks(target, 1, targetBase, 1)); // replaced by the new measurement afterwards
     for (int slot = 2; slot <= moved + 1; ++slot)
         QVERIFY2(slotHasMarks(target, slot, readBase, slot - 1), qPrintable(QString::number(slot)));
@@ -242,22 +242,22 @@ void TestResultsRecord::selectedSlot()
     QFETCH(int, byte);
     QFETCH(int, slot);
 
-    VysledkyklientSc record;
-    record.aktt(1, 1) = 3;
-    record.aktt(1, 2) = quint8(byte);
+    ResultsRecord record;
+    record.selection(1, 1) = 3;
+    record.selection(1, 2) = quint8(byte);
     QCOMPARE(record.selectedSlot(), slot);
 }
 
 void TestResultsRecord::copyIsWholeAndIndependent()
 {
-    VysledkyklientSc original;
+    ResultsRecord original;
     original.makeEmpty(46091.0);
-    original.aktt(1, 1) = 1;
+    original.selection(1, 1) = 1;
     original.band(5, 70, 1002, 3) = 7;
-    VysledkyklientSc copy;
+    ResultsRecord copy;
     copy.copyFrom(original);
-    QCOMPARE(bytesAt(copy, 0, int(VysledkyklientSc::RecordSize)),
-             bytesAt(original, 0, int(VysledkyklientSc::RecordSize)));
+    QCOMPARE(bytesAt(copy, 0, int(ResultsRecord::RecordSize)),
+             bytesAt(original, 0, int(ResultsRecord::RecordSize)));
 
     copy.date(1) = 1.0;
     QCOMPARE(original.date(1), 46091.0);

@@ -10,7 +10,7 @@
 #include <cmath>
 
 using namespace orvex;
-using Record = VysledkyklientSc;
+using Record = ResultsRecord;
 
 namespace {
 
@@ -39,7 +39,7 @@ int freshMaximum(const ScanConstants &c, int band, int row)
 {
     long double K = band == 5 ? c.B : c.A;
     if (band == 4 && row >= 600)
-        K = (1400 - row) / 800.0L * c.citlivostprep / 10.7L * 100.0L;
+        K = (1400 - row) / 800.0L * c.preparedSensitivity / 10.7L * 100.0L;
     return int(roundHalfEven(K));
 }
 
@@ -104,10 +104,10 @@ void TestScanEngine::constants()
     QFETCH(double, B);
 
     const auto c = ScanConstants::compute(position, C);
-    QCOMPARE(c.citlivostprep, P);
-    QCOMPARE(c.citlivostZaklVel, qint64(C) * 25000);
-    QCOMPARE(c.exponcial.E, E1);
-    QCOMPARE(c.exponcialkHz.E, E2);
+    QCOMPARE(c.preparedSensitivity, P);
+    QCOMPARE(c.largeBaseSensitivity, qint64(C) * 25000);
+    QCOMPARE(c.hertzExponent.E, E1);
+    QCOMPARE(c.kiloHertzExponent.E, E2);
     QVERIFY(std::fabs(double(c.A) - A) < 1e-9);
     QVERIFY(std::fabs(double(c.B) - B) < 1e-9);
 }
@@ -154,7 +154,7 @@ void TestScanEngine::drawFitsADoubleForEveryBaseSensitivity()
     for (int C = 1; C <= 255; ++C) {
         for (const int position : {0, 50, 100}) {
             const ScanConstants c = ScanConstants::compute(position, C);
-            for (const qint64 E : {c.exponcial.E, c.exponcialkHz.E}) {
+            for (const qint64 E : {c.hertzExponent.E, c.kiloHertzExponent.E}) {
                 for (const qint64 R : {qint64(0), E / 2, E - 1}) {
                     const double strength = ScanMeasurement::drawFactor<double>(R, E) * double(c.A);
                     QVERIFY2(std::isfinite(strength) && strength >= 0.0 && strength <= double(c.A),
@@ -270,9 +270,9 @@ void TestScanEngine::overrides()
     const auto overrides = ScanOverrides::read(env.files());
     QCOMPARE(overrides.ok(), usable);
     if (usable) {
-        QCOMPARE(overrides->citlivostZakl, C);
-        QCOMPARE(overrides->KolikHOD, K);
-        QCOMPARE(overrides->PocEntr, M);
+        QCOMPARE(overrides->baseSensitivity, C);
+        QCOMPARE(overrides->repeatGapUnits, K);
+        QCOMPARE(overrides->maxMeasurements, M);
     } else {
         QCOMPARE(overrides.error().what, Problem::ScanSettingDamaged);
         QCOMPARE(overrides.error().path, file);

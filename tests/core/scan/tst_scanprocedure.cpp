@@ -15,7 +15,7 @@
 #include <memory>
 
 using namespace orvex;
-using Record = VysledkyklientSc;
+using Record = ResultsRecord;
 
 namespace {
 
@@ -65,7 +65,7 @@ public:
     }
 
     double now() const { return DateTimeValue::fromDateTime(env.clock.now()); }
-    void load() { QCOMPARE(*ResultsFile::read(env.files(), request.SoubAdrdat, KlientdataSc), ResultsFile::Found::Read); }
+    void load() { QCOMPARE(*ResultsFile::read(env.files(), request.loadedResultsPath, resultsRecord), ResultsFile::Found::Read); }
 
     Expected<ScanOutcome> run()
     {
@@ -73,7 +73,7 @@ public:
         observer.notices.clear();
         env.waits.ticks_ = 0;
         const ScanServices services{env.files(), env.waits, env.clock, env.random};
-        return ScanProcedure(services, observer).run(request, KlientdataSc);
+        return ScanProcedure(services, observer).run(request, resultsRecord);
     }
 
     // A scan that must not fail.
@@ -88,7 +88,7 @@ public:
     std::unique_ptr<Record> stored() const
     {
         auto record = std::make_unique<Record>();
-        ResultsFile::read(env.files(), request.SoubAdrdat, *record);
+        ResultsFile::read(env.files(), request.loadedResultsPath, *record);
         return record;
     }
 
@@ -97,7 +97,7 @@ public:
     test::TestEnvironment env;
     RecordingObserver observer;
     ScanRequest request{Identity, ResultsPath, ResultsPath, 50};
-    Record KlientdataSc;
+    Record resultsRecord;
 };
 
 } // namespace
@@ -139,9 +139,9 @@ void TestScanProcedure::firstScan()
     QCOMPARE(client.scan(), ScanOutcome::Stored);
 
     const auto stored = client.stored();
-    QCOMPARE(bytesOf(client.KlientdataSc), bytesOf(*stored));
-    QCOMPARE(stored->aktt(1, 1), quint8(1));
-    QCOMPARE(stored->aktt(1, 2), quint8(1));
+    QCOMPARE(bytesOf(client.resultsRecord), bytesOf(*stored));
+    QCOMPARE(stored->selection(1, 1), quint8(1));
+    QCOMPARE(stored->selection(1, 2), quint8(1));
     QCOMPARE(stored->date(1), client.now());
     QCOMPARE(stored->out(1, 201, 1), 0.0);
     QCOMPARE(stored->band(1, 1, 1, 2), quint16(0));
@@ -154,12 +154,12 @@ void TestScanProcedure::firstScan()
 
     const QByteArray fresh = client.env.get(Setting::FreshScanRegister.path);
     QCOMPARE(fresh.size(), 96);
-    QCOMPARE(Hodinovka::decode(fresh.constData()).Hjmeno, Identity);
-    QCOMPARE(Hodinovka::decode(fresh.constData()).Hhodina, client.now());
+    QCOMPARE(ScanRegisterRecord::decode(fresh.constData()).identity, Identity);
+    QCOMPARE(ScanRegisterRecord::decode(fresh.constData()).scanTime, client.now());
     QCOMPARE(client.env.get(Setting::DayScanRegister.path), fresh);
     QCOMPARE(client.env.get(Setting::RegisterDay.path), dayFile(Today));
     QCOMPARE(client.env.get(Setting::RegisterDayText.path),
-             CodePage::encodeLines({TextHelpers::FAZmenaFormat(LocaleFormat::shortDate(Today))}));
+             CodePage::encodeLines({TextHelpers::separatorsToUnderscores(LocaleFormat::shortDate(Today))}));
 }
 
 void TestScanProcedure::repeatGap_data()
@@ -181,19 +181,19 @@ void TestScanProcedure::repeatGap()
 
     Client client;
     QCOMPARE(client.scan(), ScanOutcome::Stored);
-    client.request.SoubAdrdatIdent = identity;
-    client.request.SoubAdrdat = client.request.PRSAdresaData = ResultsFile::pathFor(identity);
-    client.env.put(client.request.SoubAdrdat, client.env.get(ResultsPath));
+    client.request.resultsBaseName = identity;
+    client.request.loadedResultsPath = client.request.resultsPath = ResultsFile::pathFor(identity);
+    client.env.put(client.request.loadedResultsPath, client.env.get(ResultsPath));
     client.load();
-    const QByteArray before = client.env.get(client.request.SoubAdrdat);
+    const QByteArray before = client.env.get(client.request.loadedResultsPath);
     client.env.clock.advanceSeconds(minutes * 60);
 
     QCOMPARE(client.scan(), accepted ? ScanOutcome::Stored : ScanOutcome::Refused);
-    QCOMPARE(client.stored()->aktt(1, 1), quint8(accepted ? 2 : 1));
+    QCOMPARE(client.stored()->selection(1, 1), quint8(accepted ? 2 : 1));
     QCOMPARE(client.size(Setting::DayScanRegister), qint64(accepted ? 192 : 96));
     if (!accepted) {
-        QCOMPARE(client.env.get(client.request.SoubAdrdat), before);
-        QCOMPARE(bytesOf(client.KlientdataSc), before);
+        QCOMPARE(client.env.get(client.request.loadedResultsPath), before);
+        QCOMPARE(bytesOf(client.resultsRecord), before);
         QCOMPARE(client.observer.steps,
                  (QStringList{"Check 3 Day", "Check Hod", "Dt Read All", "VVZat Dt Copy"}));
         QCOMPARE(client.observer.clears, 1); // the first scan's only
@@ -211,7 +211,7 @@ void TestScanProcedure::secondScanVariesTheFirst()
     QCOMPARE(client.scan(), ScanOutcome::Stored);
     const auto second = client.stored();
     QCOMPARE(client.size(Setting::FreshScanRegister), qint64(96)); // not a fresh scan
-    QCOMPARE(second->aktt(1, 1), quint8(2));
+    QCOMPARE(second->selection(1, 1), quint8(2));
     QCOMPARE(second->date(2), first->date(1));
     QCOMPARE(second->date(1), client.now());
     int changed = 0;
@@ -282,7 +282,7 @@ void TestScanProcedure::dayRegisterStartsAnewAfterMidnight()
     client.env.clock.set(QDateTime(Today.addDays(1), QTime(0, 1)));
 
     QCOMPARE(client.scan(), ScanOutcome::Stored);
-    QCOMPARE(client.stored()->aktt(1, 1), quint8(2));
+    QCOMPARE(client.stored()->selection(1, 1), quint8(2));
     QVERIFY(client.observer.steps.contains("X DtHod"));
 }
 
@@ -309,16 +309,16 @@ void TestScanProcedure::keepsAtMostM()
     if (!override.isEmpty())
         client.env.put(Setting::MaxMeasurements.path, override);
     const auto record = client.stored();
-    record->aktt(1, 1) = quint8(before);
-    record->aktt(1, 2) = 2;
+    record->selection(1, 1) = quint8(before);
+    record->selection(1, 2) = 2;
     for (int slot = 1; slot <= Record::Slots; ++slot)
         record->date(slot) = 46000 - slot;
     client.env.put(ResultsPath, bytesOf(*record));
 
     QCOMPARE(client.scan(), ScanOutcome::Stored);
     const auto stored = client.stored();
-    QCOMPARE(stored->aktt(1, 1), quint8(after));
-    QCOMPARE(stored->aktt(1, 2), quint8(1));
+    QCOMPARE(stored->selection(1, 1), quint8(after));
+    QCOMPARE(stored->selection(1, 2), quint8(1));
     QCOMPARE(stored->date(after), after == 1 ? client.now() : record->date(after - 1));
     QCOMPARE(stored->date(before + 1), record->date(before)); // the oldest one leaves the kept range
 }
@@ -349,7 +349,7 @@ void TestScanProcedure::damagedFileStopsTheScan()
     client.env.putLines(Setting::LastExport.path, {"C:\\export\\old.txt"});
     client.env.put(path, content);
     const auto files = client.env.snapshot();
-    const QByteArray memory = bytesOf(client.KlientdataSc);
+    const QByteArray memory = bytesOf(client.resultsRecord);
 
     const auto outcome = client.run();
     QVERIFY(!outcome);
@@ -358,21 +358,21 @@ void TestScanProcedure::damagedFileStopsTheScan()
     QVERIFY(client.observer.notices.isEmpty());
     QVERIFY(client.observer.steps.isEmpty());
     QCOMPARE(client.env.snapshot(), files);
-    QCOMPARE(bytesOf(client.KlientdataSc), memory);
+    QCOMPARE(bytesOf(client.resultsRecord), memory);
 }
 
 void TestScanProcedure::noClientIsRefusedWithNothingWritten()
 {
     Client client;
-    client.request.SoubAdrdatIdent.clear(); // the record vanished after the load
+    client.request.resultsBaseName.clear(); // the record vanished after the load
     const auto files = client.env.snapshot();
-    const QByteArray memory = bytesOf(client.KlientdataSc);
+    const QByteArray memory = bytesOf(client.resultsRecord);
 
     const auto outcome = client.run();
     QVERIFY(!outcome);
     QCOMPARE(outcome.error().what, Problem::ScanNoClient);
     QCOMPARE(client.env.snapshot(), files);
-    QCOMPARE(bytesOf(client.KlientdataSc), memory);
+    QCOMPARE(bytesOf(client.resultsRecord), memory);
     QVERIFY(client.observer.steps.isEmpty());
 }
 
@@ -395,7 +395,7 @@ void TestScanProcedure::fullDiskStopsTheScanWithEveryFileAsItWas()
     client.env.putLines(Setting::RegisterDayText.path, {"yesterday"});
     client.env.putLines(Setting::LastExport.path, {"C:\\export\\old.txt"});
     const auto files = client.env.snapshot();
-    const QByteArray memory = bytesOf(client.KlientdataSc);
+    const QByteArray memory = bytesOf(client.resultsRecord);
     test::FailingDisk disk(client.env.files());
     disk.onlyFile = failingFile;
 
@@ -405,7 +405,7 @@ void TestScanProcedure::fullDiskStopsTheScanWithEveryFileAsItWas()
     QCOMPARE(outcome.error().what, Problem::ScanNotStored);
     QCOMPARE(outcome.error().fault, FileFault::DiskFull);
     QCOMPARE(client.env.snapshot(), files);
-    QCOMPARE(bytesOf(client.KlientdataSc), memory);
+    QCOMPARE(bytesOf(client.resultsRecord), memory);
 }
 
 void TestScanProcedure::notStored_data()
@@ -428,16 +428,16 @@ void TestScanProcedure::notStored()
     if (fileMissing)
         client.env.files().erase(ResultsPath);
     else
-        client.request.PRSAdresaData.clear();
+        client.request.resultsPath.clear();
     const QByteArray file = client.env.get(ResultsPath);
-    const QByteArray memory = bytesOf(client.KlientdataSc);
+    const QByteArray memory = bytesOf(client.resultsRecord);
 
     QCOMPARE(client.scan(), ScanOutcome::NotStored);
     QCOMPARE(client.observer.notices, messages);
     QCOMPARE(client.env.waits.ticks_, ticks);
     QCOMPARE(client.env.files().exists(ResultsPath), !fileMissing);
     QCOMPARE(client.env.get(ResultsPath), file);
-    QCOMPARE(bytesOf(client.KlientdataSc), memory);
+    QCOMPARE(bytesOf(client.resultsRecord), memory);
     QCOMPARE(client.observer.clears, 1);
 }
 
@@ -493,11 +493,11 @@ void TestScanProcedure::pauses()
 void TestScanProcedure::identityIsCutTo80WhenStored()
 {
     Client client;
-    client.request.SoubAdrdatIdent = QString(90, QLatin1Char('7'));
+    client.request.resultsBaseName = QString(90, QLatin1Char('7'));
     QCOMPARE(client.scan(), ScanOutcome::Stored);
     const QByteArray fresh = client.env.get(Setting::FreshScanRegister.path);
     QCOMPARE(fresh.size(), 96);
-    QCOMPARE(Hodinovka::decode(fresh.constData()).Hjmeno, QString(80, QLatin1Char('7')));
+    QCOMPARE(ScanRegisterRecord::decode(fresh.constData()).identity, QString(80, QLatin1Char('7')));
 }
 
 QTEST_GUILESS_MAIN(TestScanProcedure)

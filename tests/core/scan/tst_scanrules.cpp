@@ -48,21 +48,21 @@ void TestScanRules::freshScan()
     QFETCH(bool, noneWithin12Days);
     QFETCH(bool, noneWithin1Day);
     const ScanRules::FreshScan result = ScanRules::freshScan({{Client, Now - daysAgo}}, Client, Now);
-    QCOMPARE(result.delenezmesic, noneWithin12Days);
-    QCOMPARE(result.deleneztri, noneWithin1Day);
+    QCOMPARE(result.noScanWithin12Days, noneWithin12Days);
+    QCOMPARE(result.noScanWithinADay, noneWithin1Day);
 }
 
 void TestScanRules::freshScanLooksAtThisClientOnly()
 {
     // Identities match exactly: another client, or a name that only contains this one, is no scan of it.
-    const QList<Hodinovka> records{{QStringLiteral("197503052"), Now}, {QStringLiteral("X197503051"), Now}};
+    const QList<ScanRegisterRecord> records{{QStringLiteral("197503052"), Now}, {QStringLiteral("X197503051"), Now}};
     const ScanRules::FreshScan result = ScanRules::freshScan(records, Client, Now);
-    QVERIFY(result.delenezmesic);
-    QVERIFY(result.deleneztri);
+    QVERIFY(result.noScanWithin12Days);
+    QVERIFY(result.noScanWithinADay);
     // The newest of several records decides.
     const ScanRules::FreshScan older = ScanRules::freshScan({{Client, Now - 20}, {Client, Now - 2}}, Client, Now);
-    QVERIFY(!older.delenezmesic);
-    QVERIFY(older.deleneztri);
+    QVERIFY(!older.noScanWithin12Days);
+    QVERIFY(older.noScanWithinADay);
 }
 
 void TestScanRules::repeatGap_data()

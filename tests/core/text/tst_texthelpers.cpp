@@ -112,8 +112,8 @@ void TestTextHelpers::frequencyTexts()
     QFETCH(double, f);
     QFETCH(QString, unit);
     QFETCH(QString, number);
-    QCOMPARE(FaHzkHzExport(f), unit);
-    QCOMPARE(FaFreqVOUT(f), number);
+    QCOMPARE(exportUnit(f), unit);
+    QCOMPARE(frequencyInExportUnit(f), number);
 }
 
 void TestTextHelpers::colourIndexes_data()
@@ -139,7 +139,7 @@ void TestTextHelpers::colourIndexes()
 {
     QFETCH(QString, index);
     QFETCH(quint32, colour);
-    QCOMPARE(FABarvaPrevod(index), colour);
+    QCOMPARE(appearanceColour(index), colour);
 }
 
 void TestTextHelpers::padding_data()
@@ -161,8 +161,8 @@ void TestTextHelpers::padding()
     QFETCH(QString, text);
     QFETCH(QString, list);
     QFETCH(QString, protocol);
-    QCOMPARE(FaMezera(text), list);
-    QCOMPARE(FaMezeraT(text), protocol);
+    QCOMPARE(padForLists(text), list);
+    QCOMPARE(padForProtocols(text), protocol);
 }
 
 void TestTextHelpers::foldsToAscii_data()
@@ -189,7 +189,7 @@ void TestTextHelpers::foldsToAscii()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    const QString folded = bezdiakr(text);
+    const QString folded = foldedToAscii(text);
     QCOMPARE(folded, expected);
     QCOMPARE(folded.size(), text.size());
 }
@@ -209,7 +209,7 @@ void TestTextHelpers::replacesDateSeparators()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(FAZmenaFormat(text), expected);
+    QCOMPARE(separatorsToUnderscores(text), expected);
 }
 
 QTEST_APPLESS_MAIN(TestTextHelpers)

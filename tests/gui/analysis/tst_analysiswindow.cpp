@@ -24,7 +24,7 @@ using namespace orvex::test;
 
 namespace {
 
-using Record = VysledkyklientSc;
+using Record = ResultsRecord;
 
 const QString ResultsPath = ResultsFile::pathFor(QStringLiteral("197503051"));
 const QDateTime FirstScan(QDate(2026, 1, 1), QTime(9, 30, 0));
@@ -42,7 +42,7 @@ struct AnalysisFixture : WindowsFixture
         start();
         Record &record = client.recordForUpdate();
         record.makeEmpty(DateTimeValue::fromDateTime(FirstScan));
-        record.aktt(1, 1) = quint8(measurements);
+        record.selection(1, 1) = quint8(measurements);
         for (int slot = 1; slot <= Record::Slots; ++slot) {
             record.writeStandardCodes(slot);
             record.date(slot) = DateTimeValue::fromDateTime(FirstScan.addDays(Record::Slots - slot));
@@ -53,7 +53,7 @@ struct AnalysisFixture : WindowsFixture
 
     void save()
     {
-        if (ResultsFile::write(env.files(), ResultsPath, client.KlientdataSc()))
+        if (ResultsFile::write(env.files(), ResultsPath, client.resultsRecord()))
             qFatal("the results file cannot be written");
     }
 
@@ -113,7 +113,7 @@ struct AnalysisFixture : WindowsFixture
         return entries;
     }
 
-    void open() { main().GrafEditClick(); }
+    void open() { main().openAnalysis(); }
     void choose(int range, int zoom)
     {
         at<RadioGroup>("RozsahFrekvenci")->setItemIndex(range);
@@ -163,20 +163,20 @@ private slots:
 };
 
 // Whatever measurement was chosen when the window closed, it opens on measurement 1 with the graph,
-// the lists and Aktz all on it.
+// the lists and shownSlot all on it.
 void TestAnalysisWindow::opensOnTheFirstMeasurement()
 {
     AnalysisFixture f(3);
     f.strength(4, 1, 10, 90);
     f.strength(4, 3, 20, 95);
-    f.client.recordForUpdate().aktt(1, 2) = 3;
+    f.client.recordForUpdate().selection(1, 2) = 3;
     f.open();
 
     QVERIFY(f.window().isVisible());
     QCOMPARE(f.window().objectName(), QStringLiteral("TForm27"));
-    QCOMPARE(f.window().Aktz(), 1);
-    QCOMPARE(f.client.Aktz(), 1);
-    QCOMPARE(f.client.KlientdataSc().aktt(1, 2), 1);
+    QCOMPARE(f.window().shownSlot(), 1);
+    QCOMPARE(f.client.shownSlot(), 1);
+    QCOMPARE(f.client.resultsRecord().selection(1, 2), 1);
     QCOMPARE(f.lines("Frequency"), QStringList{QStringLiteral("    10 k          90 % ")});
     const GraphView *graph = f.at<GraphView>("PaintBox1");
     QCOMPARE(graph->curve()[9].y(), 277 - 245); // row 10 at 90 % of 272
@@ -202,19 +202,19 @@ void TestAnalysisWindow::pagesOfTwentyFive()
     QVERIFY(!shown.at(4).isEmpty());
     QCOMPARE(shown.mid(5), QStringList(5, QString()));
     QCOMPARE(dates(f, "DDatum").mid(5), QStringList(5, QString()));
-    QCOMPARE(f.window().Aktz(), 21);
+    QCOMPARE(f.window().shownSlot(), 21);
     QCOMPARE(f.text("Volbamereni"), QStringLiteral("Selected measurement: 21"));
     QCOMPARE(f.lines("Frequency").size(), 1);
 
     // An item beyond the last measurement falls back to the page's first.
-    f.window().ZvolenemereniClick(4);
-    QCOMPARE(f.window().Aktz(), 25);
+    f.window().pageMeasurementChosen(4);
+    QCOMPARE(f.window().shownSlot(), 25);
     QCOMPARE(f.at<RadioGroup>("Zvolenemereni")->itemIndex(), 4);
-    f.window().ZvolenemereniClick(7);
-    QCOMPARE(f.window().Aktz(), 21);
-    QCOMPARE(f.client.KlientdataSc().aktt(1, 2), 21);
+    f.window().pageMeasurementChosen(7);
+    QCOMPARE(f.window().shownSlot(), 21);
+    QCOMPARE(f.client.resultsRecord().selection(1, 2), 21);
     QCOMPARE(f.at<RadioGroup>("Zvolenemereni")->itemIndex(), 0);
-    QCOMPARE(f.client.DatumKleint(), f.text("Zedne"));
+    QCOMPARE(f.client.shownDateTime(), f.text("Zedne"));
 }
 
 void TestAnalysisWindow::pagesOfSeventy()
@@ -226,7 +226,7 @@ void TestAnalysisWindow::pagesOfSeventy()
     pages->setValue(7);
     QCOMPARE(f.text("DesiTxtx"), QStringLiteral("61..70"));
     QVERIFY(!dates(f, "Datum").contains(QString()));
-    QCOMPARE(f.window().Aktz(), 61);
+    QCOMPARE(f.window().shownSlot(), 61);
 }
 
 void TestAnalysisWindow::followsTheCurrentClient()
@@ -237,7 +237,7 @@ void TestAnalysisWindow::followsTheCurrentClient()
 
     // A new scan: the main window stores it and refreshes its lists.
     f.strength(4, 1, 5, 87);
-    f.main().ZapsatFrClick();
+    f.main().fillResultLists();
     QCOMPARE(f.lines("Frequency"), QStringList{QStringLiteral("      5 k          87 % ")});
 
     // Graph pressed again while open.
@@ -246,7 +246,7 @@ void TestAnalysisWindow::followsTheCurrentClient()
     QCOMPARE(f.lines("Frequency").size(), 2);
 
     // Another client: while its record loads, nothing of the old one is shown or written under its name.
-    f.window().ZvolenemereniClick(1);
+    f.window().pageMeasurementChosen(1);
     f.strength(4, 2, 1, 99);
     f.press("vlozitAll"); // the output list has entries, so each start of the window saves
     const QByteArray before = f.env.get(ResultsPath);
@@ -260,10 +260,10 @@ void TestAnalysisWindow::followsTheCurrentClient()
     Record &record = f.client.recordForUpdate();
     record.band(4, 1, 5, 2) = 0;
     record.band(4, 1, 6, 2) = 0;
-    record.aktt(1, 2) = 1;
+    record.selection(1, 2) = 1;
     if (ResultsFile::write(f.env.files(), otherPath, record))
         QFAIL("the other client's results file cannot be written");
-    f.main().ZapsatFrClick();
+    f.main().fillResultLists();
     QVERIFY(f.window().isVisible());
     QCOMPARE(f.lines("Frequency"), QStringList());
 
@@ -311,7 +311,7 @@ void TestAnalysisWindow::findingsOrder()
         f.strength(4, 1, i + 1, strengths[i]);
     f.open();
     f.press("PrepinacP");
-    QCOMPARE(f.window().Prepinac(), 1);
+    QCOMPARE(f.window().findingsOrder(), 1);
     QStringList codes;
     for (const QString &line : f.lines("Frequency"))
         codes << line.left(9).trimmed();
@@ -331,7 +331,7 @@ void TestAnalysisWindow::limitForTheRunOnly()
     f.at<QScrollBar>("nastav_limit")->setValue(50);
     QCOMPARE(f.text("limit_ukazatel"), QStringLiteral("50"));
     QCOMPARE(f.lines("Frequency").size(), 1);
-    QCOMPARE(f.main().LimitCate(), 50);
+    QCOMPARE(f.main().displayLimit(), 50);
     QCOMPARE(f.at<GraphView>("PaintBox1")->limit(), 50);
     QVERIFY(f.at<QScrollBar>("nastav_limit")->isEnabled());
     QVERIFY(!f.env.files().exists(Setting::Limit.path));
@@ -454,7 +454,7 @@ void TestAnalysisWindow::deleteAndMinutes()
     QCOMPARE(percents, (QList<double>{95, 80, 70}));
 
     f.at<QListWidget>("FrequencyOUT")->setCurrentRow(1);
-    f.window().FrequencyOUTClick();
+    f.window().outputEntryClicked();
     QVERIFY(f.at<QWidget>("Panel5")->isVisibleTo(&f.window()));
     QCOMPARE(f.at<QScrollBar>("VychoziCas1")->value(), 5);
     f.at<QScrollBar>("VychoziCas1")->setValue(0);
@@ -474,7 +474,7 @@ void TestAnalysisWindow::deleteAndMinutes()
     QCOMPARE(f.onDisk(1).size(), 0);
     QCOMPARE(f.lines("FrequencyOUT"), QStringList());
     QVERIFY(!f.at<GlassButton>("Samazat1")->isEnabled());
-    QCOMPARE(f.client.KlientdataSc().out(1, Record::OutCountRow, 1), 0.0);
+    QCOMPARE(f.client.resultsRecord().out(1, Record::OutCountRow, 1), 0.0);
 }
 
 // A re-sort moves the entry the minutes editor was opened on: the editor closes rather than set the
@@ -486,7 +486,7 @@ void TestAnalysisWindow::minutesEditorClosesOnReorder()
     f.save();
     f.open();
     f.at<QListWidget>("FrequencyOUT")->setCurrentRow(0);
-    f.window().FrequencyOUTClick();
+    f.window().outputEntryClicked();
     f.at<QScrollBar>("VychoziCas1")->setValue(9);
 
     f.press("PrepinacOUTP"); // by strength: the entry moves to the second row
@@ -516,14 +516,14 @@ void TestAnalysisWindow::nothingSavedWhileAnotherClientLoads()
     f.save();
     f.open();
     f.at<QListWidget>("FrequencyOUT")->setCurrentRow(0);
-    f.window().FrequencyOUTClick(); // the minutes editor open on the previous client's entry
+    f.window().outputEntryClicked(); // the minutes editor open on the previous client's entry
     f.at<QScrollBar>("VychoziCas1")->setValue(1);
 
     const QString otherPath = ResultsFile::pathFor(QStringLiteral("198001011"));
     f.client.adopt(LoadedClient{otherPath, QStringLiteral("198001011"), {}, {}, {}, true});
     f.strength(4, 1, 1, 0);
     f.outputs(1, {{7.83, 80, 12}});
-    if (ResultsFile::write(f.env.files(), otherPath, f.client.KlientdataSc()))
+    if (ResultsFile::write(f.env.files(), otherPath, f.client.resultsRecord()))
         QFAIL("the other client's results file cannot be written");
     const QList<std::array<double, 3>> ownList{{7.83, 80, 12}};
     f.env.dialogs.answers << true << true;
@@ -534,7 +534,7 @@ void TestAnalysisWindow::nothingSavedWhileAnotherClientLoads()
             f.press(command.constData());
     });
 
-    f.main().ZapsatFrClick(); // its record is announced: the window starts on it
+    f.main().fillResultLists(); // its record is announced: the window starts on it
 
     QCOMPARE(f.onDisk(1, otherPath), ownList);
     QCOMPARE(f.env.dialogs.questions, QStringList());
@@ -561,7 +561,7 @@ void TestAnalysisWindow::restartAfterAScanKeepsEachSlotsList()
     f.open();
 
     Record &record = f.client.recordForUpdate();
-    record.aktt(1, 1) = 2;
+    record.selection(1, 1) = 2;
     f.outputs(2, previous);
     f.outputs(1, {});
     f.save();
@@ -590,7 +590,7 @@ void TestAnalysisWindow::saveFailureKeepsTheChange()
     f.press("vlozit");
     QCOMPARE(f.env.dialogs.infos.size(), 1);
     QVERIFY(f.env.dialogs.infos.first().contains(ResultsPath));
-    QCOMPARE(f.client.KlientdataSc().out(1, Record::OutCountRow, 1), 1.0);
+    QCOMPARE(f.client.resultsRecord().out(1, Record::OutCountRow, 1), 1.0);
     QCOMPARE(f.lines("FrequencyOUT").size(), 1);
 }
 
@@ -601,7 +601,7 @@ void TestAnalysisWindow::transferSortsAndRefreshesTheMainWindow()
     f.strength(4, 2, 2, 95);
     f.env.putFlag(Setting::SortOutputs.path);
     f.open();
-    f.window().ZvolenemereniClick(1);
+    f.window().pageMeasurementChosen(1);
     f.press("vlozitAll");
     QCOMPARE(f.onDisk(2).first()[0], 1000.0);
 
@@ -610,14 +610,14 @@ void TestAnalysisWindow::transferSortsAndRefreshesTheMainWindow()
     QCOMPARE(f.onDisk(2).first()[0], 2000.0); // by strength
     Record stored;
     ResultsFile::read(f.env.files(), ResultsPath, stored);
-    QCOMPARE(stored.aktt(1, 2), 2);
+    QCOMPARE(stored.selection(1, 2), 2);
     const QListWidget *mainList = f.control<QListWidget>("FrequencyOUT");
     QCOMPARE(mainList->count(), 6 + 2);
     QCOMPARE(f.control<QLineEdit>("PocetNalezuOut")->text(), QStringLiteral("2"));
 
     // Closed by its frame, the window hands the list over all the same.
     f.open();
-    f.window().ZvolenemereniClick(1);
+    f.window().pageMeasurementChosen(1);
     f.press("Samazat1");
     f.window().close();
     QCOMPARE(f.control<QLineEdit>("PocetNalezuOut")->text(), QStringLiteral("1"));
@@ -672,7 +672,7 @@ void TestAnalysisWindow::pathogenView()
     // Without entries the lookup only switches the export off.
     f.env.dialogs.answers.enqueue(true);
     f.press("SmazatAll");
-    f.window().FrequencyOUTPatogeny();
+    f.window().lookUpPathogens();
     QVERIFY(!exportCommand->isEnabled());
 }
 
@@ -690,8 +690,8 @@ void TestAnalysisWindow::colours()
     AnalysisFixture f(1, {QStringLiteral("Name"), QString(), QString(), QStringLiteral("4"), QStringLiteral("0"),
                           QStringLiteral("2"), QString()});
     f.open();
-    const QColor window = fromWindowsColor(TextHelpers::FABarvaPrevod(QStringLiteral("4")));
-    const QColor fields = fromWindowsColor(TextHelpers::FABarvaPrevod(QStringLiteral("2")));
+    const QColor window = fromWindowsColor(TextHelpers::appearanceColour(QStringLiteral("4")));
+    const QColor fields = fromWindowsColor(TextHelpers::appearanceColour(QStringLiteral("2")));
     QCOMPARE(f.at<ColorPanel>("PanelAntropie")->color(), window);
     QVERIFY(f.at<QListWidget>("FrequencyOUT")->palette().color(QPalette::Base) != QColor(233, 233, 233));
     QCOMPARE(f.at<QLineEdit>("CelkovytimeC")->palette().color(QPalette::Base), fields);

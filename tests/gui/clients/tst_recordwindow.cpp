@@ -74,7 +74,7 @@ void typeJana(const WindowsFixture &f)
 // The record window opened for a new client, with the focus where the user would type.
 void startNewClient(WindowsFixture &f)
 {
-    f.main().NovyClick();
+    f.main().newClient();
     QApplication::setActiveWindow(&recordWindow(f));
 }
 
@@ -84,7 +84,7 @@ void editJana(WindowsFixture &f, const QStringList &lines = janaLines())
     f.env.putLines(JanaPath, lines);
     f.start();
     f.client.chooseRecord(JanaPath);
-    f.main().EditNClick();
+    f.main().editClient();
 }
 
 } // namespace
@@ -127,7 +127,7 @@ void TestRecordWindow::createdInPersonMode_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("novy");
+    QTest::addColumn<QString>("newCaption");
     QTest::newRow("cs") << 0 << u"Nový / Edit"_qs << u"Nový"_qs;
     QTest::newRow("en") << 1 << "New / Edit" << "New";
 }
@@ -136,7 +136,7 @@ void TestRecordWindow::createdInPersonMode()
 {
     QFETCH(int, language);
     QFETCH(QString, title);
-    QFETCH(QString, novy);
+    QFETCH(QString, newCaption);
     WindowsFixture f;
     f.env.put(Setting::Language.path, QByteArray(reinterpret_cast<const char *>(&language), 4));
     f.env.putFlag(Setting::Animal.path);
@@ -159,7 +159,7 @@ void TestRecordWindow::createdInPersonMode()
     for (const auto &[name, index] : labels)
         QCOMPARE(control<QLabel>(f, name)->text(), text(index));
     QCOMPARE(control<GlassButton>(f, "Save")->text(), text(2003));
-    QCOMPARE(control<GlassButton>(f, "Novy")->text(), novy);
+    QCOMPARE(control<GlassButton>(f, "Novy")->text(), newCaption);
     QCOMPARE(control<GlassButton>(f, "Edit")->text(), QString("Edit"));
     QCOMPARE(control<GlassButton>(f, "Konec")->text(), text(2002));
     QCOMPARE(control<GlassButton>(f, "Zvire")->text(), QString("A"));
@@ -173,11 +173,11 @@ void TestRecordWindow::createdInPersonMode()
     QCOMPARE(control(f, "Datum_naroz_den")->text(), QString("88"));
     QCOMPARE(control(f, "Datum_naroz_mesic")->text(), QString("88"));
     QCOMPARE(control(f, "Datum_naroz_rok")->text(), QString("8888"));
-    QVERIFY(!w.Editedit());
+    QVERIFY(!w.isEditing());
 
     // Labels and commands at the button size, fields at the text size; nothing leaves the window.
-    QCOMPARE(control<GlassButton>(f, "Konec")->font().pointSize(), f.look.ScaleFontTXT);
-    QCOMPARE(control(f, "Email")->font().pointSize(), f.look.ScaleFontTXTSec);
+    QCOMPARE(control<GlassButton>(f, "Konec")->font().pointSize(), f.look.buttonPointSize);
+    QCOMPARE(control(f, "Email")->font().pointSize(), f.look.textPointSize);
     for (QWidget *child : w.findChildren<QWidget *>())
         QVERIFY2(QRect(0, 0, 413, 459).contains(child->geometry()), qPrintable(child->objectName()));
 }
@@ -206,9 +206,9 @@ void TestRecordWindow::prepareColours()
     f.start();
     for (const QString &marker : markers)
         f.env.putFlag(marker);
-    f.look.appearance.WindowsColorT = windowsColor;
-    f.look.appearance.TlacitkoColorT = 0x0000FF; // red
-    recordWindow(f).LanguageClick();
+    f.look.appearance.windowColour = windowsColor;
+    f.look.appearance.buttonGlowColour = 0x0000FF; // red
+    recordWindow(f).prepare();
     QCOMPARE(recordWindow(f).palette().color(QPalette::Window), colour);
     const bool glows = markers.contains(Setting::AppearanceRecordWindow.path);
     for (const char *name : {"Save", "Novy", "Edit", "Konec"})
@@ -327,7 +327,7 @@ void TestRecordWindow::newClientIsWrittenAndLoaded()
              {"Datum_naroz_mesic", typed[4]}, {"Datum_naroz_rok", typed[5]}, {"Bydliste1", u"Ул. Мира 5"_qs},
              {"Telefon", "123456789"}, {"Email", "jana@example.cz"}});
     QVERIFY(control<GlassButton>(f, "Save")->isEnabled());
-    recordWindow(f).SaveClick();
+    recordWindow(f).save();
 
     const QString path = Register + lines[4] + ".txt";
     QStringList expected(25);
@@ -351,10 +351,10 @@ void TestRecordWindow::newClientIsWrittenAndLoaded()
     // Handed over and loaded by the main window.
     QVERIFY(!recordWindow(f).isVisible());
     QVERIFY(!control<GlassButton>(f, "Save")->isHidden());
-    QCOMPARE(f.client.PRSAdresaAkt(), path);
-    QCOMPARE(f.client.PRSKamKoukam(), quint8(1));
-    QCOMPARE(f.client.PRSAdresaData(), Dirs::clientDataFile(lines[7], ".scp"));
-    QVERIFY(f.env.files().exists(f.client.PRSAdresaData()));
+    QCOMPARE(f.client.recordPath(), path);
+    QCOMPARE(f.client.savedInRecordWindow(), quint8(1));
+    QCOMPARE(f.client.resultsPath(), Dirs::clientDataFile(lines[7], ".scp"));
+    QVERIFY(f.env.files().exists(f.client.resultsPath()));
     QCOMPARE(f.main().findChild<QLineEdit *>("Prijmeni")->text(), lines[0]);
     QVERIFY(f.env.dialogs.infos.isEmpty());
 }
@@ -367,7 +367,7 @@ void TestRecordWindow::clientsOfOneBirthDateAreNumbered()
         startNewClient(f);
         typeJana(f);
         control(f, "Jmeno")->setText(first);
-        recordWindow(f).SaveClick();
+        recordWindow(f).save();
     }
     QCOMPARE(f.env.files().readLines(JanaPath)->at(14), QString("197503051"));
     QCOMPARE(f.env.files().readLines(Register + u"Nováková Eva 05031975.txt"_qs)->at(14), QString("197503052"));
@@ -382,10 +382,10 @@ void TestRecordWindow::sameNewClientDoesNotOverwrite()
     startNewClient(f);
     typeJana(f);
     control(f, "Bydliste1")->setText("Brno");
-    recordWindow(f).SaveClick();
+    recordWindow(f).save();
 
     QCOMPARE(f.env.get(JanaPath), before);
-    QCOMPARE(f.client.PRSAdresaAkt(), JanaPath);
+    QCOMPARE(f.client.recordPath(), JanaPath);
     QCOMPARE(f.main().findChild<QLineEdit *>("Bydliste1")->text(), QString("Praha"));
 }
 
@@ -395,19 +395,19 @@ void TestRecordWindow::editOfAddressRewritesTheSameFile()
     editJana(f);
     ClientRecordWindow &w = recordWindow(f);
     QVERIFY(w.isVisible());
-    QVERIFY(w.Editedit());
+    QVERIFY(w.isEditing());
     QCOMPARE(control(f, "Prijmeni")->text(), u"Nováková"_qs);
     QCOMPARE(w.focusWidget(), control(f, "Poznamka1"));
     QVERIFY(control<GlassButton>(f, "Save")->isEnabled());
     control(f, "Bydliste1")->setText("Brno");
-    w.SaveClick();
+    w.save();
 
-    QVERIFY(!w.EditJm());
+    QVERIFY(!w.identityChanged());
     QCOMPARE(f.env.files().fileNames(Register), QStringList{JanaName + ".txt"});
     QStringList expected = janaLines("Brno");
     expected[8] = LocaleFormat::shortDate(QDate(2026, 3, 10));
     QCOMPARE(*f.env.files().readLines(JanaPath), expected);
-    QCOMPARE(f.client.PRSAdresaAkt(), JanaPath);
+    QCOMPARE(f.client.recordPath(), JanaPath);
 }
 
 void TestRecordWindow::renameKeepsResultsNameAndRemovesOldFile()
@@ -415,17 +415,17 @@ void TestRecordWindow::renameKeepsResultsNameAndRemovesOldFile()
     WindowsFixture f;
     editJana(f);
     control(f, "Prijmeni")->setText(u"Dvořáková"_qs);
-    recordWindow(f).SaveClick();
+    recordWindow(f).save();
 
     const QString renamed = Register + u"Dvořáková Jana 05031975.txt"_qs;
-    QVERIFY(recordWindow(f).EditJm());
+    QVERIFY(recordWindow(f).identityChanged());
     QCOMPARE(f.env.files().fileNames(Register), QStringList{u"Dvořáková Jana 05031975.txt"_qs});
     const QStringList lines = *f.env.files().readLines(renamed);
     QCOMPARE(lines[10], u"Dvořáková Jana 05031975"_qs);
     QCOMPARE(lines[12], u"Dvořáková Jana 1975"_qs);
     QCOMPARE(lines[13], QString("FDvoJ"));
     QCOMPARE(lines[14], QString("197503051"));
-    QCOMPARE(f.client.PRSAdresaAkt(), renamed);
+    QCOMPARE(f.client.recordPath(), renamed);
 }
 
 void TestRecordWindow::namesOutsideTheCodePageNameOneFile_data()
@@ -452,23 +452,23 @@ void TestRecordWindow::namesOutsideTheCodePageNameOneFile()
     startNewClient(f);
     type(f, {{"Prijmeni", surname}, {"Jmeno", firstName}, {"Datum_naroz_den", "07"}, {"Datum_naroz_mesic", "04"},
              {"Datum_naroz_rok", "1988"}});
-    recordWindow(f).SaveClick();
+    recordWindow(f).save();
 
     QCOMPARE(f.env.files().fileNames(Register), QStringList{recordName + ".txt"});
     QCOMPARE(f.env.files().readLines(path)->at(10), recordName);
     QCOMPARE(*f.env.files().readLines(Setting::CurrentRecord.path), QStringList{path});
     QCOMPARE(*f.env.files().readLines(Setting::CurrentRecordShared.path), QStringList{path});
-    QCOMPARE(f.client.PRSAdresaAkt(), path);
+    QCOMPARE(f.client.recordPath(), path);
 
     f.restart();
-    f.main().TimerOdlozZapsatTimer();
-    QCOMPARE(f.client.PRSAdresaAkt(), path);
+    f.main().reopenLastClientLater();
+    QCOMPARE(f.client.recordPath(), path);
     QVERIFY(f.env.files().exists(Setting::CurrentRecord.path));
-    QVERIFY(f.client.PRSAdresaData().endsWith("198804071.scp"));
+    QVERIFY(f.client.resultsPath().endsWith("198804071.scp"));
 
-    f.main().EditNClick();
+    f.main().editClient();
     control(f, "Bydliste1")->setText("Brno");
-    recordWindow(f).SaveClick();
+    recordWindow(f).save();
     QCOMPARE(f.env.files().fileNames(Register), QStringList{recordName + ".txt"});
     QCOMPARE(f.env.files().readLines(path)->at(3), QString("Brno"));
     QCOMPARE(f.env.files().readLines(path)->at(14), QString("198804071"));
@@ -505,11 +505,11 @@ void TestRecordWindow::refusedSavesWriteNothing()
         startNewClient(f);
         typeJana(f);
     }
-    const QString current = f.client.PRSAdresaAkt();
+    const QString current = f.client.recordPath();
     const QStringList files = f.env.files().fileNames(Register);
     const QByteArray evaBefore = f.env.get(eva), janaBefore = f.env.get(JanaPath);
     type(f, {{"Prijmeni", surname}, {"Jmeno", firstName}});
-    recordWindow(f).SaveClick();
+    recordWindow(f).save();
 
     QCOMPARE(f.env.dialogs.infos.size(), 1);
     QVERIFY2(f.env.dialogs.infos[0].contains(named), qPrintable(f.env.dialogs.infos[0]));
@@ -517,7 +517,7 @@ void TestRecordWindow::refusedSavesWriteNothing()
     QCOMPARE(f.env.get(eva), evaBefore);
     QCOMPARE(f.env.get(JanaPath), janaBefore);
     QVERIFY(!f.env.files().exists("C:\\DuzIdUzu9\\x Jana 05031975.txt"));
-    QCOMPARE(f.client.PRSAdresaAkt(), current);
+    QCOMPARE(f.client.recordPath(), current);
     QVERIFY(recordWindow(f).isVisible()); // the user can correct the form
     QVERIFY(!control<GlassButton>(f, "Save")->isHidden());
 }
@@ -535,12 +535,12 @@ void TestRecordWindow::animalMode()
     QCOMPARE(control<QLabel>(f, "PersonL")->text(), czech(29));
 
     // An animal's record says so in line 8; New goes back to a person.
-    recordWindow(f).ZvireClick();
+    recordWindow(f).toggleAnimalMode();
     type(f, {{"Prijmeni", "Pes"}, {"Jmeno", "Rex"}});
-    recordWindow(f).SaveClick();
+    recordWindow(f).save();
     QCOMPARE(f.env.files().readLines(Register + "Pes Rex 88888888.txt")->at(7), QString("A"));
     QCOMPARE(f.main().findChild<QLabel *>("PersonL")->text(), czech(30));
-    f.main().NovyClick();
+    f.main().newClient();
     QVERIFY(!f.env.files().exists(Setting::Animal.path));
     QCOMPARE(control<QLabel>(f, "PersonL")->text(), czech(29));
 }
@@ -552,7 +552,7 @@ void TestRecordWindow::deleteRefusesCurrentRecord()
     f.start();
     f.client.chooseRecord(JanaPath);
     f.env.dialogs.files.enqueue(JanaPath);
-    f.main().BtDeleteClick();
+    f.main().deleteClient();
 
     QCOMPARE(f.env.dialogs.fileDialogs, QStringList{Register + "|*.txt"});
     QCOMPARE(f.env.dialogs.infos, QStringList{czech(56)});
@@ -585,7 +585,7 @@ void TestRecordWindow::deleteRemovesClientFiles()
     f.start();
     f.env.dialogs.files.enqueue(chosen);
     f.env.dialogs.answers.enqueue(yes);
-    f.main().BtDeleteClick();
+    f.main().deleteClient();
 
     QCOMPARE(f.env.dialogs.questions, QStringList{u"Nováková Jana - "_qs + czech(440) + "?"});
     QCOMPARE(f.env.files().exists(JanaPath), !yes);
@@ -622,7 +622,7 @@ void TestRecordWindow::deleteRefusesWhatIsNotItsOwn()
     f.env.putLines(chosen, chosenLines);
     f.start();
     f.env.dialogs.files.enqueue(JanaPath);
-    f.main().OtevritClick(); // Jana is the current client, with her results file
+    f.main().openClient(); // Jana is the current client, with her results file
     const QString results = Dirs::clientDataFile("197503051", ".scp");
     QVERIFY(f.env.files().exists(results));
     const QStringList registerFiles = f.env.files().fileNames(Register);
@@ -630,7 +630,7 @@ void TestRecordWindow::deleteRefusesWhatIsNotItsOwn()
 
     f.env.dialogs.files.enqueue(chosen);
     f.env.dialogs.answers.enqueue(true);
-    f.main().BtDeleteClick();
+    f.main().deleteClient();
 
     QCOMPARE(f.env.dialogs.infos.size(), 1);
     QVERIFY(f.env.dialogs.infos[0].startsWith(czech(message).section("%1", 0, 0) + chosen));
@@ -665,7 +665,7 @@ void TestRecordWindow::craftedRecordIsRefused()
     // Delete: a clear message, no question, nothing deleted.
     f.env.dialogs.files.enqueue(crafted);
     f.env.dialogs.answers.enqueue(true);
-    f.main().BtDeleteClick();
+    f.main().deleteClient();
     QCOMPARE(f.env.dialogs.infos.size(), 1);
     QVERIFY(f.env.dialogs.infos[0].contains(crafted));
     QVERIFY(f.env.dialogs.questions.isEmpty());
@@ -675,10 +675,10 @@ void TestRecordWindow::craftedRecordIsRefused()
     // Edit: the form is not filled from it.
     f.env.dialogs.infos.clear();
     f.env.dialogs.files.enqueue(crafted);
-    f.main().NovyClick();
-    recordWindow(f).EeditClick();
+    f.main().newClient();
+    recordWindow(f).chooseAndLoadRecord();
     QCOMPARE(f.env.dialogs.infos.size(), 1);
-    QVERIFY(!recordWindow(f).Editedit());
+    QVERIFY(!recordWindow(f).isEditing());
     QVERIFY(control(f, "Prijmeni")->text().isEmpty());
     QCOMPARE(f.env.files().fileNames(Dirs::Data), dataFiles);
 }

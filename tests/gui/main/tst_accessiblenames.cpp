@@ -92,7 +92,7 @@ void TestAccessibleNames::everyControlHasAName()
     setLanguage(f, language);
     f.start();
     ClientRecordWindow &record = f.windows().recordWindow();
-    record.LanguageClick();
+    record.prepare();
 
     QCOMPARE(unnamed(f.main()), QStringList());
     QCOMPARE(unnamed(record), QStringList());
@@ -109,14 +109,14 @@ void TestAccessibleNames::everyWindowNamesWhatItsUserOperates()
     registerSampleClient(f.env);
     f.start();
     f.client.chooseRecord(RecordPath);
-    f.main().NactiklientClick();
+    f.main().loadClient();
     f.env.clock.advanceSeconds(3600);
-    f.main().TlacitkoClick(); // opens the analysis window
+    f.main().startScan(); // opens the analysis window
     ProgramWindows &windows = f.windows();
     QVERIFY(windows.analysisWindow().isVisible());
-    windows.recordWindow().LanguageClick();
-    windows.settingsWindow().vyplnsetClick();
-    windows.appearanceWindow().StartClick();
+    windows.recordWindow().prepare();
+    windows.settingsWindow().fillFromFiles();
+    windows.appearanceWindow().prepare();
     windows.dataLocationWindow().open();
     f.main().ProgressClick();
     QVERIFY(windows.progressWindow().isVisible());
@@ -166,8 +166,8 @@ void TestAccessibleNames::commandsSayWhatTheyDo()
     setLanguage(f, language);
     f.start();
     ProgramWindows &windows = f.windows();
-    windows.recordWindow().LanguageClick();
-    windows.settingsWindow().vyplnsetClick();
+    windows.recordWindow().prepare();
+    windows.settingsWindow().fillFromFiles();
     QWidget *shown = nullptr;
     for (QWidget *candidate : {static_cast<QWidget *>(&f.main()), static_cast<QWidget *>(&windows.recordWindow()),
                                static_cast<QWidget *>(&windows.settingsWindow())})

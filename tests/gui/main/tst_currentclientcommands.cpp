@@ -57,7 +57,7 @@ void startWithJana(WindowsFixture &f, const QStringList &lines = janaLines())
 void openJana(WindowsFixture &f)
 {
     f.env.dialogs.files.enqueue(JanaPath);
-    f.main().OtevritClick();
+    f.main().openClient();
 }
 
 } // namespace
@@ -95,7 +95,7 @@ void TestCurrentClient::openWithoutResultsFile()
 
     QCOMPARE(f.env.dialogs.clientFinders, QStringList{Register});
     QVERIFY(f.env.dialogs.infos.isEmpty());
-    QVERIFY(f.main().otevrsoubor());
+    QVERIFY(f.main().openedWithOpen());
     for (const char *name : {"Otevrit", "Novy", "BtDelete", "EditN", "Konec", "Tlacitko"})
         QVERIFY2(f.control<GlassButton>(name)->isEnabled(), name);
 
@@ -108,29 +108,29 @@ void TestCurrentClient::openWithoutResultsFile()
     for (const auto &[name, text] : shown)
         QCOMPARE(f.control<QLineEdit>(name)->text(), text);
     QCOMPARE(f.control<QLabel>("PersonL")->text(), czech(29));
-    QCOMPARE(f.client.PRSAdresaAkt(), JanaPath);
-    QCOMPARE(f.client.PRSAdresaData(), JanaResults);
-    QCOMPARE(f.client.SoubAdrdat(), JanaResults);
-    QCOMPARE(f.client.SoubAdrdatIdent(), QString("197503051"));
-    QCOMPARE(f.client.PodadrJm(), u"Nováková Jana B 1975"_qs);
-    QCOMPARE(f.client.ExportFr(), QString("FNovJB"));
-    QVERIFY(f.client.AnmimalNE());
+    QCOMPARE(f.client.recordPath(), JanaPath);
+    QCOMPARE(f.client.resultsPath(), JanaResults);
+    QCOMPARE(f.client.loadedResultsPath(), JanaResults);
+    QCOMPARE(f.client.resultsBaseName(), QString("197503051"));
+    QCOMPARE(f.client.exportSubdir(), u"Nováková Jana B 1975"_qs);
+    QCOMPARE(f.client.exportPrefix(), QString("FNovJB"));
+    QVERIFY(f.client.isPerson());
     QCOMPARE(f.control<QLabel>("PocitdlSCAN")->text(), QString("BuildSc Dt =0"));
     QVERIFY(f.control<QLabel>("PocitdlSCAN")->isHidden());
 
     // The empty results file of a new client.
-    QCOMPARE(f.env.files().size(JanaResults), VysledkyklientSc::RecordSize);
-    VysledkyklientSc record;
+    QCOMPARE(f.env.files().size(JanaResults), ResultsRecord::RecordSize);
+    ResultsRecord record;
     QCOMPARE(ResultsFile::read(f.env.files(), JanaResults, record).value(), ResultsFile::Found::Read);
     QCOMPARE(record.measurementCount(), 0);
-    QCOMPARE(record.aktt(1, 2), quint8(1));
+    QCOMPARE(record.selection(1, 2), quint8(1));
     const double created = DateTimeValue::fromDateTime(f.env.clock.now());
-    for (int slot = 1; slot <= VysledkyklientSc::Slots; ++slot) {
+    for (int slot = 1; slot <= ResultsRecord::Slots; ++slot) {
         QCOMPARE(record.date(slot), created);
-        for (int band = 1; band <= VysledkyklientSc::Bands; ++band) {
-            const int rows = VysledkyklientSc::BandCounts[band - 1];
-            QCOMPARE(int(record.band(band, slot, rows, 1)), VysledkyklientSc::bandCode(band, rows));
-            QCOMPARE(int(record.band(band, slot, VysledkyklientSc::CountRow, 1)), slot == 1 ? rows : 0);
+        for (int band = 1; band <= ResultsRecord::Bands; ++band) {
+            const int rows = ResultsRecord::BandCounts[band - 1];
+            QCOMPARE(int(record.band(band, slot, rows, 1)), ResultsRecord::bandCode(band, rows));
+            QCOMPARE(int(record.band(band, slot, ResultsRecord::CountRow, 1)), slot == 1 ? rows : 0);
         }
     }
 
@@ -143,28 +143,28 @@ void TestCurrentClient::openWithoutResultsFile()
         QVERIFY2(!f.env.files().exists(gone.path), qPrintable(gone.path));
 
     // New and Edit choose the client otherwise.
-    f.main().NovyClick();
-    QVERIFY(!f.main().otevrsoubor());
+    f.main().newClient();
+    QVERIFY(!f.main().openedWithOpen());
 }
 
 void TestCurrentClient::openWithResultsFile()
 {
     WindowsFixture f;
     startWithJana(f);
-    VysledkyklientSc stored;
+    ResultsRecord stored;
     stored.makeEmpty(DateTimeValue::fromDateTime(f.env.clock.now()));
-    stored.aktt(1, 1) = 2;
-    stored.aktt(1, 2) = 2;
+    stored.selection(1, 1) = 2;
+    stored.selection(1, 2) = 2;
     stored.band(3, 2, 5, 2) = 77;
     QVERIFY(!ResultsFile::write(f.env.files(), JanaResults, stored));
     openJana(f);
 
-    VysledkyklientSc read;
+    ResultsRecord read;
     QCOMPARE(ResultsFile::read(f.env.files(), JanaResults, read).value(), ResultsFile::Found::Read);
-    QCOMPARE(read.aktt(1, 2), quint8(1)); // the newest measurement is shown
+    QCOMPARE(read.selection(1, 2), quint8(1)); // the newest measurement is shown
     QCOMPARE(read.measurementCount(), 2);
     QCOMPARE(read.band(3, 2, 5, 2), quint16(77));
-    QCOMPARE(f.client.KlientdataSc().aktt(1, 2), quint8(1));
+    QCOMPARE(f.client.resultsRecord().selection(1, 2), quint8(1));
     QCOMPARE(f.client.recordForUpdate().band(3, 2, 5, 2), quint16(77));
     QVERIFY(f.control<GlassButton>("Tlacitko")->isEnabled());
     QVERIFY(f.env.dialogs.infos.isEmpty());
@@ -190,7 +190,7 @@ void TestCurrentClient::repairNumbersMarkedResultsName()
     openJana(f);
 
     QCOMPARE(f.env.files().readLines(JanaPath)->at(14), repaired);
-    QCOMPARE(f.client.SoubAdrdatIdent(), repaired);
+    QCOMPARE(f.client.resultsBaseName(), repaired);
     QVERIFY(f.env.files().exists(Dirs::clientDataFile(repaired, ".scp")));
 }
 
@@ -220,9 +220,9 @@ void TestCurrentClient::animalRecordLowersSensitivity()
     startWithJana(f);
 
     f.env.dialogs.files.enqueue(dogPath);
-    f.main().OtevritClick();
+    f.main().openClient();
     QVERIFY(f.env.files().exists(Setting::Animal.path));
-    QVERIFY(!f.client.AnmimalNE());
+    QVERIFY(!f.client.isPerson());
     QCOMPARE(f.control<QLabel>("PersonL")->text(), czech(30));
     QCOMPARE(f.control<QScrollBar>("nastav_citlivost")->value(), animal);
 
@@ -248,14 +248,14 @@ void TestCurrentClient::editAsksForRecordOnlyWithoutCurrentClient()
         openJana(f);
     f.env.dialogs.fileDialogs.clear();
     f.env.dialogs.files.enqueue(JanaPath);
-    f.main().EditNClick();
+    f.main().editClient();
 
     ClientRecordWindow &record = f.windows().recordWindow();
     QVERIFY(record.isVisible());
     QCOMPARE(f.env.dialogs.fileDialogs, current ? QStringList() : QStringList{Register + "|*.txt"});
-    QVERIFY(record.Editedit()); // loaded either way
+    QVERIFY(record.isEditing()); // loaded either way
     QCOMPARE(record.findChild<QLineEdit *>("Prijmeni")->text(), u"Nováková"_qs);
-    QVERIFY(!f.main().otevrsoubor());
+    QVERIFY(!f.main().openedWithOpen());
 }
 
 void TestCurrentClient::startupReopensLastClient()
@@ -267,13 +267,13 @@ void TestCurrentClient::startupReopensLastClient()
     QVERIFY(f.control<QTimer>("TimerOdlozZapsat")->isActive());
     QVERIFY(!f.control<GlassButton>("Tlacitko")->isEnabled());
 
-    f.main().TimerOdlozZapsatTimer();
+    f.main().reopenLastClientLater();
     QVERIFY(!f.control<QTimer>("TimerOdlozZapsat")->isActive());
     QCOMPARE(f.control<QLineEdit>("Prijmeni")->text(), u"Nováková"_qs);
-    QCOMPARE(f.client.PRSAdresaData(), JanaResults);
+    QCOMPARE(f.client.resultsPath(), JanaResults);
     QVERIFY(f.env.files().exists(JanaResults));
     QVERIFY(f.control<GlassButton>("Tlacitko")->isEnabled());
-    QVERIFY(!f.main().otevrsoubor());
+    QVERIFY(!f.main().openedWithOpen());
     QVERIFY(f.env.dialogs.infos.isEmpty());
 }
 
@@ -286,7 +286,7 @@ void TestCurrentClient::damagedResultsFileIsLeftAlone()
     f.env.putLines(evaPath, eva);
     startWithJana(f);
     f.env.dialogs.files.enqueue(evaPath);
-    f.main().OtevritClick(); // a client that can be scanned
+    f.main().openClient(); // a client that can be scanned
     QVERIFY(f.control<GlassButton>("Tlacitko")->isEnabled());
 
     const QByteArray damaged("only part of a results file");
@@ -310,9 +310,9 @@ void TestCurrentClient::missingRecordEndsCurrentClient()
     QCOMPARE(f.env.dialogs.infos, QStringList{czech(54)});
     QVERIFY(!f.env.files().exists(Setting::CurrentRecord.path));
     QCOMPARE(f.env.get(Setting::CurrentRecordShared.path), QByteArray()); // companions see no client
-    QVERIFY(f.client.PRSAdresaAkt().isEmpty());
-    QVERIFY(f.client.PRSAdresaData().isEmpty());
-    QVERIFY(f.client.SoubAdrdatIdent().isEmpty()); // a scan now cannot be booked to the previous client
+    QVERIFY(f.client.recordPath().isEmpty());
+    QVERIFY(f.client.resultsPath().isEmpty());
+    QVERIFY(f.client.resultsBaseName().isEmpty()); // a scan now cannot be booked to the previous client
 }
 
 void TestCurrentClient::craftedRecordIsNotLoaded_data()
@@ -336,7 +336,7 @@ void TestCurrentClient::craftedRecordIsNotLoaded()
     QVERIFY(f.env.files().fileNames(Dirs::ClientData).isEmpty());
     QVERIFY(!f.env.files().exists("C:\\DuzIdUzu9\\dLangv.scp"));
     QVERIFY(!f.env.files().exists("C:\\dLangv.scp"));
-    QVERIFY(f.client.PRSAdresaAkt().isEmpty());
+    QVERIFY(f.client.recordPath().isEmpty());
     QVERIFY(!f.env.files().exists(Setting::CurrentRecord.path)); // not reopened at the next start
     QCOMPARE(f.env.get(Setting::CurrentRecordShared.path), QByteArray());
     QVERIFY(!f.control<GlassButton>("Tlacitko")->isEnabled());
@@ -347,14 +347,14 @@ void TestCurrentClient::nothingToLoad()
 {
     WindowsFixture f;
     f.start();
-    f.main().NactiklientClick();
+    f.main().loadClient();
     QCOMPARE(f.env.dialogs.infos, QStringList{"NO Data Address to Read"});
     QVERIFY(!f.control<GlassButton>("Tlacitko")->isEnabled());
     // No empty hand-over line that Edit or the next start would take for a current client.
     QVERIFY(!f.env.files().exists(Setting::CurrentRecord.path));
 
     f.env.dialogs.infos.clear();
-    QVERIFY(!f.main().SetSoubAdrdatClick());
+    QVERIFY(!f.main().createMissingResultsFile());
     QCOMPARE(f.env.dialogs.infos, QStringList{"No Address DatKlCest 1"});
     QVERIFY(f.env.files().fileNames(Dirs::ClientData).isEmpty());
 }

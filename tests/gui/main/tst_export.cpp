@@ -63,7 +63,7 @@ void TestExport::loadingAClientExportsEverything()
     QVERIFY(f.env.dialogs.infos.isEmpty());
 }
 
-// Every refresh clears UlozenoOK; pressing Export again adds nothing.
+// Every refresh clears exportedBox; pressing Export again adds nothing.
 void TestExport::summaryGetsOneEntryPerRefresh()
 {
     ExportWindowFixture f;
@@ -74,7 +74,7 @@ void TestExport::summaryGetsOneEntryPerRefresh()
     f.click("ExportTl");
     QCOMPARE(f.linesOf(f.summary()).count(SummaryRule), 2);
 
-    f.main().ZapsatFrClick();
+    f.main().fillResultLists();
     QCOMPARE(f.linesOf(f.summary()).count(SummaryRule), 3);
     f.load();
     QCOMPARE(f.linesOf(f.summary()).count(SummaryRule), 4);
@@ -158,7 +158,7 @@ void TestExport::siblingWithoutOutputListStartsWithoutExport()
     f.load();
     QVERIFY(!f.control<GlassButton>("ExportTl")->isEnabled());
 
-    f.main().FQToolopenClick();
+    f.main().openFrequencyTool();
 
     QCOMPARE(f.env.dialogs.opened, QStringList{FrequencyTool});
     QVERIFY(!f.env.files().exists(Setting::LastExport.path));

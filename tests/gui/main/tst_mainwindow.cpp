@@ -95,18 +95,18 @@ void TestMainWindow::startsOnEmptyDriveRootWithDefaults()
     QCOMPARE(f.control<QLineEdit>("CelkovytimeCapt")->text(), QStringLiteral("Celkový čas: "));
 
     QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("80 %"));
-    QCOMPARE(w.LimitCate(), 80);
+    QCOMPARE(w.displayLimit(), 80);
     QCOMPARE(f.control<QScrollBar>("nastav_citlivost")->value(), 50);
     QCOMPARE(f.control<QLabel>("citlivost_ukazatel")->text(), QStringLiteral("50"));
     QCOMPARE(f.control<QScrollBar>("pricist")->value(), 0);
     QCOMPARE(f.control<QScrollBar>("PlusRife")->value(), 0);
     QCOMPARE(f.control<RadioGroup>("detail_samost3")->itemIndex(), 0);
-    QCOMPARE(f.look.Languagem, 0);
-    QCOMPARE(f.look.ScaleFontTXT, 8);
-    QCOMPARE(f.look.ScaleFontTXTSec, 8);
-    QCOMPARE(f.look.VychoziCasT, 5);
-    QCOMPARE(f.client.PRSAdresaDBZ(), QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\"));
-    QVERIFY(f.client.PRSAdresaAkt().isEmpty());
+    QCOMPARE(f.look.language, 0);
+    QCOMPARE(f.look.buttonPointSize, 8);
+    QCOMPARE(f.look.textPointSize, 8);
+    QCOMPARE(f.look.defaultMinutes, 5);
+    QCOMPARE(f.client.registerDirectory(), QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\"));
+    QVERIFY(f.client.recordPath().isEmpty());
     QCOMPARE(f.control<QLineEdit>("Datum_aktual")->text(), LocaleFormat::shortDate(QDate(2026, 3, 10)));
 
     for (const QString &dir : {Dirs::Data, Dirs::ClientData, Dirs::TextScratch, Dirs::Therapy, Dirs::DefaultRegister})
@@ -122,8 +122,8 @@ void TestMainWindow::startsOnEmptyDriveRootWithDefaults()
     QVERIFY(!f.control<QCheckBox>("UlozenoOK")->isEnabled());
     QVERIFY(!f.control<QTimer>("TimerOkna")->isActive());
     QVERIFY(!f.control<QTimer>("TimerOdlozZapsat")->isActive());
-    QVERIFY(!w.startuji());
-    QVERIFY(!w.otevrsoubor());
+    QVERIFY(!w.isStarting());
+    QVERIFY(!w.openedWithOpen());
     QVERIFY(f.env.dialogs.infos.isEmpty());
     QVERIFY(f.env.dialogs.questions.isEmpty());
 
@@ -204,8 +204,8 @@ void TestMainWindow::appearanceColours()
         QVERIFY2(f.control<GlassButton>(name)->glowColor() == output, name);
     for (const char *name : {"Otevrit", "Novy", "EditN", "BtDelete", "Konec", "FQToolopen", "FrequGENER", "ExportTl"})
         QVERIFY2(f.control<GlassButton>(name)->glowColor() == buttons, name);
-    QCOMPARE(f.look.appearance.NadpisWindowT, QStringLiteral("Heading"));
-    QCOMPARE(f.look.appearance.WindowsColorT, 0u);
+    QCOMPARE(f.look.appearance.heading, QStringLiteral("Heading"));
+    QCOMPARE(f.look.appearance.windowColour, 0u);
 }
 
 void TestMainWindow::language_data()
@@ -241,7 +241,7 @@ void TestMainWindow::language()
     f.env.put(Setting::Language.path, int32(language));
     f.start();
 
-    QCOMPARE(f.look.Languagem, language);
+    QCOMPARE(f.look.language, language);
     QCOMPARE(f.control<GlassButton>("Otevrit")->text(), open);
     QCOMPARE(f.control<GlassButton>("Novy")->text(), create);
     QCOMPARE(f.control<GlassButton>("EditN")->text(), edit);
@@ -280,8 +280,8 @@ void TestMainWindow::fontSizes()
         f.env.putFlag(Setting::SmallerWindows.path);
     f.start();
 
-    QCOMPARE(f.look.ScaleFontTXT, commands);
-    QCOMPARE(f.look.ScaleFontTXTSec, texts);
+    QCOMPARE(f.look.buttonPointSize, commands);
+    QCOMPARE(f.look.textPointSize, texts);
     for (const char *name : {"Otevrit", "Tlacitko", "Citlivos_popis"})
         QVERIFY2(f.control(name)->font().pointSize() == commands, name);
     for (const char *name : {"Jmeno", "PersonL", "Limitime", "PocetNalezuOut", "CelkovytimeCapt"})
@@ -312,10 +312,10 @@ void TestMainWindow::damagedLanguageFileIsReportedOnce()
 
     QCOMPARE(f.env.dialogs.infos.size(), 1);
     QVERIFY(f.env.dialogs.infos.first().contains(QStringLiteral("dLangv.dat")));
-    QCOMPARE(f.look.Languagem, 0);
+    QCOMPARE(f.look.language, 0);
     QCOMPARE(f.control<GlassButton>("Otevrit")->text(), QStringLiteral("          Otevřít"));
     QVERIFY(f.env.files().exists(Setting::RunMarker.path)); // start-up went on to the end
-    QVERIFY(!f.main().startuji());
+    QVERIFY(!f.main().isStarting());
 }
 
 void TestMainWindow::damagedSettingsFileIsReportedInTheLanguage_data()
@@ -341,7 +341,7 @@ void TestMainWindow::damagedSettingsFileIsReportedInTheLanguage()
     f.start();
 
     QCOMPARE(f.env.dialogs.infos, QStringList{message});
-    QCOMPARE(f.look.VychoziCasT, Setting::DefaultMinutes.defaultValue);
+    QCOMPARE(f.look.defaultMinutes, Setting::DefaultMinutes.defaultValue);
     QVERIFY(f.env.problems.errors.isEmpty()); // the main window told it, nobody else
 }
 
@@ -413,7 +413,7 @@ void TestMainWindow::runMarkerQuestion()
     QCOMPARE(timer->interval(), 6000);
     QVERIFY(f.env.dialogs.questions.isEmpty()); // asked once the window is up, not during start-up
 
-    f.main().TimerOknaTimer();
+    f.main().askRunMarkerQuestion();
     QCOMPARE(f.env.dialogs.questions, QStringList{czech(100)});
     QCOMPARE(f.terminations, terminations);
     QVERIFY(!timer->isActive());
@@ -435,7 +435,7 @@ void TestMainWindow::quit()
     WindowsFixture f;
     f.start();
     f.env.dialogs.answers.enqueue(answer);
-    f.main().KonecClick();
+    f.main().quit();
 
     QCOMPARE(f.env.dialogs.questions, QStringList{czech(101)});
     QCOMPARE(f.env.files().exists(Setting::RunMarker.path), !answer);
@@ -483,7 +483,7 @@ void TestMainWindow::reopenLastClient()
     const QString record = reopens ? lastClient.first() : QString();
     QCOMPARE(f.control<QTimer>("TimerOdlozZapsat")->isActive(), reopens);
     QCOMPARE(f.control<QTimer>("TimerOdlozZapsat")->interval(), 2000);
-    QCOMPARE(f.client.PRSAdresaAkt(), record);
+    QCOMPARE(f.client.recordPath(), record);
     QCOMPARE(f.env.files().exists(Setting::CurrentRecord.path), reopens);
     QCOMPARE(f.env.get(Setting::CurrentRecordShared.path),
              reopens ? CodePage::encodeLines({record}) : QByteArray());
@@ -501,8 +501,8 @@ void TestMainWindow::unwritableHandOverIsReportedAndStartupGoesOn()
     QCOMPARE(f.env.dialogs.infos.size(), 1);
     QVERIFY(f.env.dialogs.infos.first().contains(QStringLiteral("AdresaAktRIR.txt")));
     QVERIFY(!f.control<QTimer>("TimerOdlozZapsat")->isActive());
-    QVERIFY(f.client.PRSAdresaAkt().isEmpty());
-    QVERIFY(!f.main().startuji());
+    QVERIFY(f.client.recordPath().isEmpty());
+    QVERIFY(!f.main().isStarting());
 }
 
 void TestMainWindow::settingsRefreshAppliesStoredValues()
@@ -522,13 +522,13 @@ void TestMainWindow::settingsRefreshAppliesStoredValues()
     QCOMPARE(f.control<QLabel>("Kolikmin")->text(), QStringLiteral("7"));
     QCOMPARE(f.control<QLabel>("PlusRifeStav")->text(), QStringLiteral("3"));
     QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("55 %"));
-    QCOMPARE(f.client.PRSAdresaDBZ(), QStringLiteral("D:\\Klienti\\ ")); // the blank is kept
+    QCOMPARE(f.client.registerDirectory(), QStringLiteral("D:\\Klienti\\ ")); // the blank is kept
 
     QVERIFY(!f.env.files().erase(Setting::Limit.path));
     const int waitsBefore = f.env.waits.shortWaits;
-    f.main().PoNastavClick();
+    f.main().applySettings();
     QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("80 %"));
-    QCOMPARE(f.main().LimitCate(), 80);
+    QCOMPARE(f.main().displayLimit(), 80);
     QCOMPARE(f.env.waits.shortWaits, waitsBefore + 1);
 }
 
@@ -567,7 +567,7 @@ void TestMainWindow::secondaryWindowsBelongToTheMainWindow()
         QVERIFY(window->isWindow());
         QVERIFY(!window->isVisible());
     }
-    f.main().NovyClick();
+    f.main().newClient();
     QVERIFY(w.recordWindow().isVisible());
     QCOMPARE(w.recordWindow().size(), QSize(413, 459));
 }
@@ -576,10 +576,10 @@ void TestMainWindow::resize_data()
 {
     QTest::addColumn<bool>("smaller");
     QTest::addColumn<QSize>("client"); // the client area; the rules add the design frame of 16 x 39
-    QTest::addColumn<int>("bottomTop"); // Panel6
-    QTest::addColumn<int>("scanTop");   // PanelDole and Panel3
+    QTest::addColumn<int>("bottomTop"); // wavePanel
+    QTest::addColumn<int>("scanTop");   // scanPanel and exportPanel
     QTest::addColumn<int>("sensitivityTop");
-    QTest::addColumn<int>("pictureTop"); // PanelPicture and Datum_aktual
+    QTest::addColumn<int>("pictureTop"); // logoPanel and todayEdit
     QTest::addColumn<int>("listHeight");
     QTest::addColumn<int>("middleLeft");
 

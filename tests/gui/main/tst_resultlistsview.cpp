@@ -38,9 +38,9 @@ struct ListsFixture : WindowsFixture
         const qint32 english = 1;
         env.put(Setting::Language.path, QByteArray(reinterpret_cast<const char *>(&english), 4));
         start();
-        VysledkyklientSc &record = client.recordForUpdate();
+        ResultsRecord &record = client.recordForUpdate();
         record.makeEmpty(DateTimeValue::fromDateTime(env.clock.now()));
-        record.aktt(1, 1) = 1;
+        record.selection(1, 1) = 1;
         record.date(1) = DateTimeValue::fromDateTime(Measured);
         if (ResultsFile::write(env.files(), ResultsPath, record))
             qFatal("the results file cannot be written");
@@ -50,7 +50,7 @@ struct ListsFixture : WindowsFixture
     void setLimit(int percent)
     {
         env.put(Setting::Limit.path, QByteArray(1, char(percent)));
-        main().PoNastavClick();
+        main().applySettings();
     }
 
     void setOutputs(int slot, const QList<Entry> &entries)
@@ -60,7 +60,7 @@ struct ListsFixture : WindowsFixture
             client.recordForUpdate().out(slot, i + 1, 2) = entries.at(i).percent;
             client.recordForUpdate().out(slot, i + 1, 3) = entries.at(i).minutes;
         }
-        client.recordForUpdate().out(slot, VysledkyklientSc::OutCountRow, 1) = entries.size();
+        client.recordForUpdate().out(slot, ResultsRecord::OutCountRow, 1) = entries.size();
     }
 
     QStringList lines(const char *list) const
@@ -109,7 +109,7 @@ void TestResultListsView::limitZeroListsEveryRow()
     f.setLimit(0);
     const int waitsBefore = f.env.waits.listWaits;
 
-    f.main().ZapsatFrClick();
+    f.main().fillResultLists();
 
     QCOMPARE(f.env.waits.listWaits - waitsBefore, 5); // one before each list
     const std::tuple<const char *, const char *, int, QString, QString> bands[] = {
@@ -132,13 +132,13 @@ void TestResultListsView::limitZeroListsEveryRow()
     QCOMPARE(f.text("Limitime"), QStringLiteral("0 %"));
 }
 
-// The lists, the caption and the shared selection follow AKTt[1][2], not slot 1.
+// The lists, the caption and the shared selection follow selectionBytes[1][2], not slot 1.
 void TestResultListsView::listsTheFindingsOfTheSelectedMeasurement()
 {
     ListsFixture f;
-    VysledkyklientSc &record = f.client.recordForUpdate();
-    record.aktt(1, 1) = 2;
-    record.aktt(1, 2) = 2;
+    ResultsRecord &record = f.client.recordForUpdate();
+    record.selection(1, 1) = 2;
+    record.selection(1, 2) = 2;
     record.date(2) = DateTimeValue::fromDateTime(Measured.addDays(-1));
     record.band(4, 2, 5, 2) = 80;    // 5 kHz, at the limit
     record.band(4, 2, 6, 2) = 79;    // below it
@@ -148,7 +148,7 @@ void TestResultListsView::listsTheFindingsOfTheSelectedMeasurement()
     f.setLimit(80);
     f.control<QCheckBox>("UlozenoOK")->setChecked(true);
 
-    f.main().ZapsatFrClick();
+    f.main().fillResultLists();
 
     QCOMPARE(f.lines("Frequency").mid(6),
              (QStringList{QStringLiteral("      5        80 % "), QStringLiteral("1000        95 % ")}));
@@ -161,8 +161,8 @@ void TestResultListsView::listsTheFindingsOfTheSelectedMeasurement()
     const QString date = LocaleFormat::dateTime(Measured.addDays(-1));
     QCOMPARE(f.text("Edit3"), QStringLiteral("   Last measurement from date: "));
     QCOMPARE(f.text("Edit4"), QStringLiteral("   ") + date);
-    QCOMPARE(f.client.Aktz(), 2);
-    QCOMPARE(f.client.DatumKleint(), date);
+    QCOMPARE(f.client.shownSlot(), 2);
+    QCOMPARE(f.client.shownDateTime(), date);
     QVERIFY(!f.control<QCheckBox>("UlozenoOK")->isChecked());
     for (const char *name : {"GrafEdit", "FQToolopen", "FrequGENER"})
         QVERIFY2(f.control<GlassButton>(name)->isEnabled(), name);
@@ -174,7 +174,7 @@ void TestResultListsView::outputListWithEntries()
     ListsFixture f;
     f.setOutputs(1, {std::begin(ExampleEntries), std::end(ExampleEntries)});
 
-    f.main().ZapsatFrClick();
+    f.main().fillResultLists();
 
     const QStringList entries{
         QStringLiteral("  7.83  Hz        30 min.      85 % "),
@@ -185,7 +185,7 @@ void TestResultListsView::outputListWithEntries()
     QCOMPARE(f.lines("FrequencyOUT"), OutputHeader + entries);
     QCOMPARE(f.text("PocetNalezuOut"), QStringLiteral("4"));
     QCOMPARE(f.text("Celkovytime"), QStringLiteral("120"));
-    QCOMPARE(f.main().CekTimeOut(), quint16(120));
+    QCOMPARE(f.main().outputMinutes(), quint16(120));
     QVERIFY(f.control<GlassButton>("ExportTl")->isEnabled());
 }
 
@@ -202,15 +202,15 @@ void TestResultListsView::outputListNotShown()
     QFETCH(int, count);
     ListsFixture f;
     f.setOutputs(1, {std::begin(ExampleEntries), std::end(ExampleEntries)});
-    f.main().ZapsatFrClick();
-    f.client.recordForUpdate().out(1, VysledkyklientSc::OutCountRow, 1) = count;
+    f.main().fillResultLists();
+    f.client.recordForUpdate().out(1, ResultsRecord::OutCountRow, 1) = count;
 
-    f.main().ZapsatFrClick();
+    f.main().fillResultLists();
 
     QCOMPARE(f.control<QListWidget>("FrequencyOUT")->count(), 0);
     QVERIFY(f.text("PocetNalezuOut").isEmpty());
     QCOMPARE(f.text("Celkovytime"), QStringLiteral("0"));
-    QCOMPARE(f.main().CekTimeOut(), quint16(0));
+    QCOMPARE(f.main().outputMinutes(), quint16(0));
     QVERIFY(!f.control<GlassButton>("ExportTl")->isEnabled());
 }
 
@@ -229,20 +229,20 @@ void TestResultListsView::stopsWithListsUnchanged()
     ListsFixture f;
     f.setLimit(0);
     f.setOutputs(1, {std::begin(ExampleEntries), std::end(ExampleEntries)});
-    f.main().ZapsatFrClick();
+    f.main().fillResultLists();
     const char *const shown[] = {"Frequency", "Frequency2", "Frequency1", "Frequency3", "FrequencyOUT"};
     QList<QStringList> before;
     for (const char *list : shown)
         before << f.lines(list);
     f.client.recordForUpdate().band(4, 1, 1, 2) = 50;
-    f.client.recordForUpdate().out(1, VysledkyklientSc::OutCountRow, 1) = 0;
+    f.client.recordForUpdate().out(1, ResultsRecord::OutCountRow, 1) = 0;
     if (noPath)
         f.client.setResultsPath(QString());
     else
         QVERIFY(!f.env.files().erase(ResultsPath));
     f.env.dialogs.infos.clear();
 
-    f.main().ZapsatFrClick();
+    f.main().fillResultLists();
 
     QCOMPARE(f.env.dialogs.infos, QStringList{message});
     QList<QStringList> after;

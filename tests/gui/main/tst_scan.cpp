@@ -36,10 +36,10 @@ void load(WindowsFixture &f, bool withOpen)
 {
     if (withOpen) {
         f.env.dialogs.files.enqueue(RecordPath);
-        f.main().OtevritClick();
+        f.main().openClient();
     } else {
         f.client.chooseRecord(RecordPath);
-        f.main().NactiklientClick();
+        f.main().loadClient();
     }
     QVERIFY(f.control<GlassButton>("Tlacitko")->isEnabled());
     f.env.dialogs.infos.clear();
@@ -50,9 +50,9 @@ void pressScan(WindowsFixture &f)
     QTest::mouseClick(f.control<GlassButton>("Tlacitko"), Qt::LeftButton);
 }
 
-std::unique_ptr<VysledkyklientSc> stored(const WindowsFixture &f)
+std::unique_ptr<ResultsRecord> stored(const WindowsFixture &f)
 {
-    auto record = std::make_unique<VysledkyklientSc>();
+    auto record = std::make_unique<ResultsRecord>();
     if (!ResultsFile::read(f.env.files(), ResultsPath, *record).ok())
         qFatal("the results file cannot be read");
     return record;
@@ -108,17 +108,17 @@ void TestScan::firstScanStoresListsAndOpensTheAnalysis()
 
     pressScan(f);
 
-    QCOMPARE(f.env.dialogs.infos, QStringList{f.main().FATisk(51)});
+    QCOMPARE(f.env.dialogs.infos, QStringList{f.main().catalogueText(51)});
     const auto record = stored(f);
     QCOMPARE(record->measurementCount(), 1);
     QCOMPARE(record->selectedSlot(), 1);
     QCOMPARE(record->date(1), DateTimeValue::fromDateTime(f.env.clock.now()));
-    // The file holds the record in memory; only the analysis window's first-of-page byte (AKTt[1][3]),
+    // The file holds the record in memory; only the analysis window's first-of-page byte (selectionBytes[1][3]),
     // set when it opened, waits for its next save.
     constexpr int SelectionBytes = 6;
-    QCOMPARE(record->aktt(1, 2), f.client.KlientdataSc().aktt(1, 2));
-    QCOMPARE(QByteArray(record->bytes() + SelectionBytes, VysledkyklientSc::RecordSize - SelectionBytes),
-             QByteArray(f.client.KlientdataSc().bytes() + SelectionBytes, VysledkyklientSc::RecordSize - SelectionBytes));
+    QCOMPARE(record->selection(1, 2), f.client.resultsRecord().selection(1, 2));
+    QCOMPARE(QByteArray(record->bytes() + SelectionBytes, ResultsRecord::RecordSize - SelectionBytes),
+             QByteArray(f.client.resultsRecord().bytes() + SelectionBytes, ResultsRecord::RecordSize - SelectionBytes));
 
     for (const auto &[list, count] : Lists) {
         if (QByteArrayView(list) == "FrequencyOUT")
@@ -134,7 +134,7 @@ void TestScan::firstScanStoresListsAndOpensTheAnalysis()
 
     QVERIFY(f.windows().analysisWindow().isVisible());
     // It opens on the new measurement.
-    QCOMPARE(f.windows().analysisWindow().Aktz(), 1);
+    QCOMPARE(f.windows().analysisWindow().shownSlot(), 1);
     const QString heading = f.windows().analysisWindow().findChild<QLineEdit *>("Edit4")->text();
     QVERIFY2(heading.contains(LocaleFormat::dateTime(f.env.clock.now()).left(40)), qPrintable(heading));
     verifyUnlocked(f);
@@ -168,8 +168,8 @@ void TestScan::secondScanWithinTheGapIsRefused()
     pressScan(f);
 
     const QString refusal = withOpen
-        ? f.main().FATisk(107)
-        : f.main().FATisk(107) + QString(37, QLatin1Char(' ')) + f.main().FATisk(121);
+        ? f.main().catalogueText(107)
+        : f.main().catalogueText(107) + QString(37, QLatin1Char(' ')) + f.main().catalogueText(121);
     QCOMPARE(f.env.dialogs.infos, QStringList{refusal});
     QCOMPARE(f.env.get(ResultsPath), before);
     QCOMPARE(allLists(f), shown); // the stored measurement again
@@ -190,7 +190,7 @@ void TestScan::noResultsPathStoresNothingButEndsAsUsual()
     pressScan(f);
 
     QCOMPARE(f.env.dialogs.infos, (QStringList{QStringLiteral("No Address DatKlCest 2"),
-                                               QStringLiteral("No Address DatKlCest 3"), f.main().FATisk(51),
+                                               QStringLiteral("No Address DatKlCest 3"), f.main().catalogueText(51),
                                                QStringLiteral("No Address DatKlCest 5")}));
     QCOMPARE(f.env.get(ResultsPath), before);
     QVERIFY(f.windows().analysisWindow().isVisible());

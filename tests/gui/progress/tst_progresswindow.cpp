@@ -20,7 +20,7 @@ using namespace orvex::test;
 
 namespace {
 
-using Record = VysledkyklientSc;
+using Record = ResultsRecord;
 
 const QDateTime FirstScan(QDate(2026, 1, 5), QTime(9, 30, 0));
 constexpr int Measurements = 3;
@@ -38,7 +38,7 @@ struct ProgressFixture : WindowsFixture
         start();
         Record &record = client.recordForUpdate();
         record.makeEmpty(DateTimeValue::fromDateTime(FirstScan));
-        record.aktt(1, 1) = Measurements;
+        record.selection(1, 1) = Measurements;
         for (int slot = 1; slot <= Measurements; ++slot) {
             record.writeStandardCodes(slot);
             record.date(slot) = DateTimeValue::fromDateTime(FirstScan.addDays(7 * (Measurements - slot)));
@@ -189,7 +189,7 @@ void TestProgressWindow::typedFrequency()
 void TestProgressWindow::analysisWindowOpensItOnThePickedFinding()
 {
     ProgressFixture f;
-    f.main().GrafEditClick();
+    f.main().openAnalysis();
     AnalysisWindow &analysis = f.windows().analysisWindow();
     analysis.findChild<RadioGroup *>(QStringLiteral("RozsahFrekvenci"))->setItemIndex(3); // band 4
     analysis.findChild<QListWidget *>(QStringLiteral("Frequency"))->setCurrentRow(0);
@@ -221,7 +221,7 @@ void TestProgressWindow::followsTheShownMeasurementsOutputList()
 {
     ProgressFixture f;
     f.window().open();
-    Record::OutputRows rows = f.client.KlientdataSc().outputRows(1);
+    Record::OutputRows rows = f.client.resultsRecord().outputRows(1);
     rows[2] = {45.5, 88, 5};
     rows[Record::OutCountRow - 1][0] = 3;
     f.client.storeOutputList(1, rows);

@@ -72,7 +72,7 @@ void TestReport::analysisWindowWritesItToo()
 {
     ExportWindowFixture f;
     f.load();
-    f.main().GrafEditClick();
+    f.main().openAnalysis();
     QTest::mouseClick(f.windows().analysisWindow().findChild<GlassButton *>("ZpravaTl"), Qt::LeftButton);
     QVERIFY(f.env.get(reportPath(f)).startsWith("%PDF"));
 }

@@ -80,7 +80,7 @@ void choose(QRadioButton *item)
 
 QColor colourOf(int item)
 {
-    return fromWindowsColor(TextHelpers::FABarvaPrevod(QString::number(item)));
+    return fromWindowsColor(TextHelpers::appearanceColour(QString::number(item)));
 }
 
 } // namespace
@@ -258,7 +258,7 @@ void TestAppearanceLanguageWindows::languageChoice()
 
     f.restart();
     QVERIFY(!f.control<QTimer>("TimerOkna")->isActive());
-    QCOMPARE(f.look.Languagem, item);
+    QCOMPARE(f.look.language, item);
     QCOMPARE(f.windows().settingsWindow().windowTitle(), settingsCaption);
     QCOMPARE(f.control<GlassButton>("Adresar")->text(), Catalogue::instance().text(203, item));
 }
@@ -270,7 +270,7 @@ void TestAppearanceLanguageWindows::czechAfterGermanReplacesTheManual()
     f.restart();
     f.openLanguage();
     choose(f.in<RadioGroup>(f.language(), "Language")->button(0));
-    f.language().OKClick();
+    f.language().applyChoice();
     QCOMPARE(f.desktopFiles(), QStringList{QStringLiteral("Orvex Scan.pdf")});
     QCOMPARE(f.env.get(f.desktop + QStringLiteral("/Orvex Scan.pdf")), QByteArray("Orvex Scan.pdf"));
 }

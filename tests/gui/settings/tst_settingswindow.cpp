@@ -102,7 +102,7 @@ struct SettingsFixture : WindowsFixture
     {
         registerSampleClient(env);
         client.chooseRecord(RecordPath);
-        main().NactiklientClick();
+        main().loadClient();
         env.clock.advanceSeconds(3600);
         QTest::mouseClick(control<GlassButton>("Tlacitko"), Qt::LeftButton);
         return env.get(ResultsPath);
@@ -389,10 +389,10 @@ void TestSettingsWindow::openingReadsTheStoredLimitAgain()
     SettingsFixture f;
     f.start();
     f.env.put(Setting::Limit.path, byte(65));
-    f.main().setLimitCate(30); // as the analysis window does, without saving
+    f.main().setDisplayLimit(30); // as the analysis window does, without saving
     f.open();
     QCOMPARE(f.field<QScrollBar>("nastav_limit")->value(), 65);
-    QCOMPARE(f.main().LimitCate(), 65);
+    QCOMPARE(f.main().displayLimit(), 65);
     QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("65 %"));
 }
 
@@ -425,7 +425,7 @@ void TestSettingsWindow::comPort()
     // Leaving the field checks it as well.
     f.env.dialogs.infos.clear();
     com->setText(typed);
-    f.window().COM_NrExit();
+    f.window().checkComPort();
     QCOMPARE(com->text(), accepted ? typed : QString());
     QCOMPARE(f.env.dialogs.infos.size(), accepted ? 0 : 1);
 
@@ -626,9 +626,9 @@ void TestSettingsWindow::limitReachesTheShownLists()
     f.open();
     f.field<QScrollBar>("nastav_limit")->setValue(20);
     f.save();
-    QCOMPARE(f.main().LimitCate(), 20);
+    QCOMPARE(f.main().displayLimit(), 20);
     QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("20 %"));
-    f.main().ZapsatFrClick(); // the lists are refilled with the new limit
+    f.main().fillResultLists(); // the lists are refilled with the new limit
     QVERIFY2(f.control<QListWidget>("Frequency")->count() > atDefault,
              qPrintable(QString::number(atDefault)));
 }
@@ -712,11 +712,11 @@ void TestSettingsWindow::fontSizeAndSmallerWindowsAtNextStart()
     QCOMPARE(f.field<QLabel>("UkazatelPismo")->text(), QStringLiteral("10"));
     f.field<QCheckBox>("ScaleWindows")->setChecked(true);
     f.save();
-    QCOMPARE(f.look.ScaleFontTXT, 8); // not before the next start
+    QCOMPARE(f.look.buttonPointSize, 8); // not before the next start
 
     f.restart();
-    QCOMPARE(f.look.ScaleFontTXT, 10);
-    QCOMPARE(f.look.ScaleFontTXTSec, 8);
+    QCOMPARE(f.look.buttonPointSize, 10);
+    QCOMPARE(f.look.textPointSize, 8);
     QCOMPARE(f.main().size(), QSize(qRound(1232 * 75 / 96.0), qRound(638 * 75 / 96.0)));
 }
 

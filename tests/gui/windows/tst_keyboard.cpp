@@ -108,7 +108,7 @@ void TestKeyboard::mainFlowsWithTheKeyboardAlone()
     key(main, Qt::Key_Return);
     AnalysisWindow &analysis = f.windows().analysisWindow();
     QTRY_VERIFY(analysis.isVisible());
-    QCOMPARE(f.env.dialogs.infos, QStringList{main.FATisk(51)});
+    QCOMPARE(f.env.dialogs.infos, QStringList{main.catalogueText(51)});
 
     // The analysis window opens on the findings: an arrow chooses one, Enter inserts it.
     QCOMPARE(focusName(analysis), QStringLiteral("Frequency"));
@@ -156,9 +156,9 @@ void TestKeyboard::outputMinutesByKeyboard()
     WindowsFixture f;
     startWithClient(f);
     f.client.chooseRecord(RecordPath);
-    f.main().NactiklientClick();
+    f.main().loadClient();
     f.env.clock.advanceSeconds(3600);
-    f.main().TlacitkoClick();
+    f.main().startScan();
     AnalysisWindow &analysis = f.windows().analysisWindow();
     QVERIFY(analysis.isVisible());
     key(analysis, Qt::Key_Down);
@@ -206,9 +206,9 @@ void TestKeyboard::radioGroupIsOneTabStop()
 
     // The zoom items are relabelled with each range and keep their place after the range.
     f.client.chooseRecord(RecordPath);
-    main.NactiklientClick();
+    main.loadClient();
     f.env.clock.advanceSeconds(3600);
-    main.TlacitkoClick();
+    main.startScan();
     AnalysisWindow &analysis = f.windows().analysisWindow();
     QCOMPARE(tabTo(analysis, QStringLiteral("RozsahFrekvenci"), true),
              QStringList({"PrepinacF", "PrepinacP", "RozsahFrekvenciDetail", "RozsahFrekvenci"}));
@@ -237,7 +237,7 @@ void TestKeyboard::secondaryWindowsTakeEnterAndEscape()
     QTRY_VERIFY(!record.isVisible());
     QCOMPARE(f.env.files().fileNames(QStringLiteral("C:\\OrvexTherapy\\ODBZ5")).size(), 1);
 
-    main.AdresarClick();
+    main.openSettings();
     SettingsWindow &settings = f.windows().settingsWindow();
     tabTo(settings, QStringLiteral("Image1"));
     QCOMPARE(focusName(settings), QStringLiteral("Image1"));
