@@ -59,7 +59,9 @@ MainWindow::MainWindow(AppContext &context, Look &look, CurrentClient &client, Q
     ui = buildMainControls(this);
     m_commands = new CommandGate(context.busy(),
                                  {ui.scanButton, ui.graphButton, ui.frequencyToolButton, ui.exportButton, ui.generatorButton, ui.openButton,
-                                  ui.newButton, ui.deleteButton, ui.editButton, ui.quitButton, ui.settingsButton},
+                                  ui.newButton, ui.deleteButton, ui.editButton, ui.quitButton, ui.settingsButton,
+                                  // They read the measurement a scan or a load is replacing.
+                                  ui.reportButton, ui.ProgressCommand},
                                  this);
     ui.logoPicture->setPixmap(waveArt(ui.logoPicture->size(), QStringLiteral("Orvex Scan")));
     ui.wavePicture->setPixmap(waveArt(ui.wavePicture->size()));
