@@ -131,8 +131,6 @@ SettingsControls buildSettingsControls(QWidget *w)
     for (QCheckBox *hidden : {c.newFirmwareBox, c.methodVisibleBox, c.Animal})
         hidden->setVisible(false);
 
-    c.DataPlace = button(w, "DataPlace", OptionsLeft, 112 + 11 * OptionHeight + 6, OptionsWidth, 23);
-
     c.saveButton = button(w, "Uloz", OptionsLeft, 384, 110, 40);
     c.saveButton->setLarge(true);
     c.closeButton = button(w, "Konec", OptionsLeft + 120, 384, 110, 40);
@@ -149,6 +147,7 @@ SettingsControls buildSettingsControls(QWidget *w)
     c.BackupReminderCaption->setBuddy(c.BackupReminderDays);
     c.BackupPractice = button(w, "BackupPractice", Left, 419, 130, 20);
     c.RestorePractice = button(w, "RestorePractice", Left + 136, 419, 130, 20);
+    c.DataPlace = button(w, "DataPlace", Left + 272, 419, 130, 20);
     return c;
 }
 

@@ -84,8 +84,8 @@ SettingsWindow::SettingsWindow(AppContext &context, Look &look, CurrentClient &c
                       ui.limitBar, ui.fontSizeBar, ui.defaultMinutesBar, ui.blocksChoice, ui.plusMinutesBar, ui.exportMinutesBar,
                       ui.methodChoice, ui.scanAdviceButton, ui.appearanceButton, ui.helpDocumentButton, ui.computerSetupButton, ui.comPortEdit, ui.drellixBox,
                       ui.zentarBox, ui.sAfterDateBox, ui.sAtEndBox, ui.OutputSet, ui.OpenLast, ui.protocolSummaryBox, ui.asciiNamesBox,
-                      ui.smallerWindowsBox, ui.SlowPC, ui.DarkColor, ui.yearFirstBox, ui.BackupReminderDays, ui.DataPlace, ui.languagePicture, ui.downloadPageLink,
-                      ui.BackupPractice, ui.RestorePractice, ui.saveButton, ui.closeButton});
+                      ui.smallerWindowsBox, ui.SlowPC, ui.DarkColor, ui.yearFirstBox, ui.BackupReminderDays, ui.languagePicture, ui.downloadPageLink,
+                      ui.BackupPractice, ui.RestorePractice, ui.DataPlace, ui.saveButton, ui.closeButton});
     setKeyCommands({ui.saveButton}, {ui.closeButton});
     setWindowTitle(text(SettingsText::Caption));
 }
