@@ -1,6 +1,6 @@
 #include "BackupReminder.h"
 
-#include "PracticeCounts.h"
+#include "core/results/PracticeCounts.h"
 #include "core/files/Settings.h"
 
 namespace orvex::BackupReminder {

@@ -1,7 +1,7 @@
 #include "PracticeBackup.h"
 
 #include "BackupReminder.h"
-#include "PracticeCounts.h"
+#include "core/results/PracticeCounts.h"
 #include "PracticeFolders.h"
 #include "ZipHandle.h"
 #include "core/files/FileStore.h"

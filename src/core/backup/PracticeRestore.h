@@ -2,7 +2,7 @@
 
 #include "ArchiveCheck.h"
 #include "Manifest.h"
-#include "PracticeCounts.h"
+#include "core/results/PracticeCounts.h"
 #include "RestoreJournal.h"
 #include "core/platform/Error.h"
 

@@ -1,5 +1,7 @@
 #include "DataLocation.h"
 
+#include "core/results/PracticeCounts.h"
+
 #include "DriveMap.h"
 #include "FileStore.h"
 #include "SettingFiles.h"
@@ -171,7 +173,8 @@ LocationSurvey surveyLocation(const QString &place, const LocationEnvironment &e
         }));
     };
     survey.clients = count(Dirs::DefaultRegister, QStringLiteral(".txt"));
-    survey.measurements = count(Dirs::ClientData, QStringLiteral(".scp"));
+    // The measurements each results file keeps, as the backup counts them.
+    survey.measurements = PracticeCounts::of(files, Dirs::ClientData).measurements;
     return survey;
 }
 

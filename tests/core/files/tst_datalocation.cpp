@@ -1,11 +1,13 @@
 #include "core/files/DataLocation.h"
 #include "core/files/DriveMap.h"
 #include "core/files/WinePrefix.h"
+#include "core/results/ResultsRecord.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 using namespace orvex;
@@ -262,7 +264,13 @@ void TestDataLocation::surveyCountsClientsAndMeasurements()
     };
     touch("prefix/drive_c/OrvexTherapy/ODBZ5/Nováková Jana 05031975.txt");
     touch("prefix/drive_c/OrvexTherapy/ODBZ5/Novák Petr 01011960.txt");
-    touch("prefix/drive_c/DuzIdUzu9/ClientDatFull/197503051.scp");
+    {
+        // A results file keeps its measurement count in its first byte.
+        QByteArray results(ResultsRecord::RecordSize, '\0');
+        results[0] = 3;
+        QFile file(home.path("prefix/drive_c/DuzIdUzu9/ClientDatFull/197503051.scp"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(results) == results.size());
+    }
     touch("prefix/drive_c/DuzIdUzu9/ClientDatFull/197503051.dat");
     home.makeDir("copied/duziduzu9/clientdatfull");
     home.makeDir("copied/orvextherapy/odbz5");
@@ -271,7 +279,7 @@ void TestDataLocation::surveyCountsClientsAndMeasurements()
     const LocationSurvey prefix = surveyLocation(home.path("prefix"), environment);
     QCOMPARE(prefix.kind, PlaceKind::WinePrefix);
     QCOMPARE(prefix.clients, 2);
-    QCOMPARE(prefix.measurements, 1);
+    QCOMPARE(prefix.measurements, 3);
     const LocationSurvey copied = surveyLocation(home.path("copied"), environment);
     QCOMPARE(copied.kind, PlaceKind::DriveC);
     QCOMPARE(copied.clients, 1);
