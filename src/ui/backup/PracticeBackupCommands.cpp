@@ -11,15 +11,19 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace orvex {
 
 namespace {
 
+// The user's documents folder; the home folder where a desktop keeps none.
 QString documentsFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 // A wait cursor while the archive is read or written: a practice takes seconds.

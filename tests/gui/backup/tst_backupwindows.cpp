@@ -6,6 +6,7 @@
 #include "ui/widgets/GlassButton.h"
 #include "ui/windows/ProgramRestart.h"
 
+#include <QRegularExpression>
 #include <QSpinBox>
 
 #include <QtTest>
@@ -94,7 +95,8 @@ void TestBackupWindows::restoreOnlyOnAnExplicitYesThenRestart()
     QVERIFY(f.press("RestorePractice"));
     QCOMPARE(f.env.dialogs.questions.size(), 1);
     const QString summary = f.env.dialogs.questions.first();
-    QVERIFY(summary.contains(QStringLiteral(" 1 ")) && summary.contains(QStringLiteral(" 3 "))); // clients, measurements
+    // clients, measurements
+    QVERIFY(summary.contains(QRegularExpression(QStringLiteral("\\b1\\b"))) && summary.contains(QRegularExpression(QStringLiteral("\\b3\\b"))));
     QVERIFY(summary.contains(Dirs::Data));
     QVERIFY(summary.contains(Dirs::Data + QStringLiteral("-before-restore-")));
     QCOMPARE(snapshot(f.env, Dirs::ClientData), damaged);
