@@ -6,13 +6,15 @@ namespace orvex {
 
 namespace {
 
+// The command line is answered before the data, and with it the chosen language, is found, and on
+// a terminal beside Qt's own English option texts: its help and its errors stay English.
 const QString DataOption = QStringLiteral("data");
 
 } // namespace
 
 void addOptions(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(QStringLiteral("Client register, scan and therapy programmes for frequency therapy."));
+    parser.setApplicationDescription(QStringLiteral("Client register, scan and therapy programs for frequency therapy."));
     parser.addOption({DataOption,
                       QStringLiteral("Use the data in DIR: a Wine prefix, a folder copied from a Windows PC "
                                      "(holding DuzIdUzu9 and OrvexTherapy) or a new empty folder."),
