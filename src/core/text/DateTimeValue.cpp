@@ -7,6 +7,9 @@ namespace orvex::DateTimeValue {
 namespace {
 const QDate epoch(1899, 12, 30);
 constexpr double msPerDay = 86400000.0;
+// A stored date beyond ten thousand years either side is damage; it reads as the epoch, as a
+// value that is no number does, instead of overflowing the day count.
+constexpr double farthestDay = 3652500.0;
 } // namespace
 
 double fromDateTime(const QDateTime &when)
@@ -19,7 +22,7 @@ double fromDateTime(const QDateTime &when)
 
 QDateTime toDateTime(double days)
 {
-    if (!std::isfinite(days))
+    if (!std::isfinite(days) || std::fabs(days) > farthestDay)
         return QDateTime(epoch, QTime(0, 0));
     const double whole = std::trunc(days);
     const double fraction = std::fabs(days - whole);
