@@ -8,7 +8,10 @@
 #include "core/report/MeasurementReport.h"
 #include "core/report/ReportFile.h"
 #include "core/text/Catalogue.h"
+#include "core/text/Rounding.h"
 #include "ui/windows/AppContext.h"
+
+#include <algorithm>
 
 namespace orvex {
 
@@ -20,7 +23,9 @@ constexpr int SavedAskPrint = 9531;
 QList<PathogenLookup::Entry> outputEntries(const ResultsRecord &record, int slot)
 {
     QList<PathogenLookup::Entry> entries;
-    const int count = qBound(0, int(record.out(slot, ResultsRecord::OutCountRow, 1)), ResultsRecord::MaxOutputs);
+    // A damaged count (no number, or far out of range) must not overflow the conversion.
+    const qint64 stored = wholePart(record.out(slot, ResultsRecord::OutCountRow, 1));
+    const int count = int(std::clamp<qint64>(stored, 0, ResultsRecord::MaxOutputs));
     for (int row = 1; row <= count; ++row)
         entries.append({record.out(slot, row, 1), record.out(slot, row, 2)});
     return entries;

@@ -42,6 +42,7 @@ private slots:
     void printsWhenAsked();
     void analysisWindowWritesItToo();
     void noClientNoReport();
+    void damagedOutputCountStillGivesAReport();
 };
 
 void TestReport::mainWindowWritesThePdfBesideTheProtocols()
@@ -83,6 +84,19 @@ void TestReport::noClientNoReport()
     f.click("Zprava");
     QCOMPARE(f.env.dialogs.infos, QStringList{QStringLiteral("No client with a measurement is open.")});
     QVERIFY(!f.env.files().exists(reportPath(f)));
+}
+
+// A count far out of range in the results file lists no output entries; it must not overflow.
+void TestReport::damagedOutputCountStillGivesAReport()
+{
+    ExportWindowFixture f;
+    ResultsRecord record;
+    QVERIFY(ResultsFile::read(f.env.files(), ResultsPath, record));
+    record.out(1, ResultsRecord::OutCountRow, 1) = 1e300;
+    QVERIFY(!ResultsFile::write(f.env.files(), ResultsPath, record));
+    f.load();
+    f.click("Zprava");
+    QVERIFY(f.env.get(reportPath(f)).startsWith("%PDF"));
 }
 
 QTEST_MAIN(TestReport)
