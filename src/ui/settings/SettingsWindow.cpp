@@ -15,6 +15,7 @@
 #include "core/text/LocaleFormat.h"
 #include "ui/windows/Look.h"
 #include "ui/widgets/GlassButton.h"
+#include "ui/windows/CommandGate.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/windows/DesignFont.h"
 #include "ui/windows/WindowScaling.h"
@@ -63,6 +64,8 @@ SettingsWindow::SettingsWindow(AppContext &context, Look &look, CurrentClient &c
         shown->setText(QString::number(bar->value()) + unit);
     }
     connect(ui.methodChoice->button(ElectrodesItem), &QRadioButton::clicked, this, &SettingsWindow::methodChosen);
+    // The window may stay open while a scan or an export waits: nothing here may change files then.
+    new CommandGate(context.busy(), {ui.saveButton, ui.DataPlace, ui.BackupPractice, ui.RestorePractice}, this);
     connect(ui.saveButton, &GlassButton::clicked, this, &SettingsWindow::save);
     connect(ui.closeButton, &GlassButton::clicked, this, &SettingsWindow::closeWithoutSaving);
     connect(ui.registerDirectoryButton, &GlassButton::clicked, this, &SettingsWindow::showRegisterDirectory);

@@ -16,6 +16,8 @@ const char *const GuardedCommands[] = {"Tlacitko", "GrafEdit", "FQToolopen", "Ex
                                        "Novy",     "BtDelete", "EditN",      "Konec",     "Adresar"};
 // The analysis window's commands that change or save its lists.
 const char *const AnalysisCommands[] = {"vlozitAll", "vlozitAllAll", "SmazatAll", "PrepinacOUTP", "Zavrit"};
+// The settings window's commands that save or replace files; the window may be open already.
+const char *const SettingsCommands[] = {"Uloz", "BackupPractice", "RestorePractice", "DataPlace"};
 
 // Everything a run of a command leaves that a nested command would change.
 struct Trace
@@ -44,6 +46,10 @@ Trace run(const QByteArray &trigger, const QByteArray &command)
         }
         for (const char *name : AnalysisCommands) {
             if (f.windows().analysisWindow().findChild<GlassButton *>(QLatin1String(name))->isEnabled())
+                trace.enabledDuringTheWait << QLatin1String(name);
+        }
+        for (const char *name : SettingsCommands) {
+            if (f.windows().settingsWindow().findChild<GlassButton *>(QLatin1String(name))->isEnabled())
                 trace.enabledDuringTheWait << QLatin1String(name);
         }
         if (!command.isEmpty())
