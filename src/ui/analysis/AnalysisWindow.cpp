@@ -88,8 +88,9 @@ AnalysisWindow::AnalysisWindow(AppContext &context, Look &look, CurrentClient &c
     ui = buildAnalysisControls(this);
     m_commands = new CommandGate(context.busy(),
                                  {ui.historyPageBar, ui.pageMeasurementChoice, ui.rangeChoice, ui.zoomChoice,
-                                  ui.limitBar, ui.insertOneButton, ui.insertViewButton, ui.insertAllButton, ui.findingsByStrengthButton,
-                                  ui.findingsByFrequencyButton, ui.outputByStrengthButton, ui.outputByFrequencyButton, ui.entryMinutesBar, ui.entryMinutesOkButton,
+                                  ui.limitBar, ui.insertOneButton, ui.insertViewButton, ui.insertAllButton,
+                                  ui.findingsByStrengthButton, ui.findingsByFrequencyButton, ui.outputByStrengthButton,
+                                  ui.outputByFrequencyButton, ui.entryMinutesBar, ui.entryMinutesOkButton,
                                   ui.deleteLastButton, ui.deleteAllButton, ui.pathogensButton, ui.transferButton},
                                  this);
     connectControls();
@@ -104,11 +105,13 @@ AnalysisWindow::AnalysisWindow(AppContext &context, Look &look, CurrentClient &c
 // takes the minutes; Escape closes the pathogen view, else the window ("Transfer").
 void AnalysisWindow::orderKeyboard()
 {
-    setKeyboardOrder({ui.overviewButton, ui.closeOverviewButton, ui.historyPageBar, ui.pageMeasurementChoice, ui.limitBar, ui.defaultMinutesBar,
-                      ui.reportButton, ui.ProgressCommand, ui.transferButton, ui.rangeChoice, ui.zoomChoice, ui.findingsByStrengthButton,
-                      ui.findingsByFrequencyButton, ui.findingsList, ui.insertOneButton, ui.insertViewButton, ui.insertAllButton, ui.outputByStrengthButton,
-                      ui.outputByFrequencyButton, ui.outputList, ui.entryMinutesBar, ui.entryMinutesOkButton, ui.deleteLastButton,
-                      ui.deleteAllButton, ui.pathogensButton, ui.pathogenMatchList, ui.pathogenGroupingSlider, ui.closePathogensButton},
+    setKeyboardOrder({ui.overviewButton, ui.closeOverviewButton, ui.historyPageBar, ui.pageMeasurementChoice,
+                      ui.limitBar, ui.defaultMinutesBar, ui.reportButton, ui.ProgressCommand, ui.transferButton,
+                      ui.rangeChoice, ui.zoomChoice, ui.findingsByStrengthButton, ui.findingsByFrequencyButton,
+                      ui.findingsList, ui.insertOneButton, ui.insertViewButton, ui.insertAllButton,
+                      ui.outputByStrengthButton, ui.outputByFrequencyButton, ui.outputList, ui.entryMinutesBar,
+                      ui.entryMinutesOkButton, ui.deleteLastButton, ui.deleteAllButton, ui.pathogensButton,
+                      ui.pathogenMatchList, ui.pathogenGroupingSlider, ui.closePathogensButton},
                      ui.findingsList);
     setKeyCommands({ui.entryMinutesOkButton}, {ui.closePathogensButton, ui.transferButton});
     setEnterCommand(ui.findingsList, ui.insertOneButton);
@@ -128,7 +131,8 @@ void AnalysisWindow::connectControls()
     connect(ui.ProgressCommand, &GlassButton::clicked, this, &AnalysisWindow::ProgressClick);
     connect(ui.historyPageBar, &QScrollBar::valueChanged, this, &AnalysisWindow::historyPageChanged);
     for (int i = 0; i < ui.pageMeasurementChoice->count(); ++i)
-        connect(ui.pageMeasurementChoice->button(i), &QRadioButton::clicked, this, [this, i] { pageMeasurementChosen(i); });
+        connect(ui.pageMeasurementChoice->button(i), &QRadioButton::clicked, this,
+                [this, i] { pageMeasurementChosen(i); });
     connect(ui.rangeChoice, &RadioGroup::itemIndexChanged, this, &AnalysisWindow::rangeChosen);
     connect(ui.zoomChoice, &RadioGroup::itemIndexChanged, this,
             &AnalysisWindow::zoomChosen);
@@ -392,9 +396,11 @@ void AnalysisWindow::applyColors()
 {
     const QList<QWidget *> surfaces{this, ui.leftPanel, ui.outputCommandsPanel, ui.findingsPanel, ui.historyPanel};
     const QList<QWidget *> lists{ui.outputList, ui.findingsList};
-    const QList<QWidget *> fields{ui.rangeChoice, ui.zoomChoice, ui.limitPanel, ui.minutesEditorPanel, ui.measurementHeadingEdit,
-                                  ui.measurementDateEdit, ui.outputCountEdit, ui.viewCountEdit, ui.allCountEdit, ui.allMinutesEdit,
-                                  ui.viewMinutesEdit, ui.chosenDateEdit, ui.chosenMeasurementEdit, ui.historyPageEdit, ui.measurementCountEdit,
+    const QList<QWidget *> fields{ui.rangeChoice, ui.zoomChoice, ui.limitPanel, ui.minutesEditorPanel,
+                                  ui.measurementHeadingEdit, ui.measurementDateEdit, ui.outputCountEdit,
+                                  ui.viewCountEdit, ui.allCountEdit, ui.allMinutesEdit, ui.viewMinutesEdit,
+                                  ui.chosenDateEdit, ui.chosenMeasurementEdit, ui.historyPageEdit,
+                                  ui.measurementCountEdit,
                                   ui.measurementDataCaption};
     const auto colour = [this](QWidget *widget, const QColor &color) {
         if (widget == this)
@@ -419,7 +425,8 @@ void AnalysisWindow::applyColors()
             colour(widget, fromWindowsColor(look.listColour));
     }
     if (look.outputColour) {
-        for (QWidget *widget : fields + QList<QWidget *>{ui.totalTimeCaption, ui.outputCountCaption, ui.outputMinutesEdit})
+        for (QWidget *widget :
+             fields + QList<QWidget *>{ui.totalTimeCaption, ui.outputCountCaption, ui.outputMinutesEdit})
             colour(widget, fromWindowsColor(look.outputColour));
     }
 }
@@ -531,7 +538,8 @@ void AnalysisWindow::arrangeForSize()
     ui.outputCommandsPanel->move(w - ui.outputCommandsPanel->width(), ui.outputCommandsPanel->y());
     ui.outputList->setGeometry(ui.outputCommandsPanel->x() - ui.outputList->width(), ui.outputList->y(),
                                  ui.outputList->width(), qMax(0, h - bottomGap - ui.outputList->y()));
-    ui.transferButton->move(ui.transferButton->x(), ui.leftPanel->height() - ui.transferButton->height() - ui.transferButton->x());
+    ui.transferButton->move(ui.transferButton->x(),
+                            ui.leftPanel->height() - ui.transferButton->height() - ui.transferButton->x());
 
     const int left = quint16(int(std::trunc(w * RangeAt)));
     ui.rangeChoice->move(left, ui.rangeChoice->y());
@@ -541,7 +549,8 @@ void AnalysisWindow::arrangeForSize()
     for (QWidget *part : {static_cast<QWidget *>(ui.findingsPanel), static_cast<QWidget *>(ui.rangeChoice),
                           static_cast<QWidget *>(ui.zoomChoice)})
         part->resize(part->width(), listHeight);
-    ui.findingsList->resize(ui.findingsList->width(), qMax(0, listHeight - ui.findingsList->y() - (ui.findingsList->x())));
+    ui.findingsList->resize(ui.findingsList->width(),
+                            qMax(0, listHeight - ui.findingsList->y() - (ui.findingsList->x())));
 }
 
 int AnalysisWindow::limit() const

@@ -100,7 +100,8 @@ void AnalysisWindow::saveAndShowOutputList()
     const int n = OutputList::count(m_outputRows);
     if (n == 0)
         return;
-    m_commands->setAvailable({ui.deleteLastButton, ui.pathogensButton, ui.outputByStrengthButton, ui.outputByFrequencyButton}, true);
+    m_commands->setAvailable(
+        {ui.deleteLastButton, ui.pathogensButton, ui.outputByStrengthButton, ui.outputByFrequencyButton}, true);
     ui.outputCountEdit->setText(QString::number(n));
     showOutputMinutes();
     QStringList lines;
@@ -202,7 +203,8 @@ void AnalysisWindow::deleteLast()
         saveAndShowOutputList();
     } else {
         clearOutputDisplay();
-        m_commands->setAvailable({ui.deleteLastButton, ui.pathogensButton, ui.outputByStrengthButton, ui.outputByFrequencyButton}, false);
+        m_commands->setAvailable(
+            {ui.deleteLastButton, ui.pathogensButton, ui.outputByStrengthButton, ui.outputByFrequencyButton}, false);
         saveRecord();
     }
     hideMinutesEditor();

@@ -52,8 +52,8 @@ MeasurementReport build(AppContext &context, const CurrentClient &client, int li
 Outcome ReportCommand::run(AppContext &context, const CurrentClient &client, int limit, int language,
                            ReportPrinter &printer)
 {
-    const Expected<QString> path = reportPath(context.files(), context.settings(), context.clock(), client.exportSubdir(),
-                                              client.recordBaseName());
+    const Expected<QString> path = reportPath(context.files(), context.settings(), context.clock(),
+                                              client.exportSubdir(), client.recordBaseName());
     if (!path)
         return path.error();
     const MeasurementReport report = build(context, client, limit, language);

@@ -72,8 +72,8 @@ AppearanceWindow::AppearanceWindow(AppContext &context, Look &look, CurrentClien
     connect(saveButton, &GlassButton::clicked, this, &AppearanceWindow::save);
     connect(defaultsButton, &GlassButton::clicked, this, &AppearanceWindow::restoreDefaults);
     connect(closeButton, &GlassButton::clicked, this, &AppearanceWindow::closeWithoutSaving);
-    setKeyboardOrder({windowBarTextEdit, headingEdit, logoPathEdit, windowColourChoice, listColourChoice, outputColourChoice,
-                      buttonColourChoice, saveButton, defaultsButton, closeButton});
+    setKeyboardOrder({windowBarTextEdit, headingEdit, logoPathEdit, windowColourChoice, listColourChoice,
+                      outputColourChoice, buttonColourChoice, saveButton, defaultsButton, closeButton});
     setKeyCommands({saveButton}, {closeButton});
 }
 
@@ -131,8 +131,9 @@ void AppearanceWindow::applyAccessibleNames()
 
 void AppearanceWindow::save()
 {
-    const AppearanceChoice choice{windowBarTextEdit->text(),         headingEdit->text(),        logoPathEdit->text(),
-                                  windowColourChoice->itemIndex(),  listColourChoice->itemIndex(), outputColourChoice->itemIndex(),
+    const AppearanceChoice choice{windowBarTextEdit->text(), headingEdit->text(),
+                                  logoPathEdit->text(), windowColourChoice->itemIndex(),
+                                  listColourChoice->itemIndex(), outputColourChoice->itemIndex(),
                                   buttonColourChoice->itemIndex()};
     if (!AppearanceFile::write(m_context.settings(), choice)) // a failure is reported by the settings layer
         m_endProgram();

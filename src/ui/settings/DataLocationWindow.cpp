@@ -41,7 +41,8 @@ GlassButton *command(QWidget *parent, const char *name, int x, int y, int w, int
 DataLocationWindow::DataLocationWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent)
     : DesignedWindow({"DataLocationWindow", QSize(520, 250), CatalogueWindow::Main}, context, look, client, parent)
     , m_environment(LocationEnvironment::fromSystem({}))
-    , m_chooseDirectory([this](const QString &start) { return QFileDialog::getExistingDirectory(this, QString(), start); })
+    , m_chooseDirectory(
+          [this](const QString &start) { return QFileDialog::getExistingDirectory(this, QString(), start); })
 {
     m_placeCaption = make<QLabel>(this, "DataPlaceCaption", Left, 8, Width, 18);
     m_place = make<QLineEdit>(this, "DataPlace", Left, 28, Width, 23);

@@ -80,12 +80,14 @@ SettingsWindow::SettingsWindow(AppContext &context, Look &look, CurrentClient &c
     for (QWidget *link : std::initializer_list<QWidget *>{ui.languagePicture, ui.downloadPageLink})
         link->setFocusPolicy(Qt::StrongFocus);
     // Tab goes down the left column, then down the options; Enter saves, Escape closes.
-    setKeyboardOrder({ui.exportDirectoryEdit, ui.registerDirectoryButton, ui.registerDirectoryEdit, ui.exportSubdirsBox, ui.exportPathHelpButton, ui.sensitivityBar,
-                      ui.limitBar, ui.fontSizeBar, ui.defaultMinutesBar, ui.blocksChoice, ui.plusMinutesBar, ui.exportMinutesBar,
-                      ui.methodChoice, ui.scanAdviceButton, ui.appearanceButton, ui.helpDocumentButton, ui.computerSetupButton, ui.comPortEdit, ui.drellixBox,
-                      ui.zentarBox, ui.sAfterDateBox, ui.sAtEndBox, ui.OutputSet, ui.OpenLast, ui.protocolSummaryBox, ui.asciiNamesBox,
-                      ui.smallerWindowsBox, ui.SlowPC, ui.DarkColor, ui.yearFirstBox, ui.BackupReminderDays, ui.languagePicture, ui.downloadPageLink,
-                      ui.BackupPractice, ui.RestorePractice, ui.DataPlace, ui.saveButton, ui.closeButton});
+    setKeyboardOrder({ui.exportDirectoryEdit, ui.registerDirectoryButton, ui.registerDirectoryEdit, ui.exportSubdirsBox,
+                      ui.exportPathHelpButton, ui.sensitivityBar, ui.limitBar, ui.fontSizeBar, ui.defaultMinutesBar,
+                      ui.blocksChoice, ui.plusMinutesBar, ui.exportMinutesBar, ui.methodChoice, ui.scanAdviceButton,
+                      ui.appearanceButton, ui.helpDocumentButton, ui.computerSetupButton, ui.comPortEdit, ui.drellixBox,
+                      ui.zentarBox, ui.sAfterDateBox, ui.sAtEndBox, ui.OutputSet, ui.OpenLast, ui.protocolSummaryBox,
+                      ui.asciiNamesBox, ui.smallerWindowsBox, ui.SlowPC, ui.DarkColor, ui.yearFirstBox,
+                      ui.BackupReminderDays, ui.languagePicture, ui.downloadPageLink, ui.BackupPractice,
+                      ui.RestorePractice, ui.DataPlace, ui.saveButton, ui.closeButton});
     setKeyCommands({ui.saveButton}, {ui.closeButton});
     setWindowTitle(text(SettingsText::Caption));
 }
@@ -186,10 +188,10 @@ void SettingsWindow::showValues(const SettingsValues &v)
     ui.registerDirectoryEdit->setText(v.registerDir);
     ui.registerDirectoryEdit->setVisible(false);
     const std::pair<QCheckBox *, bool> options[] = {
-        {ui.sAfterDateBox, v.sAfterDate},        {ui.sAtEndBox, v.sAtEnd},         {ui.exportSubdirsBox, v.exportSubdirs},
-        {ui.OpenLast, v.openLast},      {ui.OutputSet, v.sortOutputs}, {ui.newFirmwareBox, v.newFirmware},
-        {ui.yearFirstBox, v.yearFirst},     {ui.asciiNamesBox, v.asciiNames}, {ui.smallerWindowsBox, v.smallerWindows},
-        {ui.DarkColor, v.darkColor},    {ui.protocolSummaryBox, v.protocolSummary}, {ui.SlowPC, v.slowPc},
+        {ui.sAfterDateBox, v.sAfterDate}, {ui.sAtEndBox, v.sAtEnd}, {ui.exportSubdirsBox, v.exportSubdirs},
+        {ui.OpenLast, v.openLast}, {ui.OutputSet, v.sortOutputs}, {ui.newFirmwareBox, v.newFirmware},
+        {ui.yearFirstBox, v.yearFirst}, {ui.asciiNamesBox, v.asciiNames}, {ui.smallerWindowsBox, v.smallerWindows},
+        {ui.DarkColor, v.darkColor}, {ui.protocolSummaryBox, v.protocolSummary}, {ui.SlowPC, v.slowPc},
         {ui.drellixBox, v.exportDrellix}, {ui.zentarBox, v.exportZentar}, {ui.Animal, v.animal},
         {ui.methodVisibleBox, v.methodVisible},
     };
@@ -354,7 +356,8 @@ bool SettingsWindow::eventFilter(QObject *watched, QEvent *event)
         }
         // The picture shows no focus of its own.
         if (watched == ui.languagePicture && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-            ui.languagePicture->setFrameStyle(event->type() == QEvent::FocusIn ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+            ui.languagePicture->setFrameStyle(event->type() == QEvent::FocusIn ? QFrame::Box | QFrame::Plain
+                                                                               : QFrame::NoFrame);
     }
     return DesignedWindow::eventFilter(watched, event);
 }

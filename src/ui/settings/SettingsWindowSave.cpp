@@ -37,7 +37,8 @@ void SettingsWindow::save()
     m_context.waits().shortWait();
     m_main.applySettings();
 
-    const RegisterStep registerStep = !ui.registerDirectoryEdit->isHidden() ? saveRegisterDirectory() : RegisterStep::Saved;
+    const RegisterStep registerStep =
+        !ui.registerDirectoryEdit->isHidden() ? saveRegisterDirectory() : RegisterStep::Saved;
     ui.saveButton->setVisible(true);
     if (registerStep == RegisterStep::Refused)
         return;
@@ -51,7 +52,8 @@ void SettingsWindow::save()
 bool SettingsWindow::saveExportDirectory()
 {
     Settings &settings = m_context.settings();
-    const Expected<QString> directory = SettingsChecks::directoryToStore(m_context.files(), ui.exportDirectoryEdit->text());
+    const Expected<QString> directory =
+        SettingsChecks::directoryToStore(m_context.files(), ui.exportDirectoryEdit->text());
     if (!directory) {
         refuseDirectory(QLatin1String(SettingsText::ExportDirPrefix), directory.error(), ui.exportDirectoryEdit,
                         SettingsStore::storedLine(settings, Setting::ExportDir));
@@ -80,7 +82,8 @@ void SettingsWindow::confirmFirmware(SettingsValues &values)
 SettingsWindow::RegisterStep SettingsWindow::saveRegisterDirectory()
 {
     Settings &settings = m_context.settings();
-    const Expected<QString> directory = SettingsChecks::directoryToStore(m_context.files(), ui.registerDirectoryEdit->text());
+    const Expected<QString> directory =
+        SettingsChecks::directoryToStore(m_context.files(), ui.registerDirectoryEdit->text());
     bool refused = !directory;
     if (refused) {
         refuseDirectory(QLatin1String(SettingsText::RegisterDirPrefix), directory.error(), ui.registerDirectoryEdit,

@@ -37,7 +37,8 @@ void TestNameCodePages::roundTrip_data()
     QTest::addColumn<QString>("exportPrefix");
     QTest::addColumn<QByteArray>("surnameBytes");
     QTest::newRow("Russian in 1251") << "windows-1251" << u"Петрова"_qs << u"Ирина"_qs << u"Петрова"_qs
-                                     << u"Петрова Ирина 05031975"_qs << "FPjetI" << QByteArray("\xcf\xe5\xf2\xf0\xee\xe2\xe0");
+                                     << u"Петрова Ирина 05031975"_qs << "FPjetI"
+                                     << QByteArray("\xcf\xe5\xf2\xf0\xee\xe2\xe0");
     QTest::newRow("Swedish in 1252") << "windows-1252" << u"Åström"_qs << u"Åsa"_qs << u"Åström"_qs
                                      << u"Åström Åsa 05031975"_qs << "FAAstAA" << QByteArray("\xc5str\xf6m");
     QTest::newRow("Czech in 1250") << "windows-1250" << u"Řezníčková"_qs << u"Jana"_qs << u"Řezníčková"_qs

@@ -49,8 +49,9 @@ struct ExportFixture
         request.exportPrefix = QStringLiteral("FNovJ");
         request.client.firstName = QStringLiteral("Jana");
         request.client.surname = QStringLiteral("Nováková");
-        request.captions = {QStringLiteral("Birthdate: "), QStringLiteral("Date: "), QStringLiteral("Oweral time: "),
-                            QStringLiteral(" min."),       QStringLiteral("Protocol:"), QStringLiteral("Number of findings:"),
+        request.captions = {QStringLiteral("Birthdate: "), QStringLiteral("Date: "),
+                            QStringLiteral("Oweral time: "), QStringLiteral(" min."),
+                            QStringLiteral("Protocol:"), QStringLiteral("Number of findings:"),
                             QStringLiteral("Frequency:")};
         request.totalTimeText = QStringLiteral("22");
         request.outputMinutes = 22;

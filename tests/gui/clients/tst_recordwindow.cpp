@@ -276,7 +276,8 @@ void TestRecordWindow::onlyIdentityChangesEnableSave_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("enables");
-    for (const char *name : {"Jmeno", "Prijmeni", "JmenoFix", "Datum_naroz_den", "Datum_naroz_mesic", "Datum_naroz_rok"})
+    for (const char *name :
+         {"Jmeno", "Prijmeni", "JmenoFix", "Datum_naroz_den", "Datum_naroz_mesic", "Datum_naroz_rok"})
         QTest::newRow(name) << name << true;
     for (const char *name : {"Bydliste1", "Bydliste2", "Poznamka1", "Poznamka2", "Telefon", "Email"})
         QTest::newRow(name) << name << false;
