@@ -39,24 +39,6 @@ namespace orvex {
 
 namespace {
 
-// Catalogue messages of the captions and the history panel.
-namespace Text {
-constexpr int Limit = 427;
-constexpr int NumberOfFindings = 39;
-constexpr int Relevancy = 1006;
-constexpr int Frequency = 162;
-constexpr int TimeInMinutes = 15;
-constexpr int DeleteOne = 1013;
-constexpr int DeleteAll = 1010;
-constexpr int Pathogens = 2708;
-constexpr int Overview = 159;
-constexpr int Transfer = 1009;
-constexpr int MeasurementData = 40;
-constexpr int OverallTime = 12;
-constexpr int TotalMeasurements = 34;
-constexpr int SelectedMeasurement = 35;
-} // namespace Text
-
 const QString TherapyIcon = Dirs::Companion + QStringLiteral("\\Orvex TherapyVV.ico");
 const QColor DesignGrey(192, 192, 192);
 const QColor DesignLight(233, 233, 233);
@@ -296,11 +278,13 @@ void AnalysisWindow::fillHistoryLabels()
         ui.historyDateLabels.at(labelIndex)->setText(LocaleFormat::shortDate(when.date()));
         ui.historyTimeLabels.at(labelIndex)->setText(LocaleFormat::longTime(when.time()));
     }
-    ui.measurementCountEdit->setText(catalogueText(Text::TotalMeasurements) + QString::number(record.measurementCount()));
-    ui.chosenMeasurementEdit->setText(catalogueText(Text::SelectedMeasurement) + QString::number(record.selection(1, 2)));
+    ui.measurementCountEdit->setText(catalogueText(Msg::MeasurementCount) + QString::number(record.measurementCount()));
+    ui.chosenMeasurementEdit->setText(catalogueText(Msg::SelectedMeasurement)
+                                      + QString::number(record.selection(1, 2)));
     ui.chosenDateEdit->setText(m_client.shownDateTime());
-    ui.measurementDataCaption->setText(catalogueText(Text::MeasurementData));
-    for (QLineEdit *text : {ui.measurementCountEdit, ui.chosenMeasurementEdit, ui.chosenDateEdit, ui.measurementDataCaption})
+    ui.measurementDataCaption->setText(catalogueText(Msg::MeasurementData));
+    for (QLineEdit *text :
+         {ui.measurementCountEdit, ui.chosenMeasurementEdit, ui.chosenDateEdit, ui.measurementDataCaption})
         fitToField(text);
 }
 
@@ -433,26 +417,26 @@ void AnalysisWindow::applyColors()
 
 void AnalysisWindow::applyCaptions()
 {
-    ui.limitCaption->setText(catalogueText(Text::Limit));
-    ui.findingsCountCaption->setText(catalogueText(Text::NumberOfFindings));
-    ui.outputCountCaption->setText(catalogueText(Text::NumberOfFindings));
-    ui.findingsRelevancyCaption->setText(catalogueText(Text::Relevancy));
-    ui.outputRelevancyCaption->setText(catalogueText(Text::Relevancy));
-    ui.findingsFrequencyCaption->setText(catalogueText(Text::Frequency));
-    ui.outputFrequencyCaption->setText(catalogueText(Text::Frequency));
-    ui.defaultMinutesCaption->setText(catalogueText(Text::TimeInMinutes));
-    ui.entryMinutesCaption->setText(catalogueText(Text::TimeInMinutes));
-    ui.deleteLastButton->setText(catalogueText(Text::DeleteOne));
-    ui.deleteAllButton->setText(catalogueText(Text::DeleteAll));
-    ui.pathogensButton->setText(catalogueText(Text::Pathogens));
-    ui.overviewButton->setText(catalogueText(Text::Overview));
+    ui.limitCaption->setText(catalogueText(Msg::Limit));
+    ui.findingsCountCaption->setText(catalogueText(Msg::FindingsCount));
+    ui.outputCountCaption->setText(catalogueText(Msg::FindingsCount));
+    ui.findingsRelevancyCaption->setText(catalogueText(Msg::Relevancy));
+    ui.outputRelevancyCaption->setText(catalogueText(Msg::Relevancy));
+    ui.findingsFrequencyCaption->setText(catalogueText(Msg::FrequencyHeading));
+    ui.outputFrequencyCaption->setText(catalogueText(Msg::FrequencyHeading));
+    ui.defaultMinutesCaption->setText(catalogueText(Msg::TimeInMinutes));
+    ui.entryMinutesCaption->setText(catalogueText(Msg::TimeInMinutes));
+    ui.deleteLastButton->setText(catalogueText(Msg::DeleteOneCommand));
+    ui.deleteAllButton->setText(catalogueText(Msg::DeleteAllCommand));
+    ui.pathogensButton->setText(catalogueText(Msg::PathogensCommand));
+    ui.overviewButton->setText(catalogueText(Msg::Overview));
     ui.closeOverviewButton->setText(catalogueText(Msg::CloseOverview));
     ui.reportButton->setText(catalogueText(Msg::Report));
     ui.ProgressCommand->setText(catalogueText(Msg::Progress));
-    ui.transferButton->setText(catalogueText(Text::Transfer));
-    ui.measurementDataCaption->setText(catalogueText(Text::MeasurementData));
-    ui.totalTimeCaption->setText(catalogueText(Text::OverallTime));
-    ui.outputMinutesCaption->setText(catalogueText(Text::OverallTime));
+    ui.transferButton->setText(catalogueText(Msg::TransferCommand));
+    ui.measurementDataCaption->setText(catalogueText(Msg::MeasurementData));
+    ui.totalTimeCaption->setText(catalogueText(Msg::TotalTime));
+    ui.outputMinutesCaption->setText(catalogueText(Msg::TotalTime));
     for (QLineEdit *caption : {ui.outputCountCaption, ui.totalTimeCaption, ui.measurementDataCaption})
         fitToField(caption);
     applyAccessibleNames();

@@ -8,13 +8,12 @@
 #include "core/report/MeasurementReport.h"
 #include "core/report/ReportFile.h"
 #include "core/text/Catalogue.h"
+#include "core/text/MessageNumbers.h"
 #include "ui/windows/AppContext.h"
 
 namespace orvex {
 
 namespace {
-
-constexpr int SavedAskPrint = 9531;
 
 // The output entries of the slot, for the pathogen lookup.
 QList<PathogenLookup::Entry> outputEntries(const ResultsRecord &record, int slot)
@@ -59,7 +58,7 @@ Outcome ReportCommand::run(AppContext &context, const CurrentClient &client, int
     const MeasurementReport report = build(context, client, limit, language);
     if (Outcome failed = context.files().replace(*path, ReportLayout::pdf(report, client.resultsRecord(), language)))
         return failed;
-    if (context.dialogs().question(Catalogue::instance().text(SavedAskPrint, language).arg(*path))) {
+    if (context.dialogs().question(Catalogue::instance().text(Msg::ReportSavedAskPrint, language).arg(*path))) {
         printer.print([&](QPagedPaintDevice &device) {
             ReportLayout::render(device, report, client.resultsRecord(), language);
         });

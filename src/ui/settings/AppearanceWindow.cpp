@@ -95,15 +95,15 @@ RadioGroup *AppearanceWindow::colourChoice(const char *name, int y)
 
 void AppearanceWindow::prepare()
 {
-    windowBarTextLabel->setText(catalogueText(2701));
-    headingLabel->setText(catalogueText(2702));
-    logoPathLabel->setText(catalogueText(2703));
-    windowColourLabel->setText(catalogueText(2704));
-    sideColoursLabel->setText(catalogueText(2705));
-    buttonColourLabel->setText(catalogueText(2707));
-    saveButton->setText(catalogueText(48));
-    defaultsButton->setText(catalogueText(2706));
-    closeButton->setText(catalogueText(419));
+    windowBarTextLabel->setText(catalogueText(Msg::WindowBarText));
+    headingLabel->setText(catalogueText(Msg::HeadingText));
+    logoPathLabel->setText(catalogueText(Msg::LogoPath));
+    windowColourLabel->setText(catalogueText(Msg::MainWindowColour));
+    sideColoursLabel->setText(catalogueText(Msg::SideWindowColour));
+    buttonColourLabel->setText(catalogueText(Msg::ButtonColour));
+    saveButton->setText(catalogueText(Msg::Save));
+    defaultsButton->setText(catalogueText(Msg::DefaultLook));
+    closeButton->setText(catalogueText(Msg::SettingsClose));
     applyAccessibleNames();
     for (RadioGroup *choice : {windowColourChoice, listColourChoice, outputColourChoice, buttonColourChoice})
         choice->setItemIndex(0);
