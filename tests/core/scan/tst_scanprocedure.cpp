@@ -4,7 +4,7 @@
 #include "core/text/Rounding.h"
 #include "core/files/SettingFiles.h"
 #include "core/text/TextHelpers.h"
-#include "core/scan/Hodinovka.h"
+#include "core/scan/ScanRegisterRecord.h"
 #include "core/results/ResultsFile.h"
 #include "core/scan/ScanProcedure.h"
 #include "support/FailingDisk.h"
