@@ -3,15 +3,15 @@
 #include "core/files/CodePage.h"
 #include "core/files/HandOverFiles.h"
 #include "core/files/SettingFiles.h"
-#include "support/TestEnvironment.h"
+#include "support/SampleClient.h"
 
 #include <QtTest>
 
 using namespace orvex;
+using test::RegisterDirectory;
 
 namespace {
 
-const QString Register = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\");
 
 } // namespace
 
@@ -62,12 +62,12 @@ void TestNameCodePages::roundTrip()
     QFETCH(QByteArray, surnameBytes);
     CodePage::use(codePage);
     test::TestEnvironment env;
-    env.files().makePath(Register);
+    env.files().makePath(RegisterDirectory);
     env.files().makeDir(Dirs::Data);
     RecordSave::Request request;
     request.form.identity = {surname, firstName, "", "05", "03", "1975"};
     request.savedDate = "10.03.2026";
-    request.registerDir = Register;
+    request.registerDir = RegisterDirectory;
 
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
     QVERIFY(!plan.refusal);
@@ -81,7 +81,8 @@ void TestNameCodePages::roundTrip()
     QTEST(read->surname, "storedSurname");
     QCOMPARE(read->recordBaseName, recordName);
     QTEST(read->exportPrefix, "exportPrefix");
-    QCOMPARE(env.files().readLines(Setting::CurrentRecord.path).value(), QStringList{Register + recordName + ".txt"});
+    QCOMPARE(env.files().readLines(Setting::CurrentRecord.path).value(),
+             QStringList{RegisterDirectory + recordName + ".txt"});
 }
 
 QTEST_GUILESS_MAIN(TestNameCodePages)

@@ -1,19 +1,19 @@
 #include "core/clients/RecordSave.h"
 #include "core/files/SettingFiles.h"
 #include "support/FailingDisk.h"
-#include "support/TestEnvironment.h"
+#include "support/SampleClient.h"
 
 #include <QtTest>
 
 using namespace orvex;
+using test::RegisterDirectory;
 
 Q_DECLARE_METATYPE(orvex::RecordSave::Request)
 
 namespace {
 
-const QString Register = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\");
 const QString JanaName = u"Nováková Jana 05031975"_qs;
-const QString JanaPath = Register + JanaName + ".txt";
+const QString JanaPath = RegisterDirectory + JanaName + ".txt";
 
 ClientIdentity jana()
 {
@@ -28,7 +28,7 @@ RecordSave::Request newClient(const ClientIdentity &identity = jana())
     request.form.phone = "123456789";
     request.form.email = "jana@example.cz";
     request.savedDate = "10.03.2026";
-    request.registerDir = Register;
+    request.registerDir = RegisterDirectory;
     return request;
 }
 
@@ -42,7 +42,7 @@ RecordSave::Request editOfJana()
 
 QStringList registerFiles(const test::TestEnvironment &env)
 {
-    return env.files().fileNames(Register);
+    return env.files().fileNames(RegisterDirectory);
 }
 
 } // namespace
@@ -88,7 +88,7 @@ void TestRecordSave::newClientRecord()
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
     QVERIFY(!plan.refusal);
     QCOMPARE(plan.recordBaseName, name);
-    QCOMPARE(plan.recordPath, Register + name + ".txt");
+    QCOMPARE(plan.recordPath, RegisterDirectory + name + ".txt");
     QVERIFY(plan.obsoletePath.isEmpty());
     QVERIFY(plan.record);
     const QStringList lines = clientRecordLines(*plan.record);
@@ -182,7 +182,7 @@ void TestRecordSave::refusals()
     QFETCH(RecordSave::Request, request);
     QFETCH(QString, named);
     test::TestEnvironment env;
-    const QString eva = Register + u"Nováková Eva 05031975.txt"_qs;
+    const QString eva = RegisterDirectory + u"Nováková Eva 05031975.txt"_qs;
     env.putLines(JanaPath, {u"Nováková"_qs, "Jana"});
     env.putLines(eva, {u"Nováková"_qs, "Eva"});
     for (int n = 1; n <= 255; ++n)
@@ -220,7 +220,7 @@ void TestRecordSave::renameWritesFirstAndRemovesOldOnlyThen()
     env.putLines(JanaPath, {u"Nováková"_qs});
     RecordSave::Request request = editOfJana();
     request.form.identity.surname = u"Dvořáková"_qs;
-    const QString renamed = Register + u"Dvořáková Jana 05031975.txt"_qs;
+    const QString renamed = RegisterDirectory + u"Dvořáková Jana 05031975.txt"_qs;
 
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
     QCOMPARE(plan.recordPath, renamed);
@@ -241,7 +241,7 @@ void TestRecordSave::renameWritesFirstAndRemovesOldOnlyThen()
 void TestRecordSave::accentedRecordWithAFoldedTwinStaysEditable()
 {
     test::TestEnvironment env;
-    const QString twin = Register + "Novakova Jana 05031975.txt";
+    const QString twin = RegisterDirectory + "Novakova Jana 05031975.txt";
     env.putLines(JanaPath, {u"Nováková"_qs});
     env.putLines(twin, {"Novakova"});
     const QByteArray twinBefore = env.get(twin);

@@ -1,3 +1,4 @@
+#include "support/SampleClient.h"
 #include "support/WindowsFixture.h"
 #include "core/text/Catalogue.h"
 #include "core/files/CodePage.h"
@@ -19,8 +20,7 @@ using namespace orvex::test;
 
 namespace {
 
-const QString Register = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\");
-const QString JanaPath = Register + u"Nováková Jana 05031975.txt"_qs;
+const QString JanaPath = RegisterDirectory + u"Nováková Jana 05031975.txt"_qs;
 const QString JanaResults = QStringLiteral("C:\\DuzIdUzu9\\ClientDatFull\\197503051.scp");
 
 QString czech(int index)
@@ -93,7 +93,7 @@ void TestCurrentClient::openWithoutResultsFile()
     startWithJana(f);
     openJana(f);
 
-    QCOMPARE(f.env.dialogs.clientFinders, QStringList{Register});
+    QCOMPARE(f.env.dialogs.clientFinders, QStringList{RegisterDirectory});
     QVERIFY(f.env.dialogs.infos.isEmpty());
     QVERIFY(f.main().openedWithOpen());
     for (const char *name : {"Otevrit", "Novy", "BtDelete", "EditN", "Konec", "Tlacitko"})
@@ -212,7 +212,7 @@ void TestCurrentClient::animalRecordLowersSensitivity()
     WindowsFixture f;
     if (!stored.isEmpty())
         f.env.put(Setting::Sensitivity.path, stored);
-    const QString dogPath = Register + "Pes Rex 88888888.txt";
+    const QString dogPath = RegisterDirectory + "Pes Rex 88888888.txt";
     QStringList dog = janaLines("888888881", true);
     dog[0] = "Pes";
     dog[1] = "Rex";
@@ -252,7 +252,7 @@ void TestCurrentClient::editAsksForRecordOnlyWithoutCurrentClient()
 
     ClientRecordWindow &record = f.windows().recordWindow();
     QVERIFY(record.isVisible());
-    QCOMPARE(f.env.dialogs.fileDialogs, current ? QStringList() : QStringList{Register + "|*.txt"});
+    QCOMPARE(f.env.dialogs.fileDialogs, current ? QStringList() : QStringList{RegisterDirectory + "|*.txt"});
     QVERIFY(record.isEditing()); // loaded either way
     QCOMPARE(record.findChild<QLineEdit *>("Prijmeni")->text(), u"Nováková"_qs);
     QVERIFY(!f.main().openedWithOpen());
@@ -280,7 +280,7 @@ void TestCurrentClient::startupReopensLastClient()
 void TestCurrentClient::damagedResultsFileIsLeftAlone()
 {
     WindowsFixture f;
-    const QString evaPath = Register + u"Nováková Eva 05031975.txt"_qs;
+    const QString evaPath = RegisterDirectory + u"Nováková Eva 05031975.txt"_qs;
     QStringList eva = janaLines("197503052");
     eva[1] = "Eva";
     f.env.putLines(evaPath, eva);
@@ -327,7 +327,7 @@ void TestCurrentClient::craftedRecordIsNotLoaded()
 {
     QFETCH(QString, line15);
     WindowsFixture f;
-    f.env.putLines(Setting::CurrentRecordShared.path, {Register + "Earlier Client 01011970.txt"});
+    f.env.putLines(Setting::CurrentRecordShared.path, {RegisterDirectory + "Earlier Client 01011970.txt"});
     startWithJana(f, janaLines(line15));
     openJana(f);
 
