@@ -6,6 +6,7 @@
 #include <QtTest>
 
 using namespace orvex;
+using test::RecordPath;
 using test::RegisterDirectory;
 
 Q_DECLARE_METATYPE(orvex::RecordSave::Request)
@@ -13,7 +14,6 @@ Q_DECLARE_METATYPE(orvex::RecordSave::Request)
 namespace {
 
 const QString JanaName = u"Nováková Jana 05031975"_qs;
-const QString JanaPath = RegisterDirectory + JanaName + ".txt";
 
 ClientIdentity jana()
 {
@@ -101,14 +101,14 @@ void TestRecordSave::newClientRecord()
 void TestRecordSave::sameNewClientBecomesCurrentUnchanged()
 {
     test::TestEnvironment env;
-    env.putLines(JanaPath, {u"Nováková"_qs, "Jana"});
+    env.putLines(RecordPath, {u"Nováková"_qs, "Jana"});
     const RecordSave::Plan plan = RecordSave::plan(env.files(), newClient());
     QVERIFY(!plan.refusal);
-    QCOMPARE(plan.recordPath, JanaPath);
+    QCOMPARE(plan.recordPath, RecordPath);
     QVERIFY(!plan.record); // what was typed is dropped
-    const QByteArray before = env.get(JanaPath);
+    const QByteArray before = env.get(RecordPath);
     QVERIFY(!RecordSave::carryOut(env.files(), env.waits, plan));
-    QCOMPARE(env.get(JanaPath), before);
+    QCOMPARE(env.get(RecordPath), before);
 }
 
 void TestRecordSave::edit_data()
@@ -137,7 +137,7 @@ void TestRecordSave::edit()
     QFETCH(QString, prefix);
     QFETCH(bool, replacesOld);
     test::TestEnvironment env;
-    env.putLines(JanaPath, {u"Nováková"_qs});
+    env.putLines(RecordPath, {u"Nováková"_qs});
     RecordSave::Request request = editOfJana();
     request.form.identity.surname = surname;
 
@@ -150,7 +150,7 @@ void TestRecordSave::edit()
     QCOMPARE(plan.record->exportSubdir, subdir);
     QCOMPARE(plan.record->exportPrefix, prefix);
     QCOMPARE(plan.record->resultsBaseName, QString("197503051")); // never renumbered
-    QCOMPARE(plan.obsoletePath, replacesOld ? JanaPath : QString());
+    QCOMPARE(plan.obsoletePath, replacesOld ? RecordPath : QString());
 }
 
 void TestRecordSave::refusals_data()
@@ -183,12 +183,12 @@ void TestRecordSave::refusals()
     QFETCH(QString, named);
     test::TestEnvironment env;
     const QString eva = RegisterDirectory + u"Nováková Eva 05031975.txt"_qs;
-    env.putLines(JanaPath, {u"Nováková"_qs, "Jana"});
+    env.putLines(RecordPath, {u"Nováková"_qs, "Jana"});
     env.putLines(eva, {u"Nováková"_qs, "Eva"});
     for (int n = 1; n <= 255; ++n)
         env.putFlag(Dirs::clientDataFile("19500101" + QString::number(n), n % 2 ? ".scp" : ".dat"));
     const QStringList before = registerFiles(env);
-    const QByteArray janaBefore = env.get(JanaPath);
+    const QByteArray janaBefore = env.get(RecordPath);
     const QByteArray evaBefore = env.get(eva);
 
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
@@ -197,7 +197,7 @@ void TestRecordSave::refusals()
     QVERIFY(!plan.record);
     QVERIFY(!RecordSave::carryOut(env.files(), env.waits, plan));
     QCOMPARE(registerFiles(env), before);
-    QCOMPARE(env.get(JanaPath), janaBefore);
+    QCOMPARE(env.get(RecordPath), janaBefore);
     QCOMPARE(env.get(eva), evaBefore);
 }
 
@@ -209,7 +209,7 @@ void TestRecordSave::recordWithoutNamesGetsThem()
     request.loaded->resultsBaseName.clear();
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
     QVERIFY(!plan.refusal);
-    QCOMPARE(plan.recordPath, JanaPath);
+    QCOMPARE(plan.recordPath, RecordPath);
     QCOMPARE(plan.record->resultsBaseName, QString("197503051"));
     QVERIFY(plan.obsoletePath.isEmpty());
 }
@@ -217,7 +217,7 @@ void TestRecordSave::recordWithoutNamesGetsThem()
 void TestRecordSave::renameWritesFirstAndRemovesOldOnlyThen()
 {
     test::TestEnvironment env;
-    env.putLines(JanaPath, {u"Nováková"_qs});
+    env.putLines(RecordPath, {u"Nováková"_qs});
     RecordSave::Request request = editOfJana();
     request.form.identity.surname = u"Dvořáková"_qs;
     const QString renamed = RegisterDirectory + u"Dvořáková Jana 05031975.txt"_qs;
@@ -230,11 +230,11 @@ void TestRecordSave::renameWritesFirstAndRemovesOldOnlyThen()
     const Outcome failed = RecordSave::carryOut(env.files(), env.waits, plan);
     QVERIFY(!RecordSave::saved(failed));
     QCOMPARE(failed->path, renamed);
-    QVERIFY(env.files().exists(JanaPath));
+    QVERIFY(env.files().exists(RecordPath));
 
     QDir().rmdir(env.files().nativePath(renamed));
     QVERIFY(!RecordSave::carryOut(env.files(), env.waits, plan));
-    QVERIFY(!env.files().exists(JanaPath));
+    QVERIFY(!env.files().exists(RecordPath));
     QCOMPARE(env.files().readLines(renamed)->at(14), QString("197503051"));
 }
 
@@ -242,7 +242,7 @@ void TestRecordSave::accentedRecordWithAFoldedTwinStaysEditable()
 {
     test::TestEnvironment env;
     const QString twin = RegisterDirectory + "Novakova Jana 05031975.txt";
-    env.putLines(JanaPath, {u"Nováková"_qs});
+    env.putLines(RecordPath, {u"Nováková"_qs});
     env.putLines(twin, {"Novakova"});
     const QByteArray twinBefore = env.get(twin);
     RecordSave::Request request = editOfJana();
@@ -250,10 +250,10 @@ void TestRecordSave::accentedRecordWithAFoldedTwinStaysEditable()
 
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
     QVERIFY(!plan.refusal);
-    QCOMPARE(plan.recordPath, JanaPath);
+    QCOMPARE(plan.recordPath, RecordPath);
     QVERIFY(plan.obsoletePath.isEmpty());
     QVERIFY(!RecordSave::carryOut(env.files(), env.waits, plan));
-    QCOMPARE(env.files().readLines(JanaPath)->at(3), QString("Brno"));
+    QCOMPARE(env.files().readLines(RecordPath)->at(3), QString("Brno"));
     QCOMPARE(env.get(twin), twinBefore);
 }
 
@@ -261,11 +261,11 @@ void TestRecordSave::accentedRecordWithAFoldedTwinStaysEditable()
 void TestRecordSave::fullDiskKeepsTheRecordsAsTheyWere()
 {
     test::TestEnvironment env;
-    env.putLines(JanaPath, {u"Nováková"_qs, "Jana"});
+    env.putLines(RecordPath, {u"Nováková"_qs, "Jana"});
     RecordSave::Request request = editOfJana();
     request.form.identity.surname = u"Dvořáková"_qs;
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
-    QCOMPARE(plan.obsoletePath, JanaPath);
+    QCOMPARE(plan.obsoletePath, RecordPath);
     const auto files = env.snapshot();
     test::FailingDisk disk(env.files());
 

@@ -17,7 +17,6 @@ using namespace orvex::test;
 namespace {
 
 const QString JanaName = u"Nováková Jana 05031975"_qs;
-const QString JanaPath = RegisterDirectory + JanaName + ".txt";
 
 QString czech(int index)
 {
@@ -81,9 +80,9 @@ void startNewClient(WindowsFixture &f)
 // Jana is the current client, opened for editing.
 void editJana(WindowsFixture &f, const QStringList &lines = janaLines())
 {
-    f.env.putLines(JanaPath, lines);
+    f.env.putLines(RecordPath, lines);
     f.start();
-    f.client.chooseRecord(JanaPath);
+    f.client.chooseRecord(RecordPath);
     f.main().editClient();
 }
 
@@ -370,7 +369,7 @@ void TestRecordWindow::clientsOfOneBirthDateAreNumbered()
         control(f, "Jmeno")->setText(first);
         recordWindow(f).save();
     }
-    QCOMPARE(f.env.files().readLines(JanaPath)->at(14), QString("197503051"));
+    QCOMPARE(f.env.files().readLines(RecordPath)->at(14), QString("197503051"));
     QCOMPARE(f.env.files().readLines(RegisterDirectory + u"Nováková Eva 05031975.txt"_qs)->at(14),
              QString("197503052"));
 }
@@ -378,16 +377,16 @@ void TestRecordWindow::clientsOfOneBirthDateAreNumbered()
 void TestRecordWindow::sameNewClientDoesNotOverwrite()
 {
     WindowsFixture f;
-    f.env.putLines(JanaPath, janaLines(u"Praha"_qs));
+    f.env.putLines(RecordPath, janaLines(u"Praha"_qs));
     f.start();
-    const QByteArray before = f.env.get(JanaPath);
+    const QByteArray before = f.env.get(RecordPath);
     startNewClient(f);
     typeJana(f);
     control(f, "Bydliste1")->setText("Brno");
     recordWindow(f).save();
 
-    QCOMPARE(f.env.get(JanaPath), before);
-    QCOMPARE(f.client.recordPath(), JanaPath);
+    QCOMPARE(f.env.get(RecordPath), before);
+    QCOMPARE(f.client.recordPath(), RecordPath);
     QCOMPARE(f.main().findChild<QLineEdit *>("Bydliste1")->text(), QString("Praha"));
 }
 
@@ -408,8 +407,8 @@ void TestRecordWindow::editOfAddressRewritesTheSameFile()
     QCOMPARE(f.env.files().fileNames(RegisterDirectory), QStringList{JanaName + ".txt"});
     QStringList expected = janaLines("Brno");
     expected[8] = LocaleFormat::shortDate(QDate(2026, 3, 10));
-    QCOMPARE(*f.env.files().readLines(JanaPath), expected);
-    QCOMPARE(f.client.recordPath(), JanaPath);
+    QCOMPARE(*f.env.files().readLines(RecordPath), expected);
+    QCOMPARE(f.client.recordPath(), RecordPath);
 }
 
 void TestRecordWindow::renameKeepsResultsNameAndRemovesOldFile()
@@ -509,7 +508,7 @@ void TestRecordWindow::refusedSavesWriteNothing()
     }
     const QString current = f.client.recordPath();
     const QStringList files = f.env.files().fileNames(RegisterDirectory);
-    const QByteArray evaBefore = f.env.get(eva), janaBefore = f.env.get(JanaPath);
+    const QByteArray evaBefore = f.env.get(eva), janaBefore = f.env.get(RecordPath);
     type(f, {{"Prijmeni", surname}, {"Jmeno", firstName}});
     recordWindow(f).save();
 
@@ -517,7 +516,7 @@ void TestRecordWindow::refusedSavesWriteNothing()
     QVERIFY2(f.env.dialogs.infos[0].contains(named), qPrintable(f.env.dialogs.infos[0]));
     QCOMPARE(f.env.files().fileNames(RegisterDirectory), files);
     QCOMPARE(f.env.get(eva), evaBefore);
-    QCOMPARE(f.env.get(JanaPath), janaBefore);
+    QCOMPARE(f.env.get(RecordPath), janaBefore);
     QVERIFY(!f.env.files().exists("C:\\DuzIdUzu9\\x Jana 05031975.txt"));
     QCOMPARE(f.client.recordPath(), current);
     QVERIFY(recordWindow(f).isVisible()); // the user can correct the form
@@ -550,16 +549,16 @@ void TestRecordWindow::animalMode()
 void TestRecordWindow::deleteRefusesCurrentRecord()
 {
     WindowsFixture f;
-    f.env.putLines(JanaPath, janaLines());
+    f.env.putLines(RecordPath, janaLines());
     f.start();
-    f.client.chooseRecord(JanaPath);
-    f.env.dialogs.files.enqueue(JanaPath);
+    f.client.chooseRecord(RecordPath);
+    f.env.dialogs.files.enqueue(RecordPath);
     f.main().deleteClient();
 
     QCOMPARE(f.env.dialogs.fileDialogs, QStringList{RegisterDirectory + "|*.txt"});
     QCOMPARE(f.env.dialogs.infos, QStringList{czech(56)});
     QVERIFY(f.env.dialogs.questions.isEmpty());
-    QVERIFY(f.env.files().exists(JanaPath));
+    QVERIFY(f.env.files().exists(RecordPath));
     QVERIFY(!recordWindow(f).isVisible());
 }
 
@@ -574,8 +573,8 @@ void TestRecordWindow::deleteRemovesClientFiles()
 {
     QFETCH(bool, yes);
     WindowsFixture f;
-    const QString chosen = JanaPath;
-    f.env.putLines(JanaPath, janaLines());
+    const QString chosen = RecordPath;
+    f.env.putLines(RecordPath, janaLines());
     const QString eva = RegisterDirectory + u"Nováková Eva 05031975.txt"_qs;
     f.env.putLines(eva, recordLines(u"Nováková"_qs, "Eva", u"Nováková Eva 05031975"_qs, "197503052"));
     QStringList results;
@@ -590,7 +589,7 @@ void TestRecordWindow::deleteRemovesClientFiles()
     f.main().deleteClient();
 
     QCOMPARE(f.env.dialogs.questions, QStringList{u"Nováková Jana - "_qs + czech(440) + "?"});
-    QCOMPARE(f.env.files().exists(JanaPath), !yes);
+    QCOMPARE(f.env.files().exists(RecordPath), !yes);
     for (const QString &path : results)
         QCOMPARE(f.env.files().exists(path), !yes);
     QVERIFY(f.env.files().exists(eva));
@@ -620,10 +619,10 @@ void TestRecordWindow::deleteRefusesWhatIsNotItsOwn()
     QFETCH(int, message);
     WindowsFixture f;
     const QString chosen = RegisterDirectory + chosenName;
-    f.env.putLines(JanaPath, janaLines());
+    f.env.putLines(RecordPath, janaLines());
     f.env.putLines(chosen, chosenLines);
     f.start();
-    f.env.dialogs.files.enqueue(JanaPath);
+    f.env.dialogs.files.enqueue(RecordPath);
     f.main().openClient(); // Jana is the current client, with her results file
     const QString results = Dirs::clientDataFile("197503051", ".scp");
     QVERIFY(f.env.files().exists(results));
