@@ -6,7 +6,7 @@
 #include "core/files/DataLocation.h"
 #include "core/files/UserConfig.h"
 #include "core/platform/CommandLine.h"
-#include "ui/settings/DataLocationText.h"
+#include "core/text/MessageNumbers.h"
 #include "ui/windows/ErrorText.h"
 #include "ui/windows/ProgramRestart.h"
 #include "core/platform/EventLoopWaits.h"
@@ -114,7 +114,7 @@ int main(int argc, char *argv[])
     const int result = app.exec();
     windows.reset(); // before the context, look and client they refer to
     if (!ProgramRestart::startIfRequested())
-        dialogs.information(Catalogue::instance().text(DataLocationText::RestartFailed,
+        dialogs.information(Catalogue::instance().text(Msg::RestartFailed,
                                                        context.settings().integer(Setting::Language)));
     return result;
 }

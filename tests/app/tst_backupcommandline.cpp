@@ -79,9 +79,12 @@ void TestBackupCommandLine::failureIsOneLineAndNonZero_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::newRow("backup without a file") << QStringList{QStringLiteral("--backup")} << 2;
-    QTest::newRow("restore with a stray word") << QStringList{QStringLiteral("--restore"), QStringLiteral("a.zip"), QStringLiteral("now")} << 2;
-    QTest::newRow("restore of a missing file") << QStringList{QStringLiteral("--restore"), QStringLiteral("/nonexistent/a.zip"), QStringLiteral("--yes")} << 1;
-    QTest::newRow("backup into a missing folder") << QStringList{QStringLiteral("--backup"), QStringLiteral("/nonexistent/a.zip")} << 1;
+    QTest::newRow("restore with a stray word")
+        << QStringList{QStringLiteral("--restore"), QStringLiteral("a.zip"), QStringLiteral("now")} << 2;
+    QTest::newRow("restore of a missing file")
+        << QStringList{QStringLiteral("--restore"), QStringLiteral("/nonexistent/a.zip"), QStringLiteral("--yes")} << 1;
+    QTest::newRow("backup into a missing folder")
+        << QStringList{QStringLiteral("--backup"), QStringLiteral("/nonexistent/a.zip")} << 1;
 }
 
 void TestBackupCommandLine::failureIsOneLineAndNonZero()

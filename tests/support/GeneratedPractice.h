@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TestEnvironment.h"
+#include "SampleClient.h"
 #include "core/clients/ClientRecordFile.h"
 #include "core/files/DriveMap.h"
 #include "core/results/ResultsFile.h"
@@ -16,7 +16,7 @@ namespace orvex::test {
 inline void generatePractice(TestEnvironment &env, int clients, int measurements)
 {
     env.put(Setting::Limit.path, QByteArray(1, char(80)));
-    env.putLines(Setting::RegisterDir.path, {QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\")});
+    env.putLines(Setting::RegisterDir.path, {RegisterDirectory});
     env.putFlag(Setting::SortOutputs.path);
     env.putLines(QStringLiteral("C:\\OrvexTherapy\\Protokoly\\Souhrn.txt"), {QStringLiteral("Přehled")});
     env.files().makePath(QStringLiteral("C:\\DuzIdUzu9\\PicWorvet"));
@@ -31,7 +31,7 @@ inline void generatePractice(TestEnvironment &env, int clients, int measurements
         record.exportSubdir = record.recordBaseName;
         record.exportPrefix = QStringLiteral("FDvJ%1").arg(client);
         record.resultsBaseName = QStringLiteral("1975%1").arg(client, 5, 10, QLatin1Char('0'));
-        const QString recordPath = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\") + record.recordBaseName + QStringLiteral(".txt");
+        const QString recordPath = RegisterDirectory + record.recordBaseName + QStringLiteral(".txt");
         env.put(recordPath, {});
         writeClientRecord(env.files(), recordPath, record);
 

@@ -6,8 +6,11 @@
 
 namespace orvex::test {
 
+// The client register of the tests, as the settings name it by default.
+inline const QString RegisterDirectory = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\");
+
 // The registered client the window tests open: Jana Nováková, born on 5 March 1975.
-inline const QString RecordPath = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Nováková Jana 05031975.txt");
+inline const QString RecordPath = RegisterDirectory + QStringLiteral("Nováková Jana 05031975.txt");
 inline const QString ResultsPath = ResultsFile::pathFor(QStringLiteral("197503051"));
 
 inline ClientRecord sampleClient()

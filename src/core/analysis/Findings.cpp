@@ -58,11 +58,11 @@ QString line(int band, const Finding &finding)
     const QString strength = QString::number(finding.strength) + QStringLiteral(" % ");
     switch (band) {
     case 1:
-        return QStringLiteral("  ") + padForLists(formatFixed(BandView::frequencyHz(band, finding.code), 2)) + QString(10, QLatin1Char(' '))
-            + strength;
+        return QStringLiteral("  ") + padForLists(formatFixed(BandView::frequencyHz(band, finding.code), 2))
+               + QString(10, QLatin1Char(' ')) + strength;
     case 2:
-        return QStringLiteral("  ") + padForLists(formatFixed(BandView::frequencyHz(band, finding.code), 1)) + QString(12, QLatin1Char(' '))
-            + strength;
+        return QStringLiteral("  ") + padForLists(formatFixed(BandView::frequencyHz(band, finding.code), 1))
+               + QString(12, QLatin1Char(' ')) + strength;
     case 3:
         return padForLists(QString::number(finding.code)) + QString(13, QLatin1Char(' ')) + strength;
     default:

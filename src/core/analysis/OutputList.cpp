@@ -1,8 +1,8 @@
 #include "OutputList.h"
 
 #include "BandView.h"
+#include "core/results/ResultLists.h"
 #include "core/text/Rounding.h"
-#include "core/text/TextHelpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,13 +15,6 @@ using Record = ResultsRecord;
 constexpr int HzCol = 0, PercentCol = 1, MinutesCol = 2;
 constexpr int CountRow = Record::OutCountRow - 1;
 constexpr int Max = Record::MaxOutputs;
-
-// Trunc of a stored number; a value that is no number or out of range counts as 0.
-qint64 whole(double value)
-{
-    constexpr double limit = 9.0e18;
-    return std::isfinite(value) && std::fabs(value) < limit ? qint64(std::trunc(value)) : 0;
-}
 
 // A value that is no number sorts last, so that the order stays a strict one.
 double sortKey(double value)
@@ -50,7 +43,7 @@ Entry fromFinding(int band, const Findings::Finding &finding, int minutes)
 
 int count(const Rows &rows)
 {
-    return int(qBound<qint64>(0, whole(rows[CountRow][0]), qint64(Max)));
+    return int(qBound<qint64>(0, wholePart(rows[CountRow][0]), qint64(Max)));
 }
 
 Entry entry(const Rows &rows, int index)
@@ -115,25 +108,13 @@ qint64 totalMinutes(const Rows &rows)
 {
     qint64 total = 0;
     for (int i = 0; i < count(rows); ++i)
-        total += whole(rows[i][MinutesCol]);
+        total += wholePart(rows[i][MinutesCol]);
     return total;
 }
 
 QString line(const Entry &entry)
 {
-    using TextHelpers::padForLists;
-    const double f = entry.hz;
-    QString frequency;
-    if (f < 10)
-        frequency = QStringLiteral(" ") + padForLists(formatFixed(f, 2)) + QStringLiteral("   Hz        ");
-    else if (f < 100)
-        frequency = QStringLiteral("  ") + padForLists(formatFixed(f, 1)) + QStringLiteral("  Hz        ");
-    else if (f < 1000)
-        frequency = QStringLiteral(" ") + padForLists(formatFixed(f, 0)) + QStringLiteral("  Hz        ");
-    else
-        frequency = padForLists(formatFixed(f / 1000, 0)) + QStringLiteral("   kHz      ");
-    return frequency + QString::number(whole(entry.minutes)) + QStringLiteral(" min.      ")
-        + QString::number(whole(entry.percent)) + QStringLiteral(" % ");
+    return ResultLists::outputLine(entry.hz, entry.percent, entry.minutes, ResultLists::OutputLayout::AnalysisWindow);
 }
 
 } // namespace orvex::OutputList

@@ -177,7 +177,8 @@ Chart minutes(const QList<Progress::Measurement> &measurements, QSize surface)
     const int base = builder.chart().plot.bottom();
     for (qsizetype i = 0; i < xs.size(); ++i) {
         const int top = builder.y(double(measurements.at(i).minutes));
-        builder.chart().bars << QRect(QPoint(xs.at(i) - width / 2, top), QPoint(xs.at(i) - width / 2 + width - 1, base));
+        builder.chart().bars << QRect(QPoint(xs.at(i) - width / 2, top),
+                                      QPoint(xs.at(i) - width / 2 + width - 1, base));
     }
     return builder.chart();
 }

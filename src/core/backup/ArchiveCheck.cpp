@@ -153,7 +153,8 @@ Expected<Checked> check(zip_t *archive, const QString &archivePath, qint64 maxUn
     if (!manifest)
         return Error{Problem::ManifestMissing, archivePath, QString()};
     if (manifest->format > Manifest::CurrentFormat
-        || QVersionNumber::fromString(manifest->programVersion) > QVersionNumber::fromString(QStringLiteral(ORVEX_VERSION)))
+        || QVersionNumber::fromString(manifest->programVersion)
+               > QVersionNumber::fromString(QStringLiteral(ORVEX_VERSION)))
         return Error{Problem::BackupTooNew, archivePath, manifest->programVersion};
     checked.manifest = *manifest;
 
@@ -179,7 +180,8 @@ Expected<Checked> check(zip_t *archive, const QString &archivePath, qint64 maxUn
         if (it == archived.cend())
             return Error{Problem::ManifestMismatch, file.name, QString()};
         if (it->size != file.size)
-            return Error{Problem::ManifestMismatch, file.name, QStringLiteral("%1 B ≠ %2 B").arg(it->size).arg(file.size)};
+            return Error{Problem::ManifestMismatch, file.name,
+                         QStringLiteral("%1 B ≠ %2 B").arg(it->size).arg(file.size)};
         if (!withinRoots(file.name, manifest->roots))
             return Error{Problem::EntryUnsafeName, file.name, QString()};
         checked.files << Entry{it->index, file.name, file.size, file.sha256};

@@ -229,7 +229,9 @@ QString defaultFileName(const QDate &day)
 
 Expected<Manifest> write(FileStore &files, const Clock &clock, const QString &archivePath)
 {
-    const auto unwritable = [&](const QString &reason) { return Error{Problem::BackupUnwritable, archivePath, reason}; };
+    const auto unwritable = [&](const QString &reason) {
+        return Error{Problem::BackupUnwritable, archivePath, reason};
+    };
 
     Manifest manifest;
     manifest.programVersion = QStringLiteral(ORVEX_VERSION);
@@ -245,7 +247,8 @@ Expected<Manifest> write(FileStore &files, const Clock &clock, const QString &ar
     ManifestFeed manifestFeed(manifest, feeds);
 
     int code = 0;
-    ZipHandle archive(zip_open(files.nativePath(archivePath).toLocal8Bit().constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+    ZipHandle archive(
+        zip_open(files.nativePath(archivePath).toLocal8Bit().constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
     if (!archive)
         return unwritable(zipErrorText(code));
 
@@ -259,11 +262,13 @@ Expected<Manifest> write(FileStore &files, const Clock &clock, const QString &ar
             manifest.dirs << name;
             const zip_int64_t index = zip_dir_add(archive.get(), name.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
             if (index < 0
-                || zip_file_set_external_attributes(archive.get(), zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, DirMode << 16) != 0)
+                || zip_file_set_external_attributes(archive.get(), zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
+                                                    DirMode << 16) != 0)
                 return unwritable(zipErrorText(zip_get_error(archive.get())));
         }
         for (const QString &relative : tree.files) {
-            const QString path = rootPath + QLatin1Char('\\') + QString(relative).replace(QLatin1Char('/'), QLatin1Char('\\'));
+            const QString path =
+                rootPath + QLatin1Char('\\') + QString(relative).replace(QLatin1Char('/'), QLatin1Char('\\'));
             // The run marker belongs to the running program, not to the practice: restored, it
             // would make the next start ask whether the program is already running.
             if (path.compare(Setting::RunMarker.path, Qt::CaseInsensitive) == 0)

@@ -134,7 +134,8 @@ Expected<RestorePlan> prepare(FileStore &files, const Clock &clock, const QStrin
     if (!files.exists(archivePath) || files.isDir(archivePath))
         return Error{Problem::FileUnreadable, archivePath, QString()};
     int code = 0;
-    ZipHandle archive(zip_open(files.nativePath(archivePath).toLocal8Bit().constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    ZipHandle archive(
+        zip_open(files.nativePath(archivePath).toLocal8Bit().constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     if (!archive)
         return Error{Problem::ArchiveUnreadable, archivePath, zipErrorText(code)};
     const Expected<ArchiveCheck::Checked> checked = ArchiveCheck::check(archive.get(), archivePath, maxUnpackedBytes);

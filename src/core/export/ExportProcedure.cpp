@@ -83,13 +83,14 @@ ExportResult ExportProcedure::run(const ExportRequest &request, const ResultsRec
     const bool zentar = m_settings.flag(Setting::ExportZentar);
     if (zentar) {
         files.append({directories->program + names.zentar,
-                      CodePage::encodeLines(ProgramFiles::zentarProgram(items, request.plusMinutes, request.exportMinutes))});
+                      CodePage::encodeLines(
+                          ProgramFiles::zentarProgram(items, request.plusMinutes, request.exportMinutes))});
     }
     const bool drellix = m_settings.flag(Setting::ExportDrellix);
     if (drellix) {
         files.append({directories->program + names.drellix,
-                      CodePage::encodeLines(ProgramFiles::drellixProgram(items, tag, request.plusMinutes, request.exportMinutes,
-                                                                         LocaleFormat::decimalPoint()))});
+                      CodePage::encodeLines(ProgramFiles::drellixProgram(
+                          items, tag, request.plusMinutes, request.exportMinutes, LocaleFormat::decimalPoint()))});
     }
     files.append({scanPath, CodePage::encodeLines(Protocols::scanProtocol(request.client, request.captions,
                                                                           measurement, items))});

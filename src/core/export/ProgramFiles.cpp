@@ -56,9 +56,9 @@ QStringList txtProgram(const QList<Item> &items, Blocks blocks, int outputMinute
     int j = 1;
     for (int i = 1; i <= n; ++i) {
         const Item &item = items.at(i - 1);
-        lines << QStringLiteral("OrvexScan") + integer(i) + Tab + Tab + frequencyInExportUnit(item.hz) + Tab + QLatin1Char('0')
-                + Tab + exportUnit(item.hz) + Tab + QLatin1Char('0') + Tab
-                + integer(wholePart(item.minutes) + plusMinutes) + Tab + QLatin1Char('0');
+        lines << QStringLiteral("OrvexScan") + integer(i) + Tab + Tab + frequencyInExportUnit(item.hz) + Tab
+                     + QLatin1Char('0') + Tab + exportUnit(item.hz) + Tab + QLatin1Char('0') + Tab
+                     + integer(wholePart(item.minutes) + plusMinutes) + Tab + QLatin1Char('0');
         // A short remainder stays in the last block.
         if (per > 0 && j * per == i && n - i > per / 2) {
             lines << QLatin1Char('[') + ProgramTitle + integer(j) + QLatin1Char(']');
@@ -85,7 +85,8 @@ QStringList zentarProgram(const QList<Item> &items, int plusMinutes, int exportM
 QStringList drellixProgram(const QList<Item> &items, const QString &dateTag, int plusMinutes, int exportMinutes,
                            const QString &decimalPoint)
 {
-    QStringList lines{QStringLiteral("BlockName;FreqName;FreqType;FreqValueFrom;FreqValueTo;FreqValueStep;FreqValueTime")};
+    QStringList lines{
+        QStringLiteral("BlockName;FreqName;FreqType;FreqValueFrom;FreqValueTo;FreqValueStep;FreqValueTime")};
     const QString block = QStringLiteral("0 OrvexScan ") + dateTag + QStringLiteral(";17;");
     for (const Item &item : items) {
         // The generators cannot go below 1 Hz: such an entry runs at 10 Hz, still labelled Hz.

@@ -33,6 +33,8 @@ QStringList clientHeader(const ProtocolClient &client, const ProtocolCaptions &c
             client.email};
 }
 
+// An entry as the protocol files hold it: narrower than the windows' output lists
+// (ResultLists::outputLine), and kept so, because the protocols are read outside the program.
 QString itemLine(const ProgramFiles::Item &item)
 {
     const double f = item.hz;

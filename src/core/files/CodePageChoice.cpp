@@ -86,7 +86,8 @@ QStringList offeredCodePages()
     for (const LanguageCodePage &entry : LanguageCodePages)
         pages << QString::fromLatin1(entry.codePage);
     const auto number = [](const QString &page) { return page.section(QLatin1Char('-'), 1).toInt(); };
-    std::sort(pages.begin(), pages.end(), [&number](const QString &a, const QString &b) { return number(a) < number(b); });
+    std::sort(pages.begin(), pages.end(),
+              [&number](const QString &a, const QString &b) { return number(a) < number(b); });
     return pages;
 }
 

@@ -59,7 +59,8 @@ QString LocationEnvironment::programData() const
 
 QString LocationEnvironment::configFile() const
 {
-    return orDefault(configHome, home, ".config") + QLatin1Char('/') + ProgramDirectory + QStringLiteral("/orvex-scan.conf");
+    return orDefault(configHome, home, ".config") + QLatin1Char('/') + ProgramDirectory
+           + QStringLiteral("/orvex-scan.conf");
 }
 
 QString LocationEnvironment::ownPrefix() const

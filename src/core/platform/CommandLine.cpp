@@ -14,7 +14,8 @@ const QString DataOption = QStringLiteral("data");
 
 void addOptions(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(QStringLiteral("Client register, scan and therapy programs for frequency therapy."));
+    parser.setApplicationDescription(
+        QStringLiteral("Client register, scan and therapy programs for frequency therapy."));
     parser.addOption({DataOption,
                       QStringLiteral("Use the data in DIR: a Wine prefix, a folder copied from a Windows PC "
                                      "(holding DuzIdUzu9 and OrvexTherapy) or a new empty folder."),

@@ -9,22 +9,6 @@ namespace orvex {
 
 namespace {
 
-// Catalogue texts of the report.
-enum ReportText {
-    Title = 9520,
-    ClientLabel = 9521,
-    BirthLabel = 9522,
-    MeasurementLabel = 9523,
-    BandHeading = 9524,
-    FindingsHeading = 9525,
-    Programme = 9526,
-    Total = 9527,
-    NoFindings = 9528,
-    NoEntries = 9529,
-    Pathogens = 9534,
-    FrequencyCaption = 164,
-};
-
 // The lists of the main window open with six header lines; the report shows what follows them.
 constexpr int ListHeaderLines = 6;
 
@@ -35,29 +19,29 @@ MeasurementReport buildReport(const ReportRequest &request)
     const auto text = [&request](int index) { return Catalogue::instance().text(index, request.language); };
     const ResultsRecord &record = *request.record;
     MeasurementReport report;
-    report.title = text(Title);
-    report.client = text(ClientLabel) + QLatin1Char(' ') + request.surname + QLatin1Char(' ') + request.firstName;
-    report.birthDate = text(BirthLabel) + QLatin1Char(' ') + request.birthDate;
-    report.measurement = text(MeasurementLabel) + QLatin1Char(' ') + request.measurementDate.trimmed();
+    report.title = text(Msg::ReportTitle);
+    report.client = text(Msg::ReportClient) + QLatin1Char(' ') + request.surname + QLatin1Char(' ') + request.firstName;
+    report.birthDate = text(Msg::ReportBirth) + QLatin1Char(' ') + request.birthDate;
+    report.measurement = text(Msg::ReportMeasurement) + QLatin1Char(' ') + request.measurementDate.trimmed();
     report.slot = request.slot;
     report.limit = request.limit;
-    report.findingsHeading = text(FindingsHeading).arg(request.limit);
+    report.findingsHeading = text(Msg::ReportFindings).arg(request.limit);
 
-    const QString caption = text(FrequencyCaption);
+    const QString caption = text(Msg::Frequency);
     for (int band = 1; band <= 4; ++band) {
         MeasurementReport::Band shown;
         shown.band = band;
-        shown.heading = text(BandHeading).arg(band).arg(ResultLists::bandRange(band));
+        shown.heading = text(Msg::ReportBand).arg(band).arg(ResultLists::bandRange(band));
         const ResultLists::BandList list = ResultLists::bandList(record, request.slot, band, request.limit, caption);
-        shown.findings = list.findings > 0 ? list.lines.mid(ListHeaderLines) : QStringList{text(NoFindings)};
+        shown.findings = list.findings > 0 ? list.lines.mid(ListHeaderLines) : QStringList{text(Msg::ReportNoFindings)};
         report.bands.append(shown);
     }
 
     const ResultLists::OutputList output = ResultLists::outputList(record, request.slot, caption);
-    report.programmeHeading = text(Programme);
-    report.programme = output.entries > 0 ? output.lines.mid(ListHeaderLines) : QStringList{text(NoEntries)};
-    report.total = text(Total).arg(output.totalMinutes);
-    report.pathogensHeading = text(Pathogens);
+    report.programmeHeading = text(Msg::ReportProgramme);
+    report.programme = output.entries > 0 ? output.lines.mid(ListHeaderLines) : QStringList{text(Msg::ReportNoEntries)};
+    report.total = text(Msg::ReportTotal).arg(output.totalMinutes);
+    report.pathogensHeading = text(Msg::ReportPathogens);
     report.pathogens = request.pathogens;
 
     MeasurementReport::ProgressPage &progress = report.progress;

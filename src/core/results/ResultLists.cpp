@@ -69,10 +69,12 @@ BandList bandList(const Record &record, int slot, int band, int limit, const QSt
     return list;
 }
 
-QString outputLine(double hz, double percent, double minutes)
+QString outputLine(double hz, double percent, double minutes, OutputLayout layout)
 {
     QString frequency;
-    if (hz < 10)
+    if (hz < 10 && layout == OutputLayout::AnalysisWindow)
+        frequency = QStringLiteral(" ") + padForLists(formatFixed(hz, 2)) + QStringLiteral("   Hz        ");
+    else if (hz < 10)
         frequency = QStringLiteral("  ") + padForLists(formatFixed(hz, 2)) + QStringLiteral("  Hz        ");
     else if (hz < 100)
         frequency = QStringLiteral("  ") + padForLists(formatFixed(hz, 1)) + QStringLiteral("  Hz        ");

@@ -32,8 +32,12 @@ QString bandRange(int band);
 
 // One finding line of band 1 to 4: code and strength.
 QString findingLine(int band, int code, int strength);
+// Where an output list is shown. The analysis window sets a frequency below 10 Hz one column further
+// left than the main window and the report do, as the designed windows show it; nothing reads these
+// lines back, and the export files have their own layout (Protocols).
+enum class OutputLayout { MainWindow, AnalysisWindow };
 // One output entry: frequency in Hz, per cent, minutes.
-QString outputLine(double hz, double percent, double minutes);
+QString outputLine(double hz, double percent, double minutes, OutputLayout layout = OutputLayout::MainWindow);
 
 // shownDateTime: the date and time of the slot's measurement, at most 40 characters.
 QString measurementDate(const ResultsRecord &record, int slot);

@@ -17,7 +17,8 @@ namespace {
 Outcome checkSize(qint64 size, const QString &path)
 {
     if (size < ResultsRecord::RecordSize)
-        return Error{Problem::ResultsDamaged, path, QStringLiteral("%1 B / %2 B").arg(size).arg(ResultsRecord::RecordSize)};
+        return Error{Problem::ResultsDamaged, path,
+                     QStringLiteral("%1 B / %2 B").arg(size).arg(ResultsRecord::RecordSize)};
     return std::nullopt;
 }
 

@@ -16,8 +16,8 @@ struct DrawRange
 // The numbers one scan derives from the sensitivity position and the base sensitivity C.
 struct ScanConstants
 {
-    int preparedSensitivity = 0;     // P, "prepared sensitivity": 10 for every position from 4 up
-    qint64 largeBaseSensitivity = 0; // V, "base sensitivity, large": C × 25000
+    int preparedSensitivity = 0;     // P: 10 for every position from 4 up
+    qint64 largeBaseSensitivity = 0; // V: C × 25000
     DrawRange hertzExponent;         // E1, exponent of bands 1 to 3
     DrawRange kiloHertzExponent;     // E2, exponent of band 4 (kHz) and band 5
     long double A = 0;               // strength factor of bands 1 to 4

@@ -14,8 +14,8 @@ class FileStore;
 struct ScanOverrides
 {
     int baseSensitivity = 2;  // C, base sensitivity ("zSitl2Sc.dll"); 0 is taken as 1
-    int repeatGapUnits = 1;   // K, "how many hours": repeat gap in units of 0.007 days ("zPocHOD.dll")
-    int maxMeasurements = 30; // M, "number of entries": measurements kept ("zPocEntrSc.dll")
+    int repeatGapUnits = 1;   // K: repeat gap in units of 0.007 days ("zPocHOD.dll")
+    int maxMeasurements = 30; // M: measurements kept ("zPocEntrSc.dll")
 
     // The three files; an error naming the file when one cannot be read or does not begin with a
     // whole number.

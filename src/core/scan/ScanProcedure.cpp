@@ -130,7 +130,7 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, ResultsReco
     }
 
     // Repeat-gap rule. The register of a new day is empty, like state->today then.
-    bool repeatGapPassed = true; // "longer than an hour": the scan is accepted
+    bool repeatGapPassed = true; // the scan is accepted
     if (!newDay && registers.dayRegisterExists())
         repeatGapPassed = ScanRules::repeatGapPassed(state->today, identity, now, overrides->repeatGapUnits);
     if (newDay) {

@@ -35,7 +35,8 @@ Expected<ScanRegisters::State> ScanRegisters::read(double today) const
         if (!bytes)
             return Error{Problem::RegisterUnreadable, dayPath, bytes.error().detail, bytes.error().fault};
         if (bytes->size() < DaySize)
-            return Error{Problem::RegisterDamaged, dayPath, QStringLiteral("%1 B / %2 B").arg(bytes->size()).arg(DaySize)};
+            return Error{Problem::RegisterDamaged, dayPath,
+                         QStringLiteral("%1 B / %2 B").arg(bytes->size()).arg(DaySize)};
         state.day = qFromLittleEndian<double>(bytes->constData());
     }
 
@@ -63,7 +64,8 @@ QList<FileStore::Replacement> ScanRegisters::dayStart(double today, const QByteA
 {
     QByteArray day(DaySize, Qt::Uninitialized);
     qToLittleEndian(today, day.data());
-    const QString text = TextHelpers::separatorsToUnderscores(LocaleFormat::shortDate(DateTimeValue::toDateTime(today).date()));
+    const QString text =
+        TextHelpers::separatorsToUnderscores(LocaleFormat::shortDate(DateTimeValue::toDateTime(today).date()));
     return {{Setting::RegisterDay.path, day},
             {Setting::DayScanRegister.path, records},
             {Setting::RegisterDayText.path, CodePage::encodeLines({text})}};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Hodinovka.h"
+#include "ScanRegisterRecord.h"
 
 #include <optional>
 

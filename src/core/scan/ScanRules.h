@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Hodinovka.h"
+#include "ScanRegisterRecord.h"
 
 namespace orvex {
 
@@ -10,15 +10,15 @@ namespace ScanRules {
 
 struct FreshScan
 {
-    bool noScanWithin12Days = true; // "longer than a month": no fresh scan of the client within 12 days
-    bool noScanWithinADay = true;   // "longer than three": none within 1 day, so this scan is a fresh one
+    bool noScanWithin12Days = true; // no fresh scan of the client within 12 days
+    bool noScanWithinADay = true;   // none within 1 day, so this scan is a fresh one
 };
 
 // Over the fresh-scan register ("customerSc.dat").
 FreshScan freshScan(const QList<ScanRegisterRecord> &records, const QString &identity, double now);
 
-// Over the scan register of the day ("DataHodAlSc.dat"): true (repeatGapPassed, "longer than an hour")
-// when the client was not scanned within K × 0.007 days.
+// Over the scan register of the day ("DataHodAlSc.dat"): true when the client was not
+// scanned within K × 0.007 days.
 bool repeatGapPassed(const QList<ScanRegisterRecord> &records, const QString &identity, double now, int repeatGapUnits);
 
 } // namespace ScanRules

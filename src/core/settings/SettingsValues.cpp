@@ -78,10 +78,13 @@ Outcome writeNumbers(Settings &settings, const SettingsValues &v)
         [&] { return settings.writeByte(Setting::FontScale, v.fontSize); },
         [&] { return settings.writeByte(Setting::Limit, v.limit); },
         [&] { return settings.writeByte(Setting::BatchLayout, v.batchLayout); },
-        [&] { return writeOrRemove(settings, Setting::DefaultMinutes, v.defaultMinutes, Setting::DefaultMinutes.defaultValue); },
+        [&] { return writeOrRemove(settings, Setting::DefaultMinutes, v.defaultMinutes,
+                                   Setting::DefaultMinutes.defaultValue); },
         [&] { return writeOrRemove(settings, Setting::PlusMinutes, v.plusMinutes, Setting::PlusMinutes.defaultValue); },
-        [&] { return writeOrRemove(settings, Setting::ExportMinutes, v.exportMinutes, Setting::ExportMinutes.defaultValue); },
-        [&] { return comStored ? settings.writeLines(Setting::ComPort, {v.comPort}) : settings.remove(Setting::ComPort); },
+        [&] { return writeOrRemove(settings, Setting::ExportMinutes, v.exportMinutes,
+                                   Setting::ExportMinutes.defaultValue); },
+        [&] { return comStored ? settings.writeLines(Setting::ComPort, {v.comPort})
+                               : settings.remove(Setting::ComPort); },
         [&] { return writeOrRemove(settings, Setting::BackupReminderDays, v.backupReminderDays,
                                    Setting::BackupReminderDays.defaultValue); },
     });

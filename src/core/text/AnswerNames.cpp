@@ -7,8 +7,8 @@ namespace orvex {
 std::optional<AnswerNames> answerNames(const QString &question)
 {
     // "<name> - Yes. <name> - No." closing the text; a name holds no sentence end.
-    static const QRegularExpression pattern(
-        QStringLiteral("(?:^|[.?!:]\\s*)([^\\s.?!:][^.?!:]*?)\\s+-\\s+Yes\\.\\s*([^\\s.?!:][^.?!:]*?)\\s+-\\s+No\\.?\\s*$"));
+    static const QRegularExpression pattern(QStringLiteral(
+        "(?:^|[.?!:]\\s*)([^\\s.?!:][^.?!:]*?)\\s+-\\s+Yes\\.\\s*([^\\s.?!:][^.?!:]*?)\\s+-\\s+No\\.?\\s*$"));
     const QRegularExpressionMatch match = pattern.match(question);
     if (!match.hasMatch())
         return std::nullopt;

@@ -1,15 +1,25 @@
 #pragma once
 
-// The catalogue numbers of the texts the windows and the field checks show.
+// The catalogue numbers of every text the program shows, each named once. The numbers of what a
+// failure shows are the values of Problem and FileFault (core/platform/Error.h).
 namespace orvex::Msg {
 
 // Captions.
+inline constexpr int Birthdate = 8;              // "Birthdate: ", in the protocols
+inline constexpr int Date = 9;                   // "Date: ", in the protocols
 inline constexpr int TotalTime = 12;            // "Oweral time: "
+inline constexpr int TimeInMinutes = 15;
+inline constexpr int Minutes = 16;               // " min.", after a number
+inline constexpr int Protocol = 26;
 inline constexpr int PersonName = 29;           // "Name and surname:"
 inline constexpr int AnimalName = 30;           // "Name and type or animal character:"
 inline constexpr int LastMeasurement = 31;
 inline constexpr int FromDate = 32;
 inline constexpr int MeasurementCount = 34;
+inline constexpr int SelectedMeasurement = 35;
+inline constexpr int FindingsCount = 39;
+inline constexpr int MeasurementData = 40;
+inline constexpr int Save = 48;
 inline constexpr int Birth = 150;
 inline constexpr int Day = 151;
 inline constexpr int Month = 152;
@@ -18,8 +28,10 @@ inline constexpr int Residence = 154;
 inline constexpr int Note = 155;
 inline constexpr int CurrentLocation = 156;
 inline constexpr int Sensitivity = 158;
+inline constexpr int Overview = 159;
 inline constexpr int Graph = 160;
-inline constexpr int Frequency = 164;
+inline constexpr int FrequencyHeading = 162;     // above a column of frequencies
+inline constexpr int Frequency = 164;            // "Frequency:"
 inline constexpr int RirGenerator = 172;
 inline constexpr int NewCommand = 201;
 inline constexpr int OpenCommand = 202;
@@ -30,11 +42,16 @@ inline constexpr int SettingTitle = 400;
 inline constexpr int Close = 803;
 inline constexpr int Limit = 427;
 inline constexpr int DeleteCommand = 440;
+inline constexpr int Relevancy = 1006;
+inline constexpr int TransferCommand = 1009;
+inline constexpr int DeleteAllCommand = 1010;
+inline constexpr int DeleteOneCommand = 1013;
 inline constexpr int RecordWindowTitle = 2001; // "New"
 inline constexpr int RecordEnd = 2002;
 inline constexpr int RecordSave = 2003;
 inline constexpr int Telephone = 2006;
 inline constexpr int Email = 2007;
+inline constexpr int PathogensCommand = 2708;
 
 // Messages and questions.
 inline constexpr int ScanDone = 51;
@@ -50,10 +67,47 @@ inline constexpr int UseOpenNextTime = 121;
 inline constexpr int BadPhone = 123;
 inline constexpr int BadEmail = 124;
 inline constexpr int HoldElectrodes = 426;
+inline constexpr int ReallyDeleteAll = 2709;     // the analysis window's output list
+inline constexpr int ReallyAddAll = 2710;        // every finding beyond every range
+
+// The companion programs (%1 the program or page).
+inline constexpr int GeneratorMissing = 9304;
+inline constexpr int ProgramNotStarted = 9305;
+
+// The client finder.
+inline constexpr int FinderTitle = 9501;         // "Clients"
+inline constexpr int FinderSearch = 9502;
+inline constexpr int SortByName = 9503;
+inline constexpr int SortByMeasurement = 9504;
+inline constexpr int FinderFirstColumn = 9505;   // + column: surname, first name, birth date, town,
+                                                 // last measurement, person or animal
+inline constexpr int FinderOpen = 9511;
+inline constexpr int FinderOtherFile = 9512;
+inline constexpr int FinderCancel = 9513;
+inline constexpr int FinderReading = 9514;
+inline constexpr int FinderCount = 9515;         // %1 clients shown
+inline constexpr int FinderPerson = 9516;
+inline constexpr int FinderAnimal = 9517;
+inline constexpr int FinderNoMeasurement = 9518;
+
+// The report of a measurement.
+inline constexpr int ReportTitle = 9520;
+inline constexpr int ReportClient = 9521;
+inline constexpr int ReportBirth = 9522;
+inline constexpr int ReportMeasurement = 9523;
+inline constexpr int ReportBand = 9524;          // %1 band, %2 its range
+inline constexpr int ReportFindings = 9525;      // %1 limit
+inline constexpr int ReportProgramme = 9526;
+inline constexpr int ReportTotal = 9527;         // %1 minutes
+inline constexpr int ReportNoFindings = 9528;
+inline constexpr int ReportNoEntries = 9529;
+inline constexpr int Report = 9530;              // "Report"
+inline constexpr int ReportSavedAskPrint = 9531; // %1 the saved file
+inline constexpr int ReportPage = 9532;          // %1 page number
+inline constexpr int NoMeasurementOpen = 9533;   // the report has nothing to show
+inline constexpr int ReportPathogens = 9534;
 
 // The program's own texts.
-inline constexpr int Report = 9530;              // "Report"
-inline constexpr int NoMeasurementOpen = 9533;   // the report has nothing to show
 inline constexpr int CloseOverview = 9609;       // "Close Overview", in the word order of each language
 
 // The progress over time.
@@ -163,5 +217,66 @@ inline constexpr int BackupReminderSetting = 9830; // caption and spoken name of
 inline constexpr int RestoreNeedsYes = 9831;   // command line without --yes
 inline constexpr int BackupFileFilter = 9832;
 inline constexpr int BackupCommandUsage = 9833;
+
+// The settings window.
+inline constexpr int ScanAdvice = 41;            // how often to scan
+inline constexpr int WrongComPort = 122;
+inline constexpr int ExportPathHelp = 403;       // how to enter the export directory
+inline constexpr int DirectoryPath = 405;
+inline constexpr int DirectoryExample = 406;
+inline constexpr int ExportPathInfo = 408;       // "Info"
+inline constexpr int ExportSubdirs = 410;
+inline constexpr int ImportDrellix = 412;
+inline constexpr int ImportZentar = 413;
+inline constexpr int SettingsSensitivity = 416;
+inline constexpr int MeasurementMethod = 417;
+inline constexpr int SettingsSave = 418;
+inline constexpr int SettingsClose = 419;        // the appearance window's too
+inline constexpr int Telemetric = 422;
+inline constexpr int Electrodes = 423;
+inline constexpr int NewFirmware = 428;
+inline constexpr int NoSpecialCharacters = 430;
+inline constexpr int SmallerWindows = 431;
+inline constexpr int SlowerPc = 432;
+inline constexpr int ComputerSetup = 433;        // display settings the windows need
+inline constexpr int ShowLastData = 434;
+inline constexpr int FontSize = 435;
+inline constexpr int DarkColour = 436;
+inline constexpr int ProtocolSummary = 437;
+inline constexpr int SortOutputs = 441;
+inline constexpr int YearFirst = 442;
+inline constexpr int NewFirmwareQuestion = 807;
+inline constexpr int RegisterMovedQuestion = 808;
+inline constexpr int DocumentNotOpened = 9402;   // %1 the document or address
+inline constexpr int LanguageChoice = 9403;      // what the language picture opens, for screen readers
+
+// The appearance window.
+inline constexpr int WindowBarText = 2701;
+inline constexpr int HeadingText = 2702;         // the text above the frequencies
+inline constexpr int LogoPath = 2703;
+inline constexpr int MainWindowColour = 2704;
+inline constexpr int SideWindowColour = 2705;
+inline constexpr int DefaultLook = 2706;
+inline constexpr int ButtonColour = 2707;
+
+// The data location window.
+inline constexpr int DataLocationTitle = 9760;   // "Data and code page"
+inline constexpr int DataLocationPlace = 9761;   // "Data location:"
+inline constexpr int ChooseAnotherLocation = 9762;
+inline constexpr int NewEmptyLocation = 9763;
+inline constexpr int CodePage = 9764;
+inline constexpr int AutomaticCodePage = 9765;   // %1 the code page of the locale
+inline constexpr int UseAndRestart = 9766;
+inline constexpr int FoundPrefix = 9767;         // %1 clients, %2 measurements
+inline constexpr int FoundCopied = 9768;
+inline constexpr int FoundDrives = 9769;
+inline constexpr int FoundEmpty = 9770;
+inline constexpr int LocationQuestion = 9771;    // %1 the new place, %2 the current one
+inline constexpr int DataLocationCommand = 9772; // "Data…" in the settings window
+inline constexpr int RestartFailed = 9773;
+inline constexpr int CodePageQuestion = 9774;    // %1 the code page
+inline constexpr int NameDataLocation = 9775;
+inline constexpr int NameCodePage = 9776;
+inline constexpr int NameLocationFound = 9777;
 
 } // namespace orvex::Msg

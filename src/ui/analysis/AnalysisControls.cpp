@@ -48,8 +48,8 @@ void buildHistoryPanel(QWidget *window, AnalysisControls &c)
     c.historyPageEdit = readOnly(p, "DesiTxtx", 108, 41, 56);
     c.chosenDateEdit = readOnly(p, "Zedne", 168, 41, 142);
     c.historyPageEdit->setAlignment(Qt::AlignCenter);
-    c.pageMeasurementChoice = place(new RadioGroup(QStringList(HistoryItems, QString()), HistoryItems, p), "Zvolenemereni",
-                            314, 0, 917, 22);
+    c.pageMeasurementChoice =
+        place(new RadioGroup(QStringList(HistoryItems, QString()), HistoryItems, p), "Zvolenemereni", 314, 0, 917, 22);
     c.pageMeasurementChoice->setFlat(true);
     for (int i = 0; i < HistoryItems; ++i) {
         const QByteArray date = "Datum" + QByteArray::number(i + 1);

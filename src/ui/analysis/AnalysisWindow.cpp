@@ -39,24 +39,6 @@ namespace orvex {
 
 namespace {
 
-// Catalogue messages of the captions and the history panel.
-namespace Text {
-constexpr int Limit = 427;
-constexpr int NumberOfFindings = 39;
-constexpr int Relevancy = 1006;
-constexpr int Frequency = 162;
-constexpr int TimeInMinutes = 15;
-constexpr int DeleteOne = 1013;
-constexpr int DeleteAll = 1010;
-constexpr int Pathogens = 2708;
-constexpr int Overview = 159;
-constexpr int Transfer = 1009;
-constexpr int MeasurementData = 40;
-constexpr int OverallTime = 12;
-constexpr int TotalMeasurements = 34;
-constexpr int SelectedMeasurement = 35;
-} // namespace Text
-
 const QString TherapyIcon = Dirs::Companion + QStringLiteral("\\Orvex TherapyVV.ico");
 const QColor DesignGrey(192, 192, 192);
 const QColor DesignLight(233, 233, 233);
@@ -88,8 +70,9 @@ AnalysisWindow::AnalysisWindow(AppContext &context, Look &look, CurrentClient &c
     ui = buildAnalysisControls(this);
     m_commands = new CommandGate(context.busy(),
                                  {ui.historyPageBar, ui.pageMeasurementChoice, ui.rangeChoice, ui.zoomChoice,
-                                  ui.limitBar, ui.insertOneButton, ui.insertViewButton, ui.insertAllButton, ui.findingsByStrengthButton,
-                                  ui.findingsByFrequencyButton, ui.outputByStrengthButton, ui.outputByFrequencyButton, ui.entryMinutesBar, ui.entryMinutesOkButton,
+                                  ui.limitBar, ui.insertOneButton, ui.insertViewButton, ui.insertAllButton,
+                                  ui.findingsByStrengthButton, ui.findingsByFrequencyButton, ui.outputByStrengthButton,
+                                  ui.outputByFrequencyButton, ui.entryMinutesBar, ui.entryMinutesOkButton,
                                   ui.deleteLastButton, ui.deleteAllButton, ui.pathogensButton, ui.transferButton},
                                  this);
     connectControls();
@@ -104,11 +87,13 @@ AnalysisWindow::AnalysisWindow(AppContext &context, Look &look, CurrentClient &c
 // takes the minutes; Escape closes the pathogen view, else the window ("Transfer").
 void AnalysisWindow::orderKeyboard()
 {
-    setKeyboardOrder({ui.overviewButton, ui.closeOverviewButton, ui.historyPageBar, ui.pageMeasurementChoice, ui.limitBar, ui.defaultMinutesBar,
-                      ui.reportButton, ui.ProgressCommand, ui.transferButton, ui.rangeChoice, ui.zoomChoice, ui.findingsByStrengthButton,
-                      ui.findingsByFrequencyButton, ui.findingsList, ui.insertOneButton, ui.insertViewButton, ui.insertAllButton, ui.outputByStrengthButton,
-                      ui.outputByFrequencyButton, ui.outputList, ui.entryMinutesBar, ui.entryMinutesOkButton, ui.deleteLastButton,
-                      ui.deleteAllButton, ui.pathogensButton, ui.pathogenMatchList, ui.pathogenGroupingSlider, ui.closePathogensButton},
+    setKeyboardOrder({ui.overviewButton, ui.closeOverviewButton, ui.historyPageBar, ui.pageMeasurementChoice,
+                      ui.limitBar, ui.defaultMinutesBar, ui.reportButton, ui.ProgressCommand, ui.transferButton,
+                      ui.rangeChoice, ui.zoomChoice, ui.findingsByStrengthButton, ui.findingsByFrequencyButton,
+                      ui.findingsList, ui.insertOneButton, ui.insertViewButton, ui.insertAllButton,
+                      ui.outputByStrengthButton, ui.outputByFrequencyButton, ui.outputList, ui.entryMinutesBar,
+                      ui.entryMinutesOkButton, ui.deleteLastButton, ui.deleteAllButton, ui.pathogensButton,
+                      ui.pathogenMatchList, ui.pathogenGroupingSlider, ui.closePathogensButton},
                      ui.findingsList);
     setKeyCommands({ui.entryMinutesOkButton}, {ui.closePathogensButton, ui.transferButton});
     setEnterCommand(ui.findingsList, ui.insertOneButton);
@@ -128,7 +113,8 @@ void AnalysisWindow::connectControls()
     connect(ui.ProgressCommand, &GlassButton::clicked, this, &AnalysisWindow::ProgressClick);
     connect(ui.historyPageBar, &QScrollBar::valueChanged, this, &AnalysisWindow::historyPageChanged);
     for (int i = 0; i < ui.pageMeasurementChoice->count(); ++i)
-        connect(ui.pageMeasurementChoice->button(i), &QRadioButton::clicked, this, [this, i] { pageMeasurementChosen(i); });
+        connect(ui.pageMeasurementChoice->button(i), &QRadioButton::clicked, this,
+                [this, i] { pageMeasurementChosen(i); });
     connect(ui.rangeChoice, &RadioGroup::itemIndexChanged, this, &AnalysisWindow::rangeChosen);
     connect(ui.zoomChoice, &RadioGroup::itemIndexChanged, this,
             &AnalysisWindow::zoomChosen);
@@ -292,11 +278,13 @@ void AnalysisWindow::fillHistoryLabels()
         ui.historyDateLabels.at(labelIndex)->setText(LocaleFormat::shortDate(when.date()));
         ui.historyTimeLabels.at(labelIndex)->setText(LocaleFormat::longTime(when.time()));
     }
-    ui.measurementCountEdit->setText(catalogueText(Text::TotalMeasurements) + QString::number(record.measurementCount()));
-    ui.chosenMeasurementEdit->setText(catalogueText(Text::SelectedMeasurement) + QString::number(record.selection(1, 2)));
+    ui.measurementCountEdit->setText(catalogueText(Msg::MeasurementCount) + QString::number(record.measurementCount()));
+    ui.chosenMeasurementEdit->setText(catalogueText(Msg::SelectedMeasurement)
+                                      + QString::number(record.selection(1, 2)));
     ui.chosenDateEdit->setText(m_client.shownDateTime());
-    ui.measurementDataCaption->setText(catalogueText(Text::MeasurementData));
-    for (QLineEdit *text : {ui.measurementCountEdit, ui.chosenMeasurementEdit, ui.chosenDateEdit, ui.measurementDataCaption})
+    ui.measurementDataCaption->setText(catalogueText(Msg::MeasurementData));
+    for (QLineEdit *text :
+         {ui.measurementCountEdit, ui.chosenMeasurementEdit, ui.chosenDateEdit, ui.measurementDataCaption})
         fitToField(text);
 }
 
@@ -392,9 +380,11 @@ void AnalysisWindow::applyColors()
 {
     const QList<QWidget *> surfaces{this, ui.leftPanel, ui.outputCommandsPanel, ui.findingsPanel, ui.historyPanel};
     const QList<QWidget *> lists{ui.outputList, ui.findingsList};
-    const QList<QWidget *> fields{ui.rangeChoice, ui.zoomChoice, ui.limitPanel, ui.minutesEditorPanel, ui.measurementHeadingEdit,
-                                  ui.measurementDateEdit, ui.outputCountEdit, ui.viewCountEdit, ui.allCountEdit, ui.allMinutesEdit,
-                                  ui.viewMinutesEdit, ui.chosenDateEdit, ui.chosenMeasurementEdit, ui.historyPageEdit, ui.measurementCountEdit,
+    const QList<QWidget *> fields{ui.rangeChoice, ui.zoomChoice, ui.limitPanel, ui.minutesEditorPanel,
+                                  ui.measurementHeadingEdit, ui.measurementDateEdit, ui.outputCountEdit,
+                                  ui.viewCountEdit, ui.allCountEdit, ui.allMinutesEdit, ui.viewMinutesEdit,
+                                  ui.chosenDateEdit, ui.chosenMeasurementEdit, ui.historyPageEdit,
+                                  ui.measurementCountEdit,
                                   ui.measurementDataCaption};
     const auto colour = [this](QWidget *widget, const QColor &color) {
         if (widget == this)
@@ -419,33 +409,34 @@ void AnalysisWindow::applyColors()
             colour(widget, fromWindowsColor(look.listColour));
     }
     if (look.outputColour) {
-        for (QWidget *widget : fields + QList<QWidget *>{ui.totalTimeCaption, ui.outputCountCaption, ui.outputMinutesEdit})
+        for (QWidget *widget :
+             fields + QList<QWidget *>{ui.totalTimeCaption, ui.outputCountCaption, ui.outputMinutesEdit})
             colour(widget, fromWindowsColor(look.outputColour));
     }
 }
 
 void AnalysisWindow::applyCaptions()
 {
-    ui.limitCaption->setText(catalogueText(Text::Limit));
-    ui.findingsCountCaption->setText(catalogueText(Text::NumberOfFindings));
-    ui.outputCountCaption->setText(catalogueText(Text::NumberOfFindings));
-    ui.findingsRelevancyCaption->setText(catalogueText(Text::Relevancy));
-    ui.outputRelevancyCaption->setText(catalogueText(Text::Relevancy));
-    ui.findingsFrequencyCaption->setText(catalogueText(Text::Frequency));
-    ui.outputFrequencyCaption->setText(catalogueText(Text::Frequency));
-    ui.defaultMinutesCaption->setText(catalogueText(Text::TimeInMinutes));
-    ui.entryMinutesCaption->setText(catalogueText(Text::TimeInMinutes));
-    ui.deleteLastButton->setText(catalogueText(Text::DeleteOne));
-    ui.deleteAllButton->setText(catalogueText(Text::DeleteAll));
-    ui.pathogensButton->setText(catalogueText(Text::Pathogens));
-    ui.overviewButton->setText(catalogueText(Text::Overview));
+    ui.limitCaption->setText(catalogueText(Msg::Limit));
+    ui.findingsCountCaption->setText(catalogueText(Msg::FindingsCount));
+    ui.outputCountCaption->setText(catalogueText(Msg::FindingsCount));
+    ui.findingsRelevancyCaption->setText(catalogueText(Msg::Relevancy));
+    ui.outputRelevancyCaption->setText(catalogueText(Msg::Relevancy));
+    ui.findingsFrequencyCaption->setText(catalogueText(Msg::FrequencyHeading));
+    ui.outputFrequencyCaption->setText(catalogueText(Msg::FrequencyHeading));
+    ui.defaultMinutesCaption->setText(catalogueText(Msg::TimeInMinutes));
+    ui.entryMinutesCaption->setText(catalogueText(Msg::TimeInMinutes));
+    ui.deleteLastButton->setText(catalogueText(Msg::DeleteOneCommand));
+    ui.deleteAllButton->setText(catalogueText(Msg::DeleteAllCommand));
+    ui.pathogensButton->setText(catalogueText(Msg::PathogensCommand));
+    ui.overviewButton->setText(catalogueText(Msg::Overview));
     ui.closeOverviewButton->setText(catalogueText(Msg::CloseOverview));
     ui.reportButton->setText(catalogueText(Msg::Report));
     ui.ProgressCommand->setText(catalogueText(Msg::Progress));
-    ui.transferButton->setText(catalogueText(Text::Transfer));
-    ui.measurementDataCaption->setText(catalogueText(Text::MeasurementData));
-    ui.totalTimeCaption->setText(catalogueText(Text::OverallTime));
-    ui.outputMinutesCaption->setText(catalogueText(Text::OverallTime));
+    ui.transferButton->setText(catalogueText(Msg::TransferCommand));
+    ui.measurementDataCaption->setText(catalogueText(Msg::MeasurementData));
+    ui.totalTimeCaption->setText(catalogueText(Msg::TotalTime));
+    ui.outputMinutesCaption->setText(catalogueText(Msg::TotalTime));
     for (QLineEdit *caption : {ui.outputCountCaption, ui.totalTimeCaption, ui.measurementDataCaption})
         fitToField(caption);
     applyAccessibleNames();
@@ -531,7 +522,8 @@ void AnalysisWindow::arrangeForSize()
     ui.outputCommandsPanel->move(w - ui.outputCommandsPanel->width(), ui.outputCommandsPanel->y());
     ui.outputList->setGeometry(ui.outputCommandsPanel->x() - ui.outputList->width(), ui.outputList->y(),
                                  ui.outputList->width(), qMax(0, h - bottomGap - ui.outputList->y()));
-    ui.transferButton->move(ui.transferButton->x(), ui.leftPanel->height() - ui.transferButton->height() - ui.transferButton->x());
+    ui.transferButton->move(ui.transferButton->x(),
+                            ui.leftPanel->height() - ui.transferButton->height() - ui.transferButton->x());
 
     const int left = quint16(int(std::trunc(w * RangeAt)));
     ui.rangeChoice->move(left, ui.rangeChoice->y());
@@ -541,7 +533,8 @@ void AnalysisWindow::arrangeForSize()
     for (QWidget *part : {static_cast<QWidget *>(ui.findingsPanel), static_cast<QWidget *>(ui.rangeChoice),
                           static_cast<QWidget *>(ui.zoomChoice)})
         part->resize(part->width(), listHeight);
-    ui.findingsList->resize(ui.findingsList->width(), qMax(0, listHeight - ui.findingsList->y() - (ui.findingsList->x())));
+    ui.findingsList->resize(ui.findingsList->width(),
+                            qMax(0, listHeight - ui.findingsList->y() - (ui.findingsList->x())));
 }
 
 int AnalysisWindow::limit() const

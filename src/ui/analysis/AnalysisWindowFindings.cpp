@@ -3,6 +3,7 @@
 
 #include "core/clients/CurrentClient.h"
 #include "core/results/ResultLists.h"
+#include "core/text/MessageNumbers.h"
 #include "ui/widgets/GlassButton.h"
 #include "ui/windows/AppContext.h"
 #include "ui/windows/CommandGate.h"
@@ -19,9 +20,7 @@ namespace orvex {
 
 namespace {
 
-// Catalogue messages of the heading.
-constexpr int LastMeasurement = 31;
-constexpr int FromDate = 32;
+// The measurement date shown beside the heading is cut to this length.
 constexpr int HeadingDateLength = 43;
 
 const QString Indent = QStringLiteral("   ");
@@ -43,7 +42,8 @@ void AnalysisWindow::buildFindings()
         const QScopedValueRollback<bool> own(m_ownChange, true);
         m_client.chooseMeasurement(m_shownSlot, ResultLists::measurementDate(m_client.resultsRecord(), m_shownSlot));
     }
-    ui.measurementHeadingEdit->setText(Indent + catalogueText(LastMeasurement) + QLatin1Char(' ') + catalogueText(FromDate));
+    ui.measurementHeadingEdit->setText(Indent + catalogueText(Msg::LastMeasurement) + QLatin1Char(' ')
+                                       + catalogueText(Msg::FromDate));
     ui.measurementDateEdit->setText((Indent + m_client.shownDateTime()).left(HeadingDateLength));
     for (QLineEdit *heading : {ui.measurementHeadingEdit, ui.measurementDateEdit})
         fitToField(heading);

@@ -4,6 +4,7 @@
 #include "core/analysis/AnalysisSave.h"
 #include "core/analysis/BandView.h"
 #include "core/clients/CurrentClient.h"
+#include "core/text/MessageNumbers.h"
 #include "ui/windows/AppContext.h"
 #include "ui/windows/CommandGate.h"
 #include "ui/widgets/ColorPanel.h"
@@ -20,10 +21,6 @@
 namespace orvex {
 
 namespace {
-
-// Catalogue questions of the output list.
-constexpr int ReallyAddAll = 2710;
-constexpr int ReallyDeleteAll = 2709;
 
 const QString OutputListFull = QStringLiteral("Max. 200");
 
@@ -73,7 +70,7 @@ void AnalysisWindow::insertView()
 
 void AnalysisWindow::insertAll()
 {
-    if (!m_context.dialogs().question(catalogueText(ReallyAddAll)))
+    if (!m_context.dialogs().question(catalogueText(Msg::ReallyAddAll)))
         return;
     QList<OutputList::Entry> entries;
     for (int b = 1; b <= BandView::ShownBands; ++b) {
@@ -100,7 +97,8 @@ void AnalysisWindow::saveAndShowOutputList()
     const int n = OutputList::count(m_outputRows);
     if (n == 0)
         return;
-    m_commands->setAvailable({ui.deleteLastButton, ui.pathogensButton, ui.outputByStrengthButton, ui.outputByFrequencyButton}, true);
+    m_commands->setAvailable(
+        {ui.deleteLastButton, ui.pathogensButton, ui.outputByStrengthButton, ui.outputByFrequencyButton}, true);
     ui.outputCountEdit->setText(QString::number(n));
     showOutputMinutes();
     QStringList lines;
@@ -202,7 +200,8 @@ void AnalysisWindow::deleteLast()
         saveAndShowOutputList();
     } else {
         clearOutputDisplay();
-        m_commands->setAvailable({ui.deleteLastButton, ui.pathogensButton, ui.outputByStrengthButton, ui.outputByFrequencyButton}, false);
+        m_commands->setAvailable(
+            {ui.deleteLastButton, ui.pathogensButton, ui.outputByStrengthButton, ui.outputByFrequencyButton}, false);
         saveRecord();
     }
     hideMinutesEditor();
@@ -210,7 +209,7 @@ void AnalysisWindow::deleteLast()
 
 void AnalysisWindow::deleteAll()
 {
-    if (m_context.dialogs().question(catalogueText(ReallyDeleteAll))) {
+    if (m_context.dialogs().question(catalogueText(Msg::ReallyDeleteAll))) {
         OutputList::clear(m_outputRows);
         clearOutputDisplay();
         m_commands->setAvailable({ui.deleteLastButton, ui.pathogensButton}, false);

@@ -23,8 +23,9 @@ const QString TabAsBlanks(4, QLatin1Char(' '));
 void AnalysisWindow::placePathogenView()
 {
     ui.pathogenMatchList->move(0, ui.pathogenMatchList->y());
-    ui.pathogenSortPanel->move(ui.pathogenMatchList->x() + ui.pathogenMatchList->width() - ui.closePathogensButton->width() - CloseGap,
-                    ui.pathogenSortPanel->y());
+    ui.pathogenSortPanel->move(ui.pathogenMatchList->x() + ui.pathogenMatchList->width()
+                                   - ui.closePathogensButton->width() - CloseGap,
+                               ui.pathogenSortPanel->y());
 }
 
 void AnalysisWindow::hidePathogenView()

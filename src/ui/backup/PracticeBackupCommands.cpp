@@ -92,7 +92,8 @@ void PracticeBackupCommands::restore()
 
 void PracticeBackupCommands::remindIfDue()
 {
-    const std::optional<BackupReminder::Due> due = BackupReminder::due(m_context.files(), m_context.clock().now().date());
+    const std::optional<BackupReminder::Due> due =
+        BackupReminder::due(m_context.files(), m_context.clock().now().date());
     if (!due)
         return;
     const QString question = due->daysSince ? text(Msg::BackupReminderDays).arg(*due->daysSince)

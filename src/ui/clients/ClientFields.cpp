@@ -95,11 +95,10 @@ void ClientFields::setCaptions(const DesignedWindow &window)
     for (const auto &[caption, index] : captions)
         caption->setText(window.catalogueText(index));
     const std::pair<QLineEdit *, int> names[] = {
-        {firstNameEdit, Msg::NameFirstName},       {surnameEdit, Msg::NameSurname},        {letterEdit, Msg::NameLetter},
-        {birthDayEdit, Msg::NameBirthDay}, {birthMonthEdit, Msg::NameBirthMonth},
-        {birthYearEdit, Msg::NameBirthYear}, {address1Edit, Msg::NameAddress1},  {address2Edit, Msg::NameAddress2},
-        {note1Edit, Msg::NameNote1},       {note2Edit, Msg::NameNote2},         {phoneEdit, Msg::NamePhone},
-        {emailEdit, Msg::NameEmail},
+        {firstNameEdit, Msg::NameFirstName}, {surnameEdit, Msg::NameSurname}, {letterEdit, Msg::NameLetter},
+        {birthDayEdit, Msg::NameBirthDay}, {birthMonthEdit, Msg::NameBirthMonth}, {birthYearEdit, Msg::NameBirthYear},
+        {address1Edit, Msg::NameAddress1}, {address2Edit, Msg::NameAddress2}, {note1Edit, Msg::NameNote1},
+        {note2Edit, Msg::NameNote2}, {phoneEdit, Msg::NamePhone}, {emailEdit, Msg::NameEmail},
     };
     for (const auto &[field, index] : names)
         field->setAccessibleName(window.catalogueText(index));

@@ -2,6 +2,7 @@
 
 #include "core/platform/Dialogs.h"
 #include "core/text/Catalogue.h"
+#include "core/text/MessageNumbers.h"
 #include "core/text/DateTimeValue.h"
 #include "core/text/LocaleFormat.h"
 
@@ -23,23 +24,6 @@
 namespace orvex {
 
 namespace {
-
-// Catalogue texts of the finder.
-enum FinderText {
-    Title = 9501,
-    SearchLabel = 9502,
-    ByName = 9503,
-    ByMeasurement = 9504,
-    FirstColumn = 9505, // surname, first name, birth date, town, last measurement, person or animal
-    OpenText = 9511,
-    OtherFile = 9512,
-    CancelText = 9513,
-    Reading = 9514,
-    Count = 9515,
-    Person = 9516,
-    Animal = 9517,
-    NoMeasurement = 9518,
-};
 
 // Files between two steps of the progress bar.
 constexpr int ProgressStep = 64;
@@ -73,7 +57,7 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        return m_text(FirstColumn + section);
+        return m_text(Msg::FinderFirstColumn + section);
     }
 
     QVariant data(const QModelIndex &index, int role) const override
@@ -88,8 +72,8 @@ public:
         case Town: return l.town;
         case LastMeasurement:
             return l.newestMeasurement > 0 ? LocaleFormat::dateTime(DateTimeValue::toDateTime(l.newestMeasurement))
-                                           : m_text(NoMeasurement);
-        case Kind: return m_text(l.animal ? Animal : Person);
+                                           : m_text(Msg::FinderNoMeasurement);
+        case Kind: return m_text(l.animal ? Msg::FinderAnimal : Msg::FinderPerson);
         }
         return {};
     }
@@ -108,17 +92,17 @@ ClientFinderDialog::ClientFinderDialog(const FileStore &files, Dialogs &fileDial
     , m_language(language)
     , m_model(new ClientListModel([this](int i) { return text(i); }, this))
     , searchEdit(new QLineEdit(this))
-    , sortByNameButton(new QRadioButton(text(ByName), this))
-    , sortByMeasurementButton(new QRadioButton(text(ByMeasurement), this))
+    , sortByNameButton(new QRadioButton(text(Msg::SortByName), this))
+    , sortByMeasurementButton(new QRadioButton(text(Msg::SortByMeasurement), this))
     , clientTable(new QTableView(this))
     , readingProgress(new QProgressBar(this))
     , shownCountLabel(new QLabel(this))
-    , openButton(new QPushButton(text(OpenText), this))
-    , otherFileButton(new QPushButton(text(OtherFile), this))
-    , cancelButton(new QPushButton(text(CancelText), this))
+    , openButton(new QPushButton(text(Msg::FinderOpen), this))
+    , otherFileButton(new QPushButton(text(Msg::FinderOtherFile), this))
+    , cancelButton(new QPushButton(text(Msg::FinderCancel), this))
 {
     setObjectName(QStringLiteral("ClientFinder"));
-    setWindowTitle(text(Title));
+    setWindowTitle(text(Msg::FinderTitle));
     resize(860, 520);
     const std::pair<QWidget *, const char *> names[] = {
         {searchEdit, "Hledat"},         {sortByNameButton, "SeraditJmeno"}, {sortByMeasurementButton, "SeraditMereni"},
@@ -127,13 +111,13 @@ ClientFinderDialog::ClientFinderDialog(const FileStore &files, Dialogs &fileDial
     for (const auto &[widget, name] : names)
         widget->setObjectName(QLatin1String(name));
 
-    auto *searchLabel = new QLabel(text(SearchLabel), this);
+    auto *searchLabel = new QLabel(text(Msg::FinderSearch), this);
     searchLabel->setBuddy(searchEdit);
     searchEdit->setClearButtonEnabled(true);
-    searchEdit->setAccessibleName(text(SearchLabel));
+    searchEdit->setAccessibleName(text(Msg::FinderSearch));
     sortByNameButton->setChecked(true);
     clientTable->setModel(m_model);
-    clientTable->setAccessibleName(text(Title));
+    clientTable->setAccessibleName(text(Msg::FinderTitle));
     clientTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     clientTable->setSelectionMode(QAbstractItemView::SingleSelection);
     clientTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -147,7 +131,7 @@ ClientFinderDialog::ClientFinderDialog(const FileStore &files, Dialogs &fileDial
         clientTable->setColumnWidth(column, metrics.averageCharWidth() * columnWidths[column] + metrics.height());
     clientTable->verticalHeader()->setDefaultSectionSize(metrics.height() + metrics.height() / 2);
     clientTable->setWordWrap(false);
-    readingProgress->setFormat(text(Reading) + QStringLiteral(" %p %"));
+    readingProgress->setFormat(text(Msg::FinderReading) + QStringLiteral(" %p %"));
     openButton->setDefault(true);
 
     auto *top = new QHBoxLayout;
@@ -236,7 +220,7 @@ void ClientFinderDialog::showListings()
     ClientIndex::sort(listings, sortByNameButton->isChecked() ? ClientIndex::Order::ByName
                                                           : ClientIndex::Order::ByNewestMeasurement);
     m_model->setListings(std::move(listings));
-    shownCountLabel->setText(text(Count).arg(m_model->rowCount({})));
+    shownCountLabel->setText(text(Msg::FinderCount).arg(m_model->rowCount({})));
     if (m_model->rowCount({}) > 0)
         clientTable->selectRow(0);
 }

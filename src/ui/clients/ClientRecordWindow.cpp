@@ -176,7 +176,8 @@ void ClientRecordWindow::setAnimalMode(bool animal)
 
 void ClientRecordWindow::showMode()
 {
-    ui.personLabel->setText(catalogueText(m_context.settings().flag(Setting::Animal) ? Msg::AnimalName : Msg::PersonName));
+    ui.personLabel->setText(
+        catalogueText(m_context.settings().flag(Setting::Animal) ? Msg::AnimalName : Msg::PersonName));
 }
 
 } // namespace orvex

@@ -21,7 +21,8 @@ void ClientRecordWindow::connectFields()
     }
     // Only a change of the identity asks for a save; the other fields are saved along with it.
     for (QLineEdit *field : ui.identityFields())
-        connect(field, &QLineEdit::textChanged, ui.saveButton, [this] { m_commands->setAvailable(ui.saveButton, true); });
+        connect(field, &QLineEdit::textChanged, ui.saveButton,
+                [this] { m_commands->setAvailable(ui.saveButton, true); });
 
     // Tab goes the Enter chain with the animal switch beside the names, then the commands; Escape
     // closes without saving.

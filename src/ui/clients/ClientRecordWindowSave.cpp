@@ -77,7 +77,8 @@ void ClientRecordWindow::save()
                     ui.phoneEdit->text(),
                     ui.emailEdit->text()};
     if (m_editing)
-        request.loaded = RecordSave::Loaded{m_snapshot, m_loadedRecordBaseName, m_exportSubdir, m_exportPrefix, m_resultsBaseName};
+        request.loaded =
+            RecordSave::Loaded{m_snapshot, m_loadedRecordBaseName, m_exportSubdir, m_exportPrefix, m_resultsBaseName};
     request.asciiMode = settings.flag(Setting::AsciiNames);
     request.animal = settings.flag(Setting::Animal);
     request.savedDate = LocaleFormat::shortDate(m_context.clock().now().date());
@@ -148,8 +149,8 @@ void ClientRecordWindow::deleteClientFiles(const QString &chosen)
         m_context.dialogs().information(catalogueText(Msg::CurrentNotDeletable));
         return;
     }
-    const QString question = ui.surnameEdit->text() + QLatin1Char(' ') + ui.firstNameEdit->text() + QStringLiteral(" - ")
-        + catalogueText(Msg::DeleteCommand) + QLatin1Char('?');
+    const QString question = ui.surnameEdit->text() + QLatin1Char(' ') + ui.firstNameEdit->text()
+                             + QStringLiteral(" - ") + catalogueText(Msg::DeleteCommand) + QLatin1Char('?');
     if (!m_context.dialogs().question(question))
         return;
 

@@ -148,7 +148,8 @@ void buildResultPanel(QWidget *window, MainControls &c)
     c.totalTimeEdit = readOnly(p, "Celkovytime", 640, 31, 60);
     // Line counts sit at the top right corner of their list.
     const char *countNames[] = {"Cas_celk", "Cas_celk2", "Cas_celk1", "Cas_celk3", "PocetNalezuOut"};
-    QLineEdit **counts[] = {&c.band4CountEdit, &c.band3CountEdit, &c.band2CountEdit, &c.band1CountEdit, &c.outputCountEdit};
+    QLineEdit **counts[] = {&c.band4CountEdit, &c.band3CountEdit, &c.band2CountEdit, &c.band1CountEdit,
+                            &c.outputCountEdit};
     const QList<QListWidget *> lists = c.lists();
     for (int i = 0; i < lists.size(); ++i) {
         const QRect g = lists.at(i)->geometry();

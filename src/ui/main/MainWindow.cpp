@@ -57,12 +57,13 @@ MainWindow::MainWindow(AppContext &context, Look &look, CurrentClient &client, Q
     , m_terminate([] { QCoreApplication::exit(0); })
 {
     ui = buildMainControls(this);
-    m_commands = new CommandGate(context.busy(),
-                                 {ui.scanButton, ui.graphButton, ui.frequencyToolButton, ui.exportButton, ui.generatorButton, ui.openButton,
-                                  ui.newButton, ui.deleteButton, ui.editButton, ui.quitButton, ui.settingsButton,
-                                  // They read the measurement a scan or a load is replacing.
-                                  ui.reportButton, ui.ProgressCommand},
-                                 this);
+    m_commands =
+        new CommandGate(context.busy(),
+                        {ui.scanButton, ui.graphButton, ui.frequencyToolButton, ui.exportButton, ui.generatorButton,
+                         ui.openButton, ui.newButton, ui.deleteButton, ui.editButton, ui.quitButton, ui.settingsButton,
+                         // They read the measurement a scan or a load is replacing.
+                         ui.reportButton, ui.ProgressCommand},
+                        this);
     ui.logoPicture->setPixmap(waveArt(ui.logoPicture->size(), QStringLiteral("Orvex Scan")));
     ui.wavePicture->setPixmap(waveArt(ui.wavePicture->size()));
 
@@ -94,10 +95,11 @@ MainWindow::~MainWindow()
 // commands, the export settings and the export, then the lists. The window opens on "Open".
 void MainWindow::orderKeyboard()
 {
-    setKeyboardOrder({ui.openButton, ui.newButton, ui.editButton, ui.deleteButton, ui.settingsButton, ui.quitButton, ui.ProgressCommand,
-                      ui.sensitivityBar, ui.locationNoteEdit, ui.scanButton, ui.graphButton, ui.frequencyToolButton, ui.generatorButton,
-                      ui.reportButton, ui.plusMinutesBar, ui.exportMinutesBar, ui.blocksChoice, ui.exportButton, ui.band1List,
-                      ui.band2List, ui.band3List, ui.band4List, ui.outputList});
+    setKeyboardOrder({ui.openButton, ui.newButton, ui.editButton, ui.deleteButton, ui.settingsButton, ui.quitButton,
+                      ui.ProgressCommand, ui.sensitivityBar, ui.locationNoteEdit, ui.scanButton, ui.graphButton,
+                      ui.frequencyToolButton, ui.generatorButton, ui.reportButton, ui.plusMinutesBar,
+                      ui.exportMinutesBar, ui.blocksChoice, ui.exportButton, ui.band1List, ui.band2List, ui.band3List,
+                      ui.band4List, ui.outputList});
 }
 
 QTimer *MainWindow::makeTimer(const char *name, int interval, void (MainWindow::*handler)())
@@ -218,22 +220,24 @@ void MainWindow::applyAppearance()
     if (look.listColour) {
         const QColor bands = fromWindowsColor(look.listColour);
         for (QWidget *w : std::initializer_list<QWidget *>{ui.band2List, ui.band4List, ui.band3List, ui.band1List,
-                                                           ui.limitEdit, ui.band4CountEdit, ui.band2CountEdit, ui.band3CountEdit,
-                                                           ui.band1CountEdit})
+                                                           ui.limitEdit, ui.band4CountEdit, ui.band2CountEdit,
+                                                           ui.band3CountEdit, ui.band1CountEdit})
             setBaseColor(w, bands);
     }
     if (look.outputColour) {
         const QColor output = fromWindowsColor(look.outputColour);
-        for (QWidget *w : std::initializer_list<QWidget *>{ui.outputCountEdit, ui.totalTimeEdit, ui.totalTimeCaption,
-                                                           ui.outputList, ui.measurementHeadingEdit, ui.measurementDateEdit})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{ui.outputCountEdit, ui.totalTimeEdit, ui.totalTimeCaption, ui.outputList,
+                                              ui.measurementHeadingEdit, ui.measurementDateEdit})
             setBaseColor(w, output);
         ui.scanButton->setGlowColor(output);
         ui.settingsButton->setGlowColor(output);
     }
     if (look.buttonGlowColour) {
         const QColor glow = fromWindowsColor(look.buttonGlowColour);
-        for (GlassButton *button : {ui.openButton, ui.newButton, ui.editButton, ui.deleteButton, ui.quitButton, ui.frequencyToolButton,
-                                    ui.generatorButton, ui.exportButton, ui.reportButton, ui.ProgressCommand})
+        for (GlassButton *button :
+             {ui.openButton, ui.newButton, ui.editButton, ui.deleteButton, ui.quitButton, ui.frequencyToolButton,
+              ui.generatorButton, ui.exportButton, ui.reportButton, ui.ProgressCommand})
             button->setGlowColor(glow);
     }
 }
@@ -242,16 +246,18 @@ void MainWindow::applyFontSizes()
 {
     const int commands = m_look.buttonPointSize;
     const int texts = m_look.textPointSize;
-    for (QWidget *w : std::initializer_list<QWidget *>{ui.openButton, ui.newButton, ui.deleteButton, ui.editButton, ui.quitButton, ui.settingsButton,
-                                                       ui.graphButton, ui.frequencyToolButton, ui.generatorButton, ui.reportButton, ui.ProgressCommand, ui.sensitivityCaption,
-                                                       ui.scanButton, ui.exportButton})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             ui.openButton, ui.newButton, ui.deleteButton, ui.editButton, ui.quitButton, ui.settingsButton,
+             ui.graphButton, ui.frequencyToolButton, ui.generatorButton, ui.reportButton, ui.ProgressCommand,
+             ui.sensitivityCaption, ui.scanButton, ui.exportButton})
         setPointSize(w, commands);
     for (QWidget *w : std::initializer_list<QWidget *>{
-             ui.personLabel, ui.firstNameEdit, ui.surnameEdit, ui.letterEdit, ui.birthDateLabel, ui.birthDayEdit, ui.birthMonthEdit,
-             ui.birthYearEdit, ui.birthDayLabel, ui.birthMonthLabel, ui.birthYearLabel, ui.addressLabel,
-             ui.address1Edit, ui.address2Edit, ui.noteLabel, ui.note1Edit, ui.note2Edit, ui.phoneLabel, ui.phoneEdit,
-             ui.emailLabel, ui.emailEdit, ui.currentLocationLabel, ui.locationNoteEdit, ui.measurementHeadingEdit, ui.measurementDateEdit, ui.limitEdit,
-             ui.limitCaption, ui.totalTimeEdit, ui.totalTimeCaption})
+             ui.personLabel, ui.firstNameEdit, ui.surnameEdit, ui.letterEdit, ui.birthDateLabel, ui.birthDayEdit,
+             ui.birthMonthEdit, ui.birthYearEdit, ui.birthDayLabel, ui.birthMonthLabel, ui.birthYearLabel,
+             ui.addressLabel, ui.address1Edit, ui.address2Edit, ui.noteLabel, ui.note1Edit, ui.note2Edit, ui.phoneLabel,
+             ui.phoneEdit, ui.emailLabel, ui.emailEdit, ui.currentLocationLabel, ui.locationNoteEdit,
+             ui.measurementHeadingEdit, ui.measurementDateEdit, ui.limitEdit, ui.limitCaption, ui.totalTimeEdit,
+             ui.totalTimeCaption})
         setPointSize(w, texts);
     for (QLineEdit *count : ui.countEdits())
         setPointSize(count, texts);
@@ -275,7 +281,8 @@ void MainWindow::applyAccessibleNames()
         {ui.band1List, ui.band1CountEdit}, {ui.band2List, ui.band2CountEdit}, {ui.band3List, ui.band3CountEdit},
         {ui.band4List, ui.band4CountEdit}};
     for (int band = 1; band <= 4; ++band) {
-        bands[band - 1].first->setAccessibleName(catalogueText(Msg::NameBandList).arg(band).arg(ResultLists::bandRange(band)));
+        bands[band - 1].first->setAccessibleName(
+            catalogueText(Msg::NameBandList).arg(band).arg(ResultLists::bandRange(band)));
         bands[band - 1].second->setAccessibleName(catalogueText(Msg::NameBandCount).arg(band));
     }
     nameControls({

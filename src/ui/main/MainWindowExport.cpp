@@ -3,6 +3,7 @@
 
 #include "core/clients/CurrentClient.h"
 #include "core/export/ExportProcedure.h"
+#include "core/text/MessageNumbers.h"
 #include "ui/windows/AppContext.h"
 #include "ui/windows/CommandGate.h"
 #include "ui/widgets/GlassButton.h"
@@ -23,18 +24,6 @@ const QString FrequencyToolPage = QStringLiteral("https://www.orvex-scan.eu/fend
 // Short waits that let the export's files settle before a program reads them, and the program start.
 constexpr int WaitsBeforeStart = 2;
 constexpr int WaitsAfterStart = 6;
-
-// Catalogue messages of the protocols.
-constexpr int BirthdateCaption = 8;
-constexpr int DateCaption = 9;
-constexpr int OverallTimeCaption = 12;
-constexpr int MinutesCaption = 16;
-constexpr int ProtocolCaption = 26;
-constexpr int FindingsCaption = 39;
-constexpr int FrequencyCaption = 164;
-// The program's own messages of the sibling programs (%1 the program or page).
-constexpr int GeneratorMissing = 9304;
-constexpr int ProgramNotStarted = 9305;
 
 } // namespace
 
@@ -72,9 +61,9 @@ ExportRequest MainWindow::exportRequest() const
                       ui.birthDayEdit->text(), ui.birthMonthEdit->text(), ui.birthYearEdit->text(),
                       ui.address1Edit->text(),       ui.address2Edit->text(),         ui.note1Edit->text(),
                       ui.note2Edit->text(),       ui.phoneEdit->text(),           ui.emailEdit->text()};
-    request.captions = {catalogueText(BirthdateCaption), catalogueText(DateCaption),     catalogueText(OverallTimeCaption),
-                        catalogueText(MinutesCaption),   catalogueText(ProtocolCaption), catalogueText(FindingsCaption),
-                        catalogueText(FrequencyCaption)};
+    request.captions = {catalogueText(Msg::Birthdate), catalogueText(Msg::Date), catalogueText(Msg::TotalTime),
+                        catalogueText(Msg::Minutes), catalogueText(Msg::Protocol), catalogueText(Msg::FindingsCount),
+                        catalogueText(Msg::Frequency)};
     request.totalTimeText = ui.totalTimeEdit->text();
     request.outputMinutes = m_outputMinutes;
     request.blocks = ProgramFiles::Blocks(ui.blocksChoice->itemIndex());
@@ -117,7 +106,7 @@ void MainWindow::startSibling(const QString &program)
             shortWait();
     }
     if (!m_context.files().exists(program)) {
-        m_context.dialogs().information(catalogueText(GeneratorMissing).arg(program));
+        m_context.dialogs().information(catalogueText(Msg::GeneratorMissing).arg(program));
         return;
     }
     openExternally(program);
@@ -128,7 +117,7 @@ void MainWindow::startSibling(const QString &program)
 void MainWindow::openExternally(const QString &target)
 {
     if (!m_context.dialogs().openExternally(target))
-        m_context.dialogs().information(catalogueText(ProgramNotStarted).arg(target));
+        m_context.dialogs().information(catalogueText(Msg::ProgramNotStarted).arg(target));
 }
 
 void MainWindow::openFrequencyTool()

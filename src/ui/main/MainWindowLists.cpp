@@ -93,7 +93,8 @@ void MainWindow::fillResultLists()
     m_outputMinutes = quint16(qBound<qint64>(0, output.totalMinutes, std::numeric_limits<quint16>::max()));
     ui.totalTimeEdit->setText(QString::number(output.totalMinutes));
 
-    ui.measurementHeadingEdit->setText(QStringLiteral("   ") + catalogueText(Msg::LastMeasurement) + QLatin1Char(' ') + catalogueText(Msg::FromDate));
+    ui.measurementHeadingEdit->setText(QStringLiteral("   ") + catalogueText(Msg::LastMeasurement) + QLatin1Char(' ')
+                                       + catalogueText(Msg::FromDate));
     ui.measurementDateEdit->setText(QStringLiteral("   ") + m_client.shownDateTime());
     for (QLineEdit *heading : {ui.measurementHeadingEdit, ui.measurementDateEdit})
         fitToField(heading);

@@ -72,7 +72,8 @@ void MainWindow::startScan()
 void MainWindow::scan()
 {
     // The commands the stored measurement enables come back with its lists.
-    m_commands->setAvailable({ui.scanButton, ui.graphButton, ui.frequencyToolButton, ui.exportButton, ui.generatorButton}, false);
+    m_commands->setAvailable(
+        {ui.scanButton, ui.graphButton, ui.frequencyToolButton, ui.exportButton, ui.generatorButton}, false);
     showStep(QString());
     showToday();
 
@@ -88,7 +89,8 @@ void MainWindow::scan()
         fillResultLists(); // the lists and their commands return to the stored measurement
     } else if (*outcome == ScanOutcome::Refused) {
         m_context.dialogs().information(m_openedWithOpen ? catalogueText(Msg::ScanTooSoon)
-                                                      : catalogueText(Msg::ScanTooSoon) + RefusalGap + catalogueText(Msg::UseOpenNextTime));
+                                                         : catalogueText(Msg::ScanTooSoon) + RefusalGap
+                                                               + catalogueText(Msg::UseOpenNextTime));
         fillResultLists();
     } else {
         m_context.dialogs().information(catalogueText(Msg::ScanDone));

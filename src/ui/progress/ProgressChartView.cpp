@@ -85,8 +85,8 @@ void ProgressChartView::paint(QPainter &painter) const
         painter.setPen(QPen(curveColor(int(i)), CurveWidth + 1));
         painter.drawLine(x, y + LegendRow / 2, x + LegendLine, y + LegendRow / 2);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(x + LegendLine + LegendGap, y, textWidth + 1, LegendRow), Qt::AlignLeft | Qt::AlignVCenter,
-                         m_names.at(i));
+        painter.drawText(QRect(x + LegendLine + LegendGap, y, textWidth + 1, LegendRow),
+                         Qt::AlignLeft | Qt::AlignVCenter, m_names.at(i));
         y += LegendRow;
     }
     if (!m_note.isEmpty()) {

@@ -270,8 +270,9 @@ void ProgressWindow::refresh()
     if (m_followed && open)
         followed = FollowedFrequency{*m_followed, Progress::strengths(record, *m_followed)};
     const QList<Progress::Strength> strengths = followed ? followed->strengths : QList<Progress::Strength>{};
-    m_strengthTitle->setText(followed ? catalogueText(Msg::ProgressStrength).arg(followed->frequency.text()).arg(percent)
-                                      : catalogueText(Msg::NameStrengthGraph));
+    m_strengthTitle->setText(followed
+                                 ? catalogueText(Msg::ProgressStrength).arg(followed->frequency.text()).arg(percent)
+                                 : catalogueText(Msg::NameStrengthGraph));
     m_strengthChart->showChart(
         [strengths, percent](QSize s) { return ProgressGeometry::strength(strengths, percent, s); }, {},
         followed || measurements.isEmpty() ? QString() : catalogueText(Msg::ChooseFrequency));

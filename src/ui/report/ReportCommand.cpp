@@ -8,6 +8,7 @@
 #include "core/report/MeasurementReport.h"
 #include "core/report/ReportFile.h"
 #include "core/text/Catalogue.h"
+#include "core/text/MessageNumbers.h"
 #include "core/text/Rounding.h"
 #include "ui/windows/AppContext.h"
 
@@ -16,8 +17,6 @@
 namespace orvex {
 
 namespace {
-
-constexpr int SavedAskPrint = 9531;
 
 // The output entries of the slot, for the pathogen lookup.
 QList<PathogenLookup::Entry> outputEntries(const ResultsRecord &record, int slot)
@@ -57,14 +56,14 @@ MeasurementReport build(AppContext &context, const CurrentClient &client, int li
 Outcome ReportCommand::run(AppContext &context, const CurrentClient &client, int limit, int language,
                            ReportPrinter &printer)
 {
-    const Expected<QString> path = reportPath(context.files(), context.settings(), context.clock(), client.exportSubdir(),
-                                              client.recordBaseName());
+    const Expected<QString> path = reportPath(context.files(), context.settings(), context.clock(),
+                                              client.exportSubdir(), client.recordBaseName());
     if (!path)
         return path.error();
     const MeasurementReport report = build(context, client, limit, language);
     if (Outcome failed = context.files().replace(*path, ReportLayout::pdf(report, client.resultsRecord(), language)))
         return failed;
-    if (context.dialogs().question(Catalogue::instance().text(SavedAskPrint, language).arg(*path))) {
+    if (context.dialogs().question(Catalogue::instance().text(Msg::ReportSavedAskPrint, language).arg(*path))) {
         printer.print([&](QPagedPaintDevice &device) {
             ReportLayout::render(device, report, client.resultsRecord(), language);
         });

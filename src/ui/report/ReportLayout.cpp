@@ -2,6 +2,7 @@
 
 #include "core/analysis/GraphGeometry.h"
 #include "core/text/Catalogue.h"
+#include "core/text/MessageNumbers.h"
 #include "ui/analysis/GraphView.h"
 #include "ui/progress/ProgressChartView.h"
 #include "ui/windows/DesignFont.h"
@@ -29,7 +30,6 @@ constexpr int ProgressGraphHeight = 300;
 constexpr int TableGap = 12;        // points between the table's columns
 constexpr int FindingColumns = 4;
 constexpr int ProgrammeColumns = 2;
-constexpr int PageNumberText = 9532;
 
 // Writes the report top to bottom, starting a new page when the next piece does not fit.
 class Flow
@@ -187,7 +187,7 @@ private:
         m_painter.setFont(font);
         m_painter.drawText(QRect(m_area.left(), m_area.bottom() - pixels(10), m_area.width(), pixels(10)),
                            Qt::AlignRight | Qt::AlignVCenter,
-                           Catalogue::instance().text(PageNumberText, m_language).arg(m_pageNumber));
+                           Catalogue::instance().text(Msg::ReportPage, m_language).arg(m_pageNumber));
     }
 
     QPagedPaintDevice &m_device;

@@ -72,8 +72,8 @@ AppearanceWindow::AppearanceWindow(AppContext &context, Look &look, CurrentClien
     connect(saveButton, &GlassButton::clicked, this, &AppearanceWindow::save);
     connect(defaultsButton, &GlassButton::clicked, this, &AppearanceWindow::restoreDefaults);
     connect(closeButton, &GlassButton::clicked, this, &AppearanceWindow::closeWithoutSaving);
-    setKeyboardOrder({windowBarTextEdit, headingEdit, logoPathEdit, windowColourChoice, listColourChoice, outputColourChoice,
-                      buttonColourChoice, saveButton, defaultsButton, closeButton});
+    setKeyboardOrder({windowBarTextEdit, headingEdit, logoPathEdit, windowColourChoice, listColourChoice,
+                      outputColourChoice, buttonColourChoice, saveButton, defaultsButton, closeButton});
     setKeyCommands({saveButton}, {closeButton});
 }
 
@@ -95,15 +95,15 @@ RadioGroup *AppearanceWindow::colourChoice(const char *name, int y)
 
 void AppearanceWindow::prepare()
 {
-    windowBarTextLabel->setText(catalogueText(2701));
-    headingLabel->setText(catalogueText(2702));
-    logoPathLabel->setText(catalogueText(2703));
-    windowColourLabel->setText(catalogueText(2704));
-    sideColoursLabel->setText(catalogueText(2705));
-    buttonColourLabel->setText(catalogueText(2707));
-    saveButton->setText(catalogueText(48));
-    defaultsButton->setText(catalogueText(2706));
-    closeButton->setText(catalogueText(419));
+    windowBarTextLabel->setText(catalogueText(Msg::WindowBarText));
+    headingLabel->setText(catalogueText(Msg::HeadingText));
+    logoPathLabel->setText(catalogueText(Msg::LogoPath));
+    windowColourLabel->setText(catalogueText(Msg::MainWindowColour));
+    sideColoursLabel->setText(catalogueText(Msg::SideWindowColour));
+    buttonColourLabel->setText(catalogueText(Msg::ButtonColour));
+    saveButton->setText(catalogueText(Msg::Save));
+    defaultsButton->setText(catalogueText(Msg::DefaultLook));
+    closeButton->setText(catalogueText(Msg::SettingsClose));
     applyAccessibleNames();
     for (RadioGroup *choice : {windowColourChoice, listColourChoice, outputColourChoice, buttonColourChoice})
         choice->setItemIndex(0);
@@ -131,8 +131,9 @@ void AppearanceWindow::applyAccessibleNames()
 
 void AppearanceWindow::save()
 {
-    const AppearanceChoice choice{windowBarTextEdit->text(),         headingEdit->text(),        logoPathEdit->text(),
-                                  windowColourChoice->itemIndex(),  listColourChoice->itemIndex(), outputColourChoice->itemIndex(),
+    const AppearanceChoice choice{windowBarTextEdit->text(), headingEdit->text(),
+                                  logoPathEdit->text(), windowColourChoice->itemIndex(),
+                                  listColourChoice->itemIndex(), outputColourChoice->itemIndex(),
                                   buttonColourChoice->itemIndex()};
     if (!AppearanceFile::write(m_context.settings(), choice)) // a failure is reported by the settings layer
         m_endProgram();

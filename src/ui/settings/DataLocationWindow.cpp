@@ -1,6 +1,5 @@
 #include "DataLocationWindow.h"
 
-#include "DataLocationText.h"
 #include "core/files/CodePage.h"
 #include "core/files/CodePageChoice.h"
 #include "core/files/WinePrefix.h"
@@ -41,7 +40,8 @@ GlassButton *command(QWidget *parent, const char *name, int x, int y, int w, int
 DataLocationWindow::DataLocationWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent)
     : DesignedWindow({"DataLocationWindow", QSize(520, 250), CatalogueWindow::Main}, context, look, client, parent)
     , m_environment(LocationEnvironment::fromSystem({}))
-    , m_chooseDirectory([this](const QString &start) { return QFileDialog::getExistingDirectory(this, QString(), start); })
+    , m_chooseDirectory(
+          [this](const QString &start) { return QFileDialog::getExistingDirectory(this, QString(), start); })
 {
     m_placeCaption = make<QLabel>(this, "DataPlaceCaption", Left, 8, Width, 18);
     m_place = make<QLineEdit>(this, "DataPlace", Left, 28, Width, 23);
@@ -67,21 +67,22 @@ DataLocationWindow::DataLocationWindow(AppContext &context, Look &look, CurrentC
 
 void DataLocationWindow::applyCaptions()
 {
-    setWindowTitle(catalogueText(DataLocationText::Caption));
-    m_placeCaption->setText(catalogueText(DataLocationText::Place));
-    m_chooseAnother->setText(catalogueText(DataLocationText::ChooseAnother));
-    m_newEmpty->setText(catalogueText(DataLocationText::NewEmpty));
-    m_codePageCaption->setText(catalogueText(DataLocationText::CodePage));
-    m_use->setText(catalogueText(DataLocationText::UseAndRestart));
+    setWindowTitle(catalogueText(Msg::DataLocationTitle));
+    m_placeCaption->setText(catalogueText(Msg::DataLocationPlace));
+    m_chooseAnother->setText(catalogueText(Msg::ChooseAnotherLocation));
+    m_newEmpty->setText(catalogueText(Msg::NewEmptyLocation));
+    m_codePageCaption->setText(catalogueText(Msg::CodePage));
+    m_use->setText(catalogueText(Msg::UseAndRestart));
     m_close->setText(catalogueText(Msg::Close));
-    m_place->setAccessibleName(catalogueText(DataLocationText::NamePlace));
-    m_codePage->setAccessibleName(catalogueText(DataLocationText::NameCodePage));
-    m_found->setAccessibleName(catalogueText(DataLocationText::NameFound));
+    m_place->setAccessibleName(catalogueText(Msg::NameDataLocation));
+    m_codePage->setAccessibleName(catalogueText(Msg::NameCodePage));
+    m_found->setAccessibleName(catalogueText(Msg::NameLocationFound));
     for (GlassButton *button : {m_chooseAnother, m_newEmpty, m_use, m_close})
         button->setAccessibleName(button->text());
 
     m_codePage->clear();
-    m_codePage->addItem(catalogueText(DataLocationText::Automatic).arg(sessionCodePage(AutomaticCodePage)), AutomaticCodePage);
+    m_codePage->addItem(catalogueText(Msg::AutomaticCodePage).arg(sessionCodePage(AutomaticCodePage)),
+                        AutomaticCodePage);
     for (const QString &page : offeredCodePages())
         m_codePage->addItem(page, page);
 }
@@ -116,13 +117,13 @@ QString DataLocationWindow::surveyText(const LocationSurvey &survey) const
 {
     switch (survey.kind) {
     case PlaceKind::WinePrefix:
-        return catalogueText(DataLocationText::FoundPrefix).arg(survey.clients).arg(survey.measurements);
+        return catalogueText(Msg::FoundPrefix).arg(survey.clients).arg(survey.measurements);
     case PlaceKind::DriveC:
-        return catalogueText(DataLocationText::FoundCopied).arg(survey.clients).arg(survey.measurements);
+        return catalogueText(Msg::FoundCopied).arg(survey.clients).arg(survey.measurements);
     case PlaceKind::DriveRoot:
-        return catalogueText(DataLocationText::FoundDrives).arg(survey.clients).arg(survey.measurements);
+        return catalogueText(Msg::FoundDrives).arg(survey.clients).arg(survey.measurements);
     case PlaceKind::Empty:
-        return catalogueText(DataLocationText::FoundEmpty);
+        return catalogueText(Msg::FoundEmpty);
     case PlaceKind::Unrecognised:
         break;
     }
@@ -163,8 +164,8 @@ void DataLocationWindow::useClick()
         return;
     }
     const QString question = placeChanged
-        ? catalogueText(DataLocationText::PlaceQuestion).arg(m_chosenPlace, currentPlace())
-        : catalogueText(DataLocationText::CodePageQuestion)
+        ? catalogueText(Msg::LocationQuestion).arg(m_chosenPlace, currentPlace())
+        : catalogueText(Msg::CodePageQuestion)
               .arg(chosenCodePage({}, codePage, LocaleVariables::fromSystem()));
     if (!m_context.dialogs().question(question))
         return;

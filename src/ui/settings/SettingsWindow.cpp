@@ -1,12 +1,10 @@
 #include "SettingsWindow.h"
 
-#include "DataLocationText.h"
 #include "DataLocationWindow.h"
 
 #include "AppearanceWindow.h"
 #include "LanguageArt.h"
 #include "LanguageWindow.h"
-#include "SettingsMessages.h"
 #include "ui/windows/AppContext.h"
 #include "core/settings/SettingsChecks.h"
 #include "ui/backup/PracticeBackupCommands.h"
@@ -83,14 +81,16 @@ SettingsWindow::SettingsWindow(AppContext &context, Look &look, CurrentClient &c
     for (QWidget *link : std::initializer_list<QWidget *>{ui.languagePicture, ui.downloadPageLink})
         link->setFocusPolicy(Qt::StrongFocus);
     // Tab goes down the left column, then down the options; Enter saves, Escape closes.
-    setKeyboardOrder({ui.exportDirectoryEdit, ui.registerDirectoryButton, ui.registerDirectoryEdit, ui.exportSubdirsBox, ui.exportPathHelpButton, ui.sensitivityBar,
-                      ui.limitBar, ui.fontSizeBar, ui.defaultMinutesBar, ui.blocksChoice, ui.plusMinutesBar, ui.exportMinutesBar,
-                      ui.methodChoice, ui.scanAdviceButton, ui.appearanceButton, ui.helpDocumentButton, ui.computerSetupButton, ui.comPortEdit, ui.drellixBox,
-                      ui.zentarBox, ui.sAfterDateBox, ui.sAtEndBox, ui.OutputSet, ui.OpenLast, ui.protocolSummaryBox, ui.asciiNamesBox,
-                      ui.smallerWindowsBox, ui.SlowPC, ui.DarkColor, ui.yearFirstBox, ui.BackupReminderDays, ui.languagePicture, ui.downloadPageLink,
-                      ui.BackupPractice, ui.RestorePractice, ui.DataPlace, ui.saveButton, ui.closeButton});
+    setKeyboardOrder({ui.exportDirectoryEdit, ui.registerDirectoryButton, ui.registerDirectoryEdit, ui.exportSubdirsBox,
+                      ui.exportPathHelpButton, ui.sensitivityBar, ui.limitBar, ui.fontSizeBar, ui.defaultMinutesBar,
+                      ui.blocksChoice, ui.plusMinutesBar, ui.exportMinutesBar, ui.methodChoice, ui.scanAdviceButton,
+                      ui.appearanceButton, ui.helpDocumentButton, ui.computerSetupButton, ui.comPortEdit, ui.drellixBox,
+                      ui.zentarBox, ui.sAfterDateBox, ui.sAtEndBox, ui.OutputSet, ui.OpenLast, ui.protocolSummaryBox,
+                      ui.asciiNamesBox, ui.smallerWindowsBox, ui.SlowPC, ui.DarkColor, ui.yearFirstBox,
+                      ui.BackupReminderDays, ui.languagePicture, ui.downloadPageLink, ui.BackupPractice,
+                      ui.RestorePractice, ui.DataPlace, ui.saveButton, ui.closeButton});
     setKeyCommands({ui.saveButton}, {ui.closeButton});
-    setWindowTitle(text(SettingsText::Caption));
+    setWindowTitle(text(Msg::SettingTitle));
 }
 
 QString SettingsWindow::text(int index) const
@@ -132,7 +132,7 @@ void SettingsWindow::applyAccessibleNames()
         {ui.limitBar, Msg::NameLimit},      {ui.fontSizeBar, Msg::NameFontSize},
         {ui.defaultMinutesBar, Msg::NameDefaultMinutes}, {ui.plusMinutesBar, Msg::NamePlusMinutes},
         {ui.exportMinutesBar, Msg::NameExportMinutes},  {ui.sAfterDateBox, Msg::NameSAfterDate},
-        {ui.languagePicture, SettingsText::LanguageChoice},
+        {ui.languagePicture, Msg::LanguageChoice},
         {ui.appearanceButton, Msg::NameAppearance},     {ui.registerDirectoryButton, Msg::NameChangeRegisterDirectory},
         {ui.helpDocumentButton, Msg::NameSettingsHelp}, {ui.exportPathHelpButton, Msg::NameExportDirectoryInfo},
         {ui.computerSetupButton, Msg::NamePcScreenInfo},     {ui.scanAdviceButton, Msg::NameScanAdvice},
@@ -153,31 +153,32 @@ void SettingsWindow::applyCaptions()
     ui.upgradeCaption->setText(m_language == Swedish ? QStringLiteral("Uppgradera") : QStringLiteral("Upgrade:"));
     ui.downloadPageLink->setText(DownloadPage);
     applyAccessibleNames();
-    setWindowTitle(text(SettingsText::Caption));
-    ui.directoryPathCaption->setText(text(405));
-    ui.exampleLabel->setText(text(406));
-    ui.exportSubdirsBox->setText(text(410));
-    ui.exportPathHelpButton->setText(text(408));
-    ui.computerSetupButton->setText(text(SettingsText::Caption) + QStringLiteral(" PC"));
+    setWindowTitle(text(Msg::SettingTitle));
+    ui.directoryPathCaption->setText(text(Msg::DirectoryPath));
+    ui.exampleLabel->setText(text(Msg::DirectoryExample));
+    ui.exportSubdirsBox->setText(text(Msg::ExportSubdirs));
+    ui.exportPathHelpButton->setText(text(Msg::ExportPathInfo));
+    ui.computerSetupButton->setText(text(Msg::SettingTitle) + QStringLiteral(" PC"));
     const std::pair<QCheckBox *, int> options[] = {
-        {ui.drellixBox, 412}, {ui.zentarBox, 413},  {ui.OutputSet, 441},    {ui.OpenLast, 434},
-        {ui.protocolSummaryBox, 437}, {ui.asciiNamesBox, 430}, {ui.smallerWindowsBox, 431}, {ui.SlowPC, 432},
-        {ui.DarkColor, 436},  {ui.newFirmwareBox, 428},
+        {ui.drellixBox, Msg::ImportDrellix}, {ui.zentarBox, Msg::ImportZentar}, {ui.OutputSet, Msg::SortOutputs},
+        {ui.OpenLast, Msg::ShowLastData}, {ui.protocolSummaryBox, Msg::ProtocolSummary},
+        {ui.asciiNamesBox, Msg::NoSpecialCharacters}, {ui.smallerWindowsBox, Msg::SmallerWindows},
+        {ui.SlowPC, Msg::SlowerPc}, {ui.DarkColor, Msg::DarkColour}, {ui.newFirmwareBox, Msg::NewFirmware},
     };
     for (const auto &[box, index] : options)
         box->setText(text(index));
-    ui.yearFirstBox->setText(text(442) + QStringLiteral(": ")
+    ui.yearFirstBox->setText(text(Msg::YearFirst) + QStringLiteral(": ")
                          + LocaleFormat::shortDate(m_context.clock().now().date()));
-    ui.sensitivityCaption->setText(text(416));
-    ui.limitCaption->setText(text(427));
-    ui.fontSizeCaption->setText(text(435));
-    ui.defaultMinutesCaption->setText(text(15));
-    ui.methodChoice->setTitle(text(417));
-    ui.methodChoice->button(0)->setText(text(422));
-    ui.methodChoice->button(ElectrodesItem)->setText(text(423));
-    ui.saveButton->setText(text(418));
-    ui.closeButton->setText(text(419));
-    ui.DataPlace->setText(text(DataLocationText::SettingsCommand));
+    ui.sensitivityCaption->setText(text(Msg::SettingsSensitivity));
+    ui.limitCaption->setText(text(Msg::Limit));
+    ui.fontSizeCaption->setText(text(Msg::FontSize));
+    ui.defaultMinutesCaption->setText(text(Msg::TimeInMinutes));
+    ui.methodChoice->setTitle(text(Msg::MeasurementMethod));
+    ui.methodChoice->button(0)->setText(text(Msg::Telemetric));
+    ui.methodChoice->button(ElectrodesItem)->setText(text(Msg::Electrodes));
+    ui.saveButton->setText(text(Msg::SettingsSave));
+    ui.closeButton->setText(text(Msg::SettingsClose));
+    ui.DataPlace->setText(text(Msg::DataLocationCommand));
     ui.BackupReminderCaption->setText(text(Msg::BackupReminderSetting));
     ui.BackupPractice->setText(text(Msg::BackupCommand));
     ui.RestorePractice->setText(text(Msg::RestoreCommand));
@@ -189,10 +190,10 @@ void SettingsWindow::showValues(const SettingsValues &v)
     ui.registerDirectoryEdit->setText(v.registerDir);
     ui.registerDirectoryEdit->setVisible(false);
     const std::pair<QCheckBox *, bool> options[] = {
-        {ui.sAfterDateBox, v.sAfterDate},        {ui.sAtEndBox, v.sAtEnd},         {ui.exportSubdirsBox, v.exportSubdirs},
-        {ui.OpenLast, v.openLast},      {ui.OutputSet, v.sortOutputs}, {ui.newFirmwareBox, v.newFirmware},
-        {ui.yearFirstBox, v.yearFirst},     {ui.asciiNamesBox, v.asciiNames}, {ui.smallerWindowsBox, v.smallerWindows},
-        {ui.DarkColor, v.darkColor},    {ui.protocolSummaryBox, v.protocolSummary}, {ui.SlowPC, v.slowPc},
+        {ui.sAfterDateBox, v.sAfterDate}, {ui.sAtEndBox, v.sAtEnd}, {ui.exportSubdirsBox, v.exportSubdirs},
+        {ui.OpenLast, v.openLast}, {ui.OutputSet, v.sortOutputs}, {ui.newFirmwareBox, v.newFirmware},
+        {ui.yearFirstBox, v.yearFirst}, {ui.asciiNamesBox, v.asciiNames}, {ui.smallerWindowsBox, v.smallerWindows},
+        {ui.DarkColor, v.darkColor}, {ui.protocolSummaryBox, v.protocolSummary}, {ui.SlowPC, v.slowPc},
         {ui.drellixBox, v.exportDrellix}, {ui.zentarBox, v.exportZentar}, {ui.Animal, v.animal},
         {ui.methodVisibleBox, v.methodVisible},
     };
@@ -269,7 +270,7 @@ void SettingsWindow::checkComPort()
     if (number.isEmpty() || SettingsChecks::isComPort(number) || m_checkingCom)
         return;
     m_checkingCom = true; // the message box takes the focus away again
-    m_context.dialogs().information(text(SettingsText::WrongComPort));
+    m_context.dialogs().information(text(Msg::WrongComPort));
     ui.comPortEdit->clear();
     ui.comPortEdit->setFocus();
     m_checkingCom = false;
@@ -278,7 +279,7 @@ void SettingsWindow::checkComPort()
 void SettingsWindow::methodChosen()
 {
     if (ui.methodChoice->itemIndex() == ElectrodesItem)
-        m_context.dialogs().information(text(SettingsText::HoldElectrodes));
+        m_context.dialogs().information(text(Msg::HoldElectrodes));
 }
 
 void SettingsWindow::showRegisterDirectory()
@@ -320,22 +321,22 @@ void SettingsWindow::openDocument(const QString &target)
     // A missing document would only fail in the desktop's viewer, out of sight.
     const bool local = !target.contains(QLatin1String("://"));
     if ((local && !m_context.files().exists(target)) || !m_context.dialogs().openExternally(target))
-        m_context.dialogs().information(text(SettingsText::DocumentNotOpened).arg(target));
+        m_context.dialogs().information(text(Msg::DocumentNotOpened).arg(target));
 }
 
 void SettingsWindow::showScanAdvice()
 {
-    m_context.dialogs().information(text(SettingsText::ScanAdvice));
+    m_context.dialogs().information(text(Msg::ScanAdvice));
 }
 
 void SettingsWindow::showExportPathHelp()
 {
-    m_context.dialogs().information(text(SettingsText::ExportPathHelp));
+    m_context.dialogs().information(text(Msg::ExportPathHelp));
 }
 
 void SettingsWindow::showComputerSetup()
 {
-    m_context.dialogs().information(text(SettingsText::ComputerSetup));
+    m_context.dialogs().information(text(Msg::ComputerSetup));
 }
 
 bool SettingsWindow::eventFilter(QObject *watched, QEvent *event)
@@ -357,7 +358,8 @@ bool SettingsWindow::eventFilter(QObject *watched, QEvent *event)
         }
         // The picture shows no focus of its own.
         if (watched == ui.languagePicture && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-            ui.languagePicture->setFrameStyle(event->type() == QEvent::FocusIn ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+            ui.languagePicture->setFrameStyle(event->type() == QEvent::FocusIn ? QFrame::Box | QFrame::Plain
+                                                                               : QFrame::NoFrame);
     }
     return DesignedWindow::eventFilter(watched, event);
 }

@@ -2,10 +2,10 @@
 // after-settings refresh, the register directory, then the restart question.
 #include "SettingsWindow.h"
 
-#include "SettingsMessages.h"
 #include "ui/windows/AppContext.h"
 #include "ui/windows/ErrorText.h"
 #include "core/settings/SettingsChecks.h"
+#include "core/text/MessageNumbers.h"
 #include "ui/widgets/GlassButton.h"
 
 #include <QCheckBox>
@@ -13,6 +13,14 @@
 #include <QLineEdit>
 
 namespace orvex {
+
+namespace {
+
+// Name the refused field before message 401.
+const QString ExportDirPrefix = QStringLiteral("DIR: ");
+const QString RegisterDirPrefix = QStringLiteral("DBZ: ");
+
+} // namespace
 
 void SettingsWindow::save()
 {
@@ -37,7 +45,8 @@ void SettingsWindow::save()
     m_context.waits().shortWait();
     m_main.applySettings();
 
-    const RegisterStep registerStep = !ui.registerDirectoryEdit->isHidden() ? saveRegisterDirectory() : RegisterStep::Saved;
+    const RegisterStep registerStep =
+        !ui.registerDirectoryEdit->isHidden() ? saveRegisterDirectory() : RegisterStep::Saved;
     ui.saveButton->setVisible(true);
     if (registerStep == RegisterStep::Refused)
         return;
@@ -51,9 +60,10 @@ void SettingsWindow::save()
 bool SettingsWindow::saveExportDirectory()
 {
     Settings &settings = m_context.settings();
-    const Expected<QString> directory = SettingsChecks::directoryToStore(m_context.files(), ui.exportDirectoryEdit->text());
+    const Expected<QString> directory =
+        SettingsChecks::directoryToStore(m_context.files(), ui.exportDirectoryEdit->text());
     if (!directory) {
-        refuseDirectory(QLatin1String(SettingsText::ExportDirPrefix), directory.error(), ui.exportDirectoryEdit,
+        refuseDirectory(ExportDirPrefix, directory.error(), ui.exportDirectoryEdit,
                         SettingsStore::storedLine(settings, Setting::ExportDir));
         return false;
     }
@@ -71,7 +81,7 @@ void SettingsWindow::refuseDirectory(const QString &prefix, const Error &why, QL
 void SettingsWindow::confirmFirmware(SettingsValues &values)
 {
     if (SettingsStore::needsFirmwareConfirmation(m_context.settings(), values)
-        && !m_context.dialogs().question(text(SettingsText::NewFirmwareQuestion))) {
+        && !m_context.dialogs().question(text(Msg::NewFirmwareQuestion))) {
         values.newFirmware = false;
         ui.newFirmwareBox->setChecked(false);
     }
@@ -80,10 +90,11 @@ void SettingsWindow::confirmFirmware(SettingsValues &values)
 SettingsWindow::RegisterStep SettingsWindow::saveRegisterDirectory()
 {
     Settings &settings = m_context.settings();
-    const Expected<QString> directory = SettingsChecks::directoryToStore(m_context.files(), ui.registerDirectoryEdit->text());
+    const Expected<QString> directory =
+        SettingsChecks::directoryToStore(m_context.files(), ui.registerDirectoryEdit->text());
     bool refused = !directory;
     if (refused) {
-        refuseDirectory(QLatin1String(SettingsText::RegisterDirPrefix), directory.error(), ui.registerDirectoryEdit,
+        refuseDirectory(RegisterDirPrefix, directory.error(), ui.registerDirectoryEdit,
                         SettingsStore::storedLine(settings, Setting::RegisterDir));
     } else {
         ui.registerDirectoryEdit->setText(*directory);
@@ -93,7 +104,7 @@ SettingsWindow::RegisterStep SettingsWindow::saveRegisterDirectory()
     settings.remove(Setting::CurrentRecord);
     if (refused)
         return RegisterStep::Refused;
-    if (!m_context.dialogs().question(text(SettingsText::RegisterMovedQuestion)))
+    if (!m_context.dialogs().question(text(Msg::RegisterMovedQuestion)))
         return RegisterStep::Saved;
     QCoreApplication::processEvents();
     return RegisterStep::EndRequested;

@@ -91,7 +91,8 @@ void TestFindings::lines_data()
     QTest::newRow("band 3") << 3 << 100 << 80 << QStringLiteral("  100") + blanks(13) + QStringLiteral("80 % ");
     QTest::newRow("band 4, 5 kHz") << 4 << 5 << 87
                                    << blanks(6) + QStringLiteral("5 k") + blanks(10) + QStringLiteral("87 % ");
-    QTest::newRow("band 4, 1000 kHz") << 4 << 1000 << 100 << QStringLiteral("1000 k") + blanks(10) + QStringLiteral("100 % ");
+    QTest::newRow("band 4, 1000 kHz") << 4 << 1000 << 100
+                                      << QStringLiteral("1000 k") + blanks(10) + QStringLiteral("100 % ");
 }
 
 void TestFindings::lines()

@@ -95,10 +95,12 @@ void writeArchive(const QString &path, const QList<Entry> &entries, const std::o
     zip_t *archive = zip_open(path.toLocal8Bit().constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     QVERIFY(archive);
     auto addFile = [&](const QString &name, const QByteArray &bytes, zip_uint32_t mode) {
-        const zip_int64_t index = name.endsWith(QLatin1Char('/'))
-            ? zip_dir_add(archive, name.toUtf8().constData(), ZIP_FL_ENC_UTF_8)
-            : zip_file_add(archive, name.toUtf8().constData(),
-                           zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0), ZIP_FL_ENC_UTF_8);
+        const zip_int64_t index =
+            name.endsWith(QLatin1Char('/'))
+                ? zip_dir_add(archive, name.toUtf8().constData(), ZIP_FL_ENC_UTF_8)
+                : zip_file_add(archive, name.toUtf8().constData(),
+                               zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0),
+                               ZIP_FL_ENC_UTF_8);
         QVERIFY(index >= 0);
         zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0);
         zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, mode << 16);
@@ -125,12 +127,16 @@ void craftArchive(const QString &path, Craft craft)
 {
     QList<Entry> entries = soundEntries();
     switch (craft) {
-    case Craft::UnlistedEntry: entries << Entry{QStringLiteral("C/DuzIdUzu9/extra.dat"), "x", S_IFREG | 0644, false}; break;
+    case Craft::UnlistedEntry:
+        entries << Entry{QStringLiteral("C/DuzIdUzu9/extra.dat"), "x", S_IFREG | 0644, false};
+        break;
     case Craft::AbsoluteName: entries << Entry{QStringLiteral("/C/DuzIdUzu9/x.dat"), "x"}; break;
     case Craft::DriveColonName: entries << Entry{QStringLiteral("C:/DuzIdUzu9/x.dat"), "x"}; break;
     case Craft::ClimbingName: entries << Entry{QStringLiteral("C/DuzIdUzu9/../../../x.dat"), "x"}; break;
     case Craft::OutsideTheFolders: entries << Entry{QStringLiteral("C/windows/system.ini"), "x"}; break;
-    case Craft::SymbolicLink: entries << Entry{QStringLiteral("C/DuzIdUzu9/link"), "/etc/passwd", S_IFLNK | 0777}; break;
+    case Craft::SymbolicLink:
+        entries << Entry{QStringLiteral("C/DuzIdUzu9/link"), "/etc/passwd", S_IFLNK | 0777};
+        break;
     case Craft::CharacterDevice: entries << Entry{QStringLiteral("C/DuzIdUzu9/null"), {}, S_IFCHR | 0666}; break;
     case Craft::Fifo: entries << Entry{QStringLiteral("C/DuzIdUzu9/pipe"), {}, S_IFIFO | 0666}; break;
     default: break;
@@ -138,8 +144,12 @@ void craftArchive(const QString &path, Craft craft)
     Manifest manifest = manifestOf(entries);
     switch (craft) {
     case Craft::SizeMismatch: manifest.files.last().size += 1; break;
-    case Craft::DigestMismatch: manifest.files.last().sha256 = QCryptographicHash::hash("other", QCryptographicHash::Sha256); break;
-    case Craft::ListedButAbsent: manifest.files << Manifest::File{QStringLiteral("C/DuzIdUzu9/gone.dat"), 1, QByteArray(32, '\0')}; break;
+    case Craft::DigestMismatch:
+        manifest.files.last().sha256 = QCryptographicHash::hash("other", QCryptographicHash::Sha256);
+        break;
+    case Craft::ListedButAbsent:
+        manifest.files << Manifest::File{QStringLiteral("C/DuzIdUzu9/gone.dat"), 1, QByteArray(32, '\0')};
+        break;
     case Craft::ForeignRoot: manifest.roots << QStringLiteral("C/windows"); break;
     case Craft::NewerFormat: manifest.format = Manifest::CurrentFormat + 1; break;
     case Craft::NewerProgram: manifest.programVersion = QStringLiteral("99.0.0"); break;
@@ -220,7 +230,8 @@ void TestRestoreRefusals::refusedWithNothingChanged()
 
     const Expected<RestorePlan> plan = PracticeRestore::prepare(env.files(), env.clock, archive, limit);
     if (problem == 0) {
-        QVERIFY2(plan, qPrintable(plan ? QString() : QString::number(int(plan.error().what)) + ' ' + plan.error().path));
+        QVERIFY2(plan,
+                 qPrintable(plan ? QString() : QString::number(int(plan.error().what)) + ' ' + plan.error().path));
         QVERIFY(!PracticeRestore::discard(env.files(), *plan));
     } else {
         QVERIFY(!plan);

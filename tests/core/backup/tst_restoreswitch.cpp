@@ -87,7 +87,8 @@ void TestRestoreSwitch::interruptedAtEveryStep()
         QCOMPARE(contents(practice.env), practice.changed);
     } else {
         QCOMPARE(contents(practice.env), practice.backedUp);
-        QCOMPARE(contents(practice.env, QStringLiteral("-before-restore-") + practice.env.clock.now().toString("yyyy-MM-dd-HHmmss")),
+        QCOMPARE(contents(practice.env,
+                          QStringLiteral("-before-restore-") + practice.env.clock.now().toString("yyyy-MM-dd-HHmmss")),
                  practice.changed);
     }
 }

@@ -2,15 +2,15 @@
 #include "core/clients/ClientRecordFile.h"
 #include "core/results/ResultsFile.h"
 #include "core/results/ResultsRecord.h"
-#include "support/TestEnvironment.h"
+#include "support/SampleClient.h"
 
 #include <QtTest>
 
 using namespace orvex;
+using test::RegisterDirectory;
 
 namespace {
 
-const QString Register = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\");
 
 QString addClient(test::TestEnvironment &env, const QString &surname, const QString &firstName, const QString &town,
                   const QString &resultsBase, bool animal = false)
@@ -25,8 +25,8 @@ QString addClient(test::TestEnvironment &env, const QString &surname, const QStr
     r.exportSubdir = r.recordBaseName;
     r.exportPrefix = QStringLiteral("F");
     r.resultsBaseName = resultsBase;
-    const QString path = Register + r.recordBaseName + QStringLiteral(".txt");
-    QDir().mkpath(env.files().nativePath(Register));
+    const QString path = RegisterDirectory + r.recordBaseName + QStringLiteral(".txt");
+    QDir().mkpath(env.files().nativePath(RegisterDirectory));
     if (writeClientRecord(env.files(), path, r))
         qFatal("record not written");
     return path;
@@ -73,15 +73,16 @@ void TestClientIndex::listsClientsAndSkipsForeignFiles()
     addClient(env, u"Nováková"_qs, QStringLiteral("Jana"), QStringLiteral("Brno"), QStringLiteral("197503051"));
     addClient(env, QStringLiteral("Rex"), QStringLiteral("Dog"), QString(), QStringLiteral("197503052"), true);
     addResults(env, QStringLiteral("197503051"), 46000.5);
-    env.put(Register + QStringLiteral("notes.txt"), QByteArray("just a note\r\n"));       // no results name
-    env.put(Register + QStringLiteral("picture.png"), QByteArray("\x89PNG"));             // not a record
-    env.put(Register + QStringLiteral("huge.txt"), QByteArray(200 * 1024, 'x'));           // far too large
-    env.put(Register + QStringLiteral("climb.txt"),
+    env.put(RegisterDirectory + QStringLiteral("notes.txt"), QByteArray("just a note\r\n")); // no results name
+    env.put(RegisterDirectory + QStringLiteral("picture.png"), QByteArray("\x89PNG"));       // not a record
+    env.put(RegisterDirectory + QStringLiteral("huge.txt"), QByteArray(200 * 1024, 'x'));    // far too large
+    env.put(RegisterDirectory + QStringLiteral("climb.txt"),
             QByteArray("A\r\nB\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n..\\..\\x\r\n")); // unsafe name
 
     ClientIndex index;
     QList<int> progress;
-    QList<ClientListing> all = index.list(env.files(), Register, [&progress](int done, int) { progress << done; });
+    QList<ClientListing> all =
+        index.list(env.files(), RegisterDirectory, [&progress](int done, int) { progress << done; });
     ClientIndex::sort(all, ClientIndex::Order::ByName);
 
     QCOMPARE(surnames(all), (QStringList{u"Nováková"_qs, QStringLiteral("Rex")}));
@@ -116,7 +117,7 @@ void TestClientIndex::filter()
     addClient(env, u"Müller"_qs, QStringLiteral("Hans"), u"Plzeň"_qs, QStringLiteral("2"));
     addClient(env, QStringLiteral("Novotny"), QStringLiteral("Petr"), QStringLiteral("Praha"), QStringLiteral("3"));
     ClientIndex index;
-    QStringList shown = surnames(ClientIndex::filter(index.list(env.files(), Register), typed));
+    QStringList shown = surnames(ClientIndex::filter(index.list(env.files(), RegisterDirectory), typed));
     shown.sort();
     found.sort();
     QCOMPARE(shown, found);
@@ -131,7 +132,7 @@ void TestClientIndex::sortOrders()
     addResults(env, QStringLiteral("1"), 46001);
     addResults(env, QStringLiteral("3"), 46005);
     ClientIndex index;
-    QList<ClientListing> all = index.list(env.files(), Register);
+    QList<ClientListing> all = index.list(env.files(), RegisterDirectory);
 
     ClientIndex::sort(all, ClientIndex::Order::ByName);
     QCOMPARE(surnames(all), (QStringList{"Alfa", "Beta", "Gama"}));
@@ -146,7 +147,7 @@ void TestClientIndex::cacheFollowsSavesAndDeletes()
                                    QStringLiteral("1"));
     const QString eva = addClient(env, QStringLiteral("Eva"), QStringLiteral("B"), QString(), QStringLiteral("2"));
     ClientIndex index;
-    QCOMPARE(index.list(env.files(), Register).size(), 2);
+    QCOMPARE(index.list(env.files(), RegisterDirectory).size(), 2);
 
     // A save replaces the record: its listing is read again.
     QCOMPARE(addClient(env, QStringLiteral("Jana"), QStringLiteral("A"), QStringLiteral("Ostrava"),
@@ -154,14 +155,14 @@ void TestClientIndex::cacheFollowsSavesAndDeletes()
              jana);
     // A scan changes the results file only.
     addResults(env, QStringLiteral("2"), 46010);
-    QList<ClientListing> all = index.list(env.files(), Register);
+    QList<ClientListing> all = index.list(env.files(), RegisterDirectory);
     ClientIndex::sort(all, ClientIndex::Order::ByName);
     QCOMPARE(surnames(all), (QStringList{"Eva", "Jana"}));
     QCOMPARE(all.at(0).newestMeasurement, 46010.0);
     QCOMPARE(all.at(1).town, QStringLiteral("Ostrava"));
 
     QVERIFY(!env.files().erase(eva));
-    QCOMPARE(surnames(index.list(env.files(), Register)), QStringList{"Jana"});
+    QCOMPARE(surnames(index.list(env.files(), RegisterDirectory)), QStringList{"Jana"});
 }
 
 QTEST_GUILESS_MAIN(TestClientIndex)

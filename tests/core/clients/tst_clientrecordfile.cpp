@@ -1,13 +1,12 @@
 #include "core/clients/ClientRecordFile.h"
-#include "support/TestEnvironment.h"
+#include "support/SampleClient.h"
 
 #include <QtTest>
 
 using orvex::ClientRecord;
+using orvex::test::RecordPath;
 
 namespace {
-
-const QString RecordPath = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Nováková Jana 05031975.txt");
 
 ClientRecord sample()
 {

@@ -3,15 +3,15 @@
 #include "core/files/CodePage.h"
 #include "core/files/HandOverFiles.h"
 #include "core/files/SettingFiles.h"
-#include "support/TestEnvironment.h"
+#include "support/SampleClient.h"
 
 #include <QtTest>
 
 using namespace orvex;
+using test::RegisterDirectory;
 
 namespace {
 
-const QString Register = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\");
 
 } // namespace
 
@@ -37,7 +37,8 @@ void TestNameCodePages::roundTrip_data()
     QTest::addColumn<QString>("exportPrefix");
     QTest::addColumn<QByteArray>("surnameBytes");
     QTest::newRow("Russian in 1251") << "windows-1251" << u"Петрова"_qs << u"Ирина"_qs << u"Петрова"_qs
-                                     << u"Петрова Ирина 05031975"_qs << "FPjetI" << QByteArray("\xcf\xe5\xf2\xf0\xee\xe2\xe0");
+                                     << u"Петрова Ирина 05031975"_qs << "FPjetI"
+                                     << QByteArray("\xcf\xe5\xf2\xf0\xee\xe2\xe0");
     QTest::newRow("Swedish in 1252") << "windows-1252" << u"Åström"_qs << u"Åsa"_qs << u"Åström"_qs
                                      << u"Åström Åsa 05031975"_qs << "FAAstAA" << QByteArray("\xc5str\xf6m");
     QTest::newRow("Czech in 1250") << "windows-1250" << u"Řezníčková"_qs << u"Jana"_qs << u"Řezníčková"_qs
@@ -61,12 +62,12 @@ void TestNameCodePages::roundTrip()
     QFETCH(QByteArray, surnameBytes);
     CodePage::use(codePage);
     test::TestEnvironment env;
-    env.files().makePath(Register);
+    env.files().makePath(RegisterDirectory);
     env.files().makeDir(Dirs::Data);
     RecordSave::Request request;
     request.form.identity = {surname, firstName, "", "05", "03", "1975"};
     request.savedDate = "10.03.2026";
-    request.registerDir = Register;
+    request.registerDir = RegisterDirectory;
 
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
     QVERIFY(!plan.refusal);
@@ -80,7 +81,8 @@ void TestNameCodePages::roundTrip()
     QTEST(read->surname, "storedSurname");
     QCOMPARE(read->recordBaseName, recordName);
     QTEST(read->exportPrefix, "exportPrefix");
-    QCOMPARE(env.files().readLines(Setting::CurrentRecord.path).value(), QStringList{Register + recordName + ".txt"});
+    QCOMPARE(env.files().readLines(Setting::CurrentRecord.path).value(),
+             QStringList{RegisterDirectory + recordName + ".txt"});
 }
 
 QTEST_GUILESS_MAIN(TestNameCodePages)

@@ -1,19 +1,19 @@
 #include "core/clients/RecordSave.h"
 #include "core/files/SettingFiles.h"
 #include "support/FailingDisk.h"
-#include "support/TestEnvironment.h"
+#include "support/SampleClient.h"
 
 #include <QtTest>
 
 using namespace orvex;
+using test::RecordPath;
+using test::RegisterDirectory;
 
 Q_DECLARE_METATYPE(orvex::RecordSave::Request)
 
 namespace {
 
-const QString Register = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\");
 const QString JanaName = u"Nováková Jana 05031975"_qs;
-const QString JanaPath = Register + JanaName + ".txt";
 
 ClientIdentity jana()
 {
@@ -28,7 +28,7 @@ RecordSave::Request newClient(const ClientIdentity &identity = jana())
     request.form.phone = "123456789";
     request.form.email = "jana@example.cz";
     request.savedDate = "10.03.2026";
-    request.registerDir = Register;
+    request.registerDir = RegisterDirectory;
     return request;
 }
 
@@ -42,7 +42,7 @@ RecordSave::Request editOfJana()
 
 QStringList registerFiles(const test::TestEnvironment &env)
 {
-    return env.files().fileNames(Register);
+    return env.files().fileNames(RegisterDirectory);
 }
 
 } // namespace
@@ -88,7 +88,7 @@ void TestRecordSave::newClientRecord()
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
     QVERIFY(!plan.refusal);
     QCOMPARE(plan.recordBaseName, name);
-    QCOMPARE(plan.recordPath, Register + name + ".txt");
+    QCOMPARE(plan.recordPath, RegisterDirectory + name + ".txt");
     QVERIFY(plan.obsoletePath.isEmpty());
     QVERIFY(plan.record);
     const QStringList lines = clientRecordLines(*plan.record);
@@ -101,14 +101,14 @@ void TestRecordSave::newClientRecord()
 void TestRecordSave::sameNewClientBecomesCurrentUnchanged()
 {
     test::TestEnvironment env;
-    env.putLines(JanaPath, {u"Nováková"_qs, "Jana"});
+    env.putLines(RecordPath, {u"Nováková"_qs, "Jana"});
     const RecordSave::Plan plan = RecordSave::plan(env.files(), newClient());
     QVERIFY(!plan.refusal);
-    QCOMPARE(plan.recordPath, JanaPath);
+    QCOMPARE(plan.recordPath, RecordPath);
     QVERIFY(!plan.record); // what was typed is dropped
-    const QByteArray before = env.get(JanaPath);
+    const QByteArray before = env.get(RecordPath);
     QVERIFY(!RecordSave::carryOut(env.files(), env.waits, plan));
-    QCOMPARE(env.get(JanaPath), before);
+    QCOMPARE(env.get(RecordPath), before);
 }
 
 void TestRecordSave::edit_data()
@@ -137,7 +137,7 @@ void TestRecordSave::edit()
     QFETCH(QString, prefix);
     QFETCH(bool, replacesOld);
     test::TestEnvironment env;
-    env.putLines(JanaPath, {u"Nováková"_qs});
+    env.putLines(RecordPath, {u"Nováková"_qs});
     RecordSave::Request request = editOfJana();
     request.form.identity.surname = surname;
 
@@ -150,7 +150,7 @@ void TestRecordSave::edit()
     QCOMPARE(plan.record->exportSubdir, subdir);
     QCOMPARE(plan.record->exportPrefix, prefix);
     QCOMPARE(plan.record->resultsBaseName, QString("197503051")); // never renumbered
-    QCOMPARE(plan.obsoletePath, replacesOld ? JanaPath : QString());
+    QCOMPARE(plan.obsoletePath, replacesOld ? RecordPath : QString());
 }
 
 void TestRecordSave::refusals_data()
@@ -182,13 +182,13 @@ void TestRecordSave::refusals()
     QFETCH(RecordSave::Request, request);
     QFETCH(QString, named);
     test::TestEnvironment env;
-    const QString eva = Register + u"Nováková Eva 05031975.txt"_qs;
-    env.putLines(JanaPath, {u"Nováková"_qs, "Jana"});
+    const QString eva = RegisterDirectory + u"Nováková Eva 05031975.txt"_qs;
+    env.putLines(RecordPath, {u"Nováková"_qs, "Jana"});
     env.putLines(eva, {u"Nováková"_qs, "Eva"});
     for (int n = 1; n <= 255; ++n)
         env.putFlag(Dirs::clientDataFile("19500101" + QString::number(n), n % 2 ? ".scp" : ".dat"));
     const QStringList before = registerFiles(env);
-    const QByteArray janaBefore = env.get(JanaPath);
+    const QByteArray janaBefore = env.get(RecordPath);
     const QByteArray evaBefore = env.get(eva);
 
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
@@ -197,7 +197,7 @@ void TestRecordSave::refusals()
     QVERIFY(!plan.record);
     QVERIFY(!RecordSave::carryOut(env.files(), env.waits, plan));
     QCOMPARE(registerFiles(env), before);
-    QCOMPARE(env.get(JanaPath), janaBefore);
+    QCOMPARE(env.get(RecordPath), janaBefore);
     QCOMPARE(env.get(eva), evaBefore);
 }
 
@@ -209,7 +209,7 @@ void TestRecordSave::recordWithoutNamesGetsThem()
     request.loaded->resultsBaseName.clear();
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
     QVERIFY(!plan.refusal);
-    QCOMPARE(plan.recordPath, JanaPath);
+    QCOMPARE(plan.recordPath, RecordPath);
     QCOMPARE(plan.record->resultsBaseName, QString("197503051"));
     QVERIFY(plan.obsoletePath.isEmpty());
 }
@@ -217,10 +217,10 @@ void TestRecordSave::recordWithoutNamesGetsThem()
 void TestRecordSave::renameWritesFirstAndRemovesOldOnlyThen()
 {
     test::TestEnvironment env;
-    env.putLines(JanaPath, {u"Nováková"_qs});
+    env.putLines(RecordPath, {u"Nováková"_qs});
     RecordSave::Request request = editOfJana();
     request.form.identity.surname = u"Dvořáková"_qs;
-    const QString renamed = Register + u"Dvořáková Jana 05031975.txt"_qs;
+    const QString renamed = RegisterDirectory + u"Dvořáková Jana 05031975.txt"_qs;
 
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
     QCOMPARE(plan.recordPath, renamed);
@@ -230,19 +230,19 @@ void TestRecordSave::renameWritesFirstAndRemovesOldOnlyThen()
     const Outcome failed = RecordSave::carryOut(env.files(), env.waits, plan);
     QVERIFY(!RecordSave::saved(failed));
     QCOMPARE(failed->path, renamed);
-    QVERIFY(env.files().exists(JanaPath));
+    QVERIFY(env.files().exists(RecordPath));
 
     QDir().rmdir(env.files().nativePath(renamed));
     QVERIFY(!RecordSave::carryOut(env.files(), env.waits, plan));
-    QVERIFY(!env.files().exists(JanaPath));
+    QVERIFY(!env.files().exists(RecordPath));
     QCOMPARE(env.files().readLines(renamed)->at(14), QString("197503051"));
 }
 
 void TestRecordSave::accentedRecordWithAFoldedTwinStaysEditable()
 {
     test::TestEnvironment env;
-    const QString twin = Register + "Novakova Jana 05031975.txt";
-    env.putLines(JanaPath, {u"Nováková"_qs});
+    const QString twin = RegisterDirectory + "Novakova Jana 05031975.txt";
+    env.putLines(RecordPath, {u"Nováková"_qs});
     env.putLines(twin, {"Novakova"});
     const QByteArray twinBefore = env.get(twin);
     RecordSave::Request request = editOfJana();
@@ -250,10 +250,10 @@ void TestRecordSave::accentedRecordWithAFoldedTwinStaysEditable()
 
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
     QVERIFY(!plan.refusal);
-    QCOMPARE(plan.recordPath, JanaPath);
+    QCOMPARE(plan.recordPath, RecordPath);
     QVERIFY(plan.obsoletePath.isEmpty());
     QVERIFY(!RecordSave::carryOut(env.files(), env.waits, plan));
-    QCOMPARE(env.files().readLines(JanaPath)->at(3), QString("Brno"));
+    QCOMPARE(env.files().readLines(RecordPath)->at(3), QString("Brno"));
     QCOMPARE(env.get(twin), twinBefore);
 }
 
@@ -261,11 +261,11 @@ void TestRecordSave::accentedRecordWithAFoldedTwinStaysEditable()
 void TestRecordSave::fullDiskKeepsTheRecordsAsTheyWere()
 {
     test::TestEnvironment env;
-    env.putLines(JanaPath, {u"Nováková"_qs, "Jana"});
+    env.putLines(RecordPath, {u"Nováková"_qs, "Jana"});
     RecordSave::Request request = editOfJana();
     request.form.identity.surname = u"Dvořáková"_qs;
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
-    QCOMPARE(plan.obsoletePath, JanaPath);
+    QCOMPARE(plan.obsoletePath, RecordPath);
     const auto files = env.snapshot();
     test::FailingDisk disk(env.files());
 

@@ -6,6 +6,7 @@
 #include "core/text/DateTimeValue.h"
 #include "core/text/LocaleFormat.h"
 #include "support/FailingDisk.h"
+#include "support/SampleClient.h"
 #include "support/TestEnvironment.h"
 
 #include <QTest>
@@ -15,8 +16,6 @@ using namespace orvex::test;
 
 namespace {
 
-const QString RecordPath = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Nováková Jana 05031975.txt");
-const QString ResultsPath = ResultsFile::pathFor(QStringLiteral("197503051"));
 const QString ProgramDir = QStringLiteral("C:\\OrvexTherapy\\Program\\");
 const QString ProtocolDir = QStringLiteral("C:\\OrvexTherapy\\Protocol\\");
 const QDateTime Measured(QDate(2026, 3, 9), QTime(14, 35, 12));
@@ -49,8 +48,9 @@ struct ExportFixture
         request.exportPrefix = QStringLiteral("FNovJ");
         request.client.firstName = QStringLiteral("Jana");
         request.client.surname = QStringLiteral("Nováková");
-        request.captions = {QStringLiteral("Birthdate: "), QStringLiteral("Date: "), QStringLiteral("Oweral time: "),
-                            QStringLiteral(" min."),       QStringLiteral("Protocol:"), QStringLiteral("Number of findings:"),
+        request.captions = {QStringLiteral("Birthdate: "), QStringLiteral("Date: "),
+                            QStringLiteral("Oweral time: "), QStringLiteral(" min."),
+                            QStringLiteral("Protocol:"), QStringLiteral("Number of findings:"),
                             QStringLiteral("Frequency:")};
         request.totalTimeText = QStringLiteral("22");
         request.outputMinutes = 22;

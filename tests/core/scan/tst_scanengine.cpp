@@ -157,8 +157,9 @@ void TestScanEngine::drawFitsADoubleForEveryBaseSensitivity()
             for (const qint64 E : {c.hertzExponent.E, c.kiloHertzExponent.E}) {
                 for (const qint64 R : {qint64(0), E / 2, E - 1}) {
                     const double strength = ScanMeasurement::drawFactor<double>(R, E) * double(c.A);
-                    QVERIFY2(std::isfinite(strength) && strength >= 0.0 && strength <= double(c.A),
-                             qPrintable(QStringLiteral("C %1, position %2, E %3, R %4").arg(C).arg(position).arg(E).arg(R)));
+                    QVERIFY2(
+                        std::isfinite(strength) && strength >= 0.0 && strength <= double(c.A),
+                        qPrintable(QStringLiteral("C %1, position %2, E %3, R %4").arg(C).arg(position).arg(E).arg(R)));
                 }
             }
         }
@@ -178,7 +179,8 @@ void TestScanEngine::freshMeasurement()
         for (int b = 1; b <= Record::Bands; ++b) {
             for (int row = firstRow(b); row <= Record::BandCounts[b - 1]; ++row) {
                 const int s = slot.strength(b, row);
-                QVERIFY2(s <= freshMaximum(c, b, row), qPrintable(QStringLiteral("band %1 row %2: %3").arg(b).arg(row).arg(s)));
+                QVERIFY2(s <= freshMaximum(c, b, row),
+                         qPrintable(QStringLiteral("band %1 row %2: %3").arg(b).arg(row).arg(s)));
                 if (b <= 3) {
                     ++lowRows;
                     zeroRows += s == 0;

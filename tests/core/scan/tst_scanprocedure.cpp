@@ -4,7 +4,7 @@
 #include "core/text/Rounding.h"
 #include "core/files/SettingFiles.h"
 #include "core/text/TextHelpers.h"
-#include "core/scan/Hodinovka.h"
+#include "core/scan/ScanRegisterRecord.h"
 #include "core/results/ResultsFile.h"
 #include "core/scan/ScanProcedure.h"
 #include "support/FailingDisk.h"
@@ -65,7 +65,10 @@ public:
     }
 
     double now() const { return DateTimeValue::fromDateTime(env.clock.now()); }
-    void load() { QCOMPARE(*ResultsFile::read(env.files(), request.loadedResultsPath, resultsRecord), ResultsFile::Found::Read); }
+    void load()
+    {
+        QCOMPARE(*ResultsFile::read(env.files(), request.loadedResultsPath, resultsRecord), ResultsFile::Found::Read);
+    }
 
     Expected<ScanOutcome> run()
     {
@@ -329,10 +332,12 @@ void TestScanProcedure::damagedFileStopsTheScan_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<Problem>("problem");
 
-    QTest::newRow("fresh-scan register") << Setting::FreshScanRegister.path << QByteArray(100, '\1') << Problem::RegisterDamaged;
+    QTest::newRow("fresh-scan register") << Setting::FreshScanRegister.path << QByteArray(100, '\1')
+                                         << Problem::RegisterDamaged;
     QTest::newRow("scan register of the day") << Setting::DayScanRegister.path << QByteArray(100, '\1')
                                               << Problem::RegisterDamaged;
-    QTest::newRow("day of the scan register") << Setting::RegisterDay.path << QByteArray(5, '\1') << Problem::RegisterDamaged;
+    QTest::newRow("day of the scan register")
+        << Setting::RegisterDay.path << QByteArray(5, '\1') << Problem::RegisterDamaged;
     QTest::newRow("results file") << ResultsPath << QByteArray(1000, '\1') << Problem::ResultsDamaged;
     QTest::newRow("base sensitivity") << Setting::BaseSensitivity.path << QByteArray("abc\r\n")
                                       << Problem::ScanSettingDamaged;

@@ -158,8 +158,10 @@ void TestSettingsStore::normaliseDirectory_data()
     QTest::newRow("forward slashes") << QStringLiteral("D:/Export") << QStringLiteral("D:\\Export\\");
     QTest::newRow("forward slash at the end") << QStringLiteral("D:/Export/") << QStringLiteral("D:\\Export\\");
     QTest::newRow("mixed slashes") << QStringLiteral("D:\\Export/Sub\\") << QStringLiteral("D:\\Export\\Sub\\");
-    QTest::newRow("doubled separators") << QStringLiteral("D:\\\\Export//Sub\\\\") << QStringLiteral("D:\\Export\\Sub\\");
-    QTest::newRow("network share keeps its start") << QStringLiteral("//server/share") << QStringLiteral("\\\\server\\share\\");
+    QTest::newRow("doubled separators") << QStringLiteral("D:\\\\Export//Sub\\\\")
+                                        << QStringLiteral("D:\\Export\\Sub\\");
+    QTest::newRow("network share keeps its start")
+        << QStringLiteral("//server/share") << QStringLiteral("\\\\server\\share\\");
 }
 
 void TestSettingsStore::normaliseDirectory()
@@ -183,13 +185,15 @@ void TestSettingsStore::directoryToStore_data()
     QTest::newRow("forward slash at the end") << QStringLiteral("C:/Export/") << exportDir << Accepted;
     QTest::newRow("trailing blanks") << QStringLiteral("C:/Export/  ") << exportDir << Accepted;
     QTest::newRow("case as on Windows") << QStringLiteral("c:/EXPORT") << QStringLiteral("c:\\EXPORT\\") << Accepted;
-    QTest::newRow("sub-directory") << QStringLiteral("C:/Export//Sub") << QStringLiteral("C:\\Export\\Sub\\") << Accepted;
+    QTest::newRow("sub-directory") << QStringLiteral("C:/Export//Sub") << QStringLiteral("C:\\Export\\Sub\\")
+                                   << Accepted;
     QTest::newRow("drive root") << QStringLiteral("C:/") << QStringLiteral("C:\\") << Accepted;
     QTest::newRow("empty: no directory of one's own") << QString() << QString() << Accepted;
     QTest::newRow("missing") << QStringLiteral("C:/Missing") << QString() << refused(Problem::DirectoryMissing);
     QTest::newRow("a file") << QStringLiteral("C:\\File.txt") << QString() << refused(Problem::DirectoryIsFile);
     QTest::newRow("relative") << QStringLiteral("Export") << QString() << refused(Problem::DirectoryNotFull);
-    QTest::newRow("relative to a drive") << QStringLiteral("C:Export") << QString() << refused(Problem::DirectoryNotFull);
+    QTest::newRow("relative to a drive") << QStringLiteral("C:Export") << QString()
+                                         << refused(Problem::DirectoryNotFull);
     QTest::newRow("leading blank") << QStringLiteral(" C:\\Export") << QString() << refused(Problem::DirectoryNotFull);
     QTest::newRow("blanks only") << QStringLiteral("   ") << QString() << refused(Problem::DirectoryNotFull);
     QTest::newRow("existing native path") << QDir::tempPath() << QString() << refused(Problem::DirectoryNotFull);

@@ -96,7 +96,8 @@ void TestBackupWindows::restoreOnlyOnAnExplicitYesThenRestart()
     QCOMPARE(f.env.dialogs.questions.size(), 1);
     const QString summary = f.env.dialogs.questions.first();
     // clients, measurements
-    QVERIFY(summary.contains(QRegularExpression(QStringLiteral("\\b1\\b"))) && summary.contains(QRegularExpression(QStringLiteral("\\b3\\b"))));
+    QVERIFY(summary.contains(QRegularExpression(QStringLiteral("\\b1\\b")))
+            && summary.contains(QRegularExpression(QStringLiteral("\\b3\\b"))));
     QVERIFY(summary.contains(Dirs::Data));
     QVERIFY(summary.contains(Dirs::Data + QStringLiteral("-before-restore-")));
     QCOMPARE(snapshot(f.env, Dirs::ClientData), damaged);

@@ -1,6 +1,6 @@
 #include "core/clients/ClientRecordFile.h"
 #include "ui/clients/ClientFinderDialog.h"
-#include "support/TestEnvironment.h"
+#include "support/SampleClient.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,10 +11,10 @@
 #include <QtTest>
 
 using namespace orvex;
+using test::RegisterDirectory;
 
 namespace {
 
-const QString Register = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\");
 constexpr int Czech = 0;
 constexpr int English = 1;
 
@@ -26,8 +26,8 @@ void addClient(test::TestEnvironment &env, const QString &surname, const QString
     r.birthDate = QStringLiteral("01.02.1980");
     r.recordBaseName = surname + QLatin1Char(' ') + firstName + QStringLiteral(" 01021980");
     r.resultsBaseName = QStringLiteral("198002011");
-    QDir().mkpath(env.files().nativePath(Register));
-    if (writeClientRecord(env.files(), Register + r.recordBaseName + QStringLiteral(".txt"), r))
+    QDir().mkpath(env.files().nativePath(RegisterDirectory));
+    if (writeClientRecord(env.files(), RegisterDirectory + r.recordBaseName + QStringLiteral(".txt"), r))
         qFatal("record not written");
 }
 
@@ -39,13 +39,13 @@ struct Finder
         addClient(env, u"Nováková"_qs, QStringLiteral("Jana"));
         addClient(env, QStringLiteral("Svoboda"), QStringLiteral("Petr"));
         addClient(env, QStringLiteral("Novotny"), QStringLiteral("Karel"));
-        env.put(Register + QStringLiteral("readme.txt"), QByteArray("not a client\r\n"));
+        env.put(RegisterDirectory + QStringLiteral("readme.txt"), QByteArray("not a client\r\n"));
     }
 
     void list()
     {
         QSignalSpy listed(&dialog, &ClientFinderDialog::listed);
-        dialog.startListing(Register);
+        dialog.startListing(RegisterDirectory);
         QVERIFY(listed.wait(5000));
     }
 
@@ -92,7 +92,7 @@ void TestClientFinder::enterOpensTheChosenClient()
     QTest::keyClicks(search, QStringLiteral("svob"));
     QTest::keyClick(search, Qt::Key_Return);
     QCOMPARE(f.dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(f.dialog.chosen(), Register + QStringLiteral("Svoboda Petr 01021980.txt"));
+    QCOMPARE(f.dialog.chosen(), RegisterDirectory + QStringLiteral("Svoboda Petr 01021980.txt"));
 }
 
 void TestClientFinder::otherFileUsesTheFileDialog()
@@ -102,7 +102,7 @@ void TestClientFinder::otherFileUsesTheFileDialog()
     const QString elsewhere = QStringLiteral("D:\\Archive\\Old Client 01011950.txt");
     f.env.dialogs.files.enqueue(elsewhere);
     f.control<QPushButton>("JinySoubor")->click();
-    QCOMPARE(f.env.dialogs.fileDialogs, QStringList{Register + QStringLiteral("|*.txt")});
+    QCOMPARE(f.env.dialogs.fileDialogs, QStringList{RegisterDirectory + QStringLiteral("|*.txt")});
     QCOMPARE(f.dialog.chosen(), elsewhere);
 }
 

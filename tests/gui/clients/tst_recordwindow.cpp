@@ -1,3 +1,4 @@
+#include "support/SampleClient.h"
 #include "support/WindowsFixture.h"
 #include "core/text/Catalogue.h"
 #include "core/files/CodePage.h"
@@ -15,9 +16,7 @@ using namespace orvex::test;
 
 namespace {
 
-const QString Register = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\");
 const QString JanaName = u"Nováková Jana 05031975"_qs;
-const QString JanaPath = Register + JanaName + ".txt";
 
 QString czech(int index)
 {
@@ -81,9 +80,9 @@ void startNewClient(WindowsFixture &f)
 // Jana is the current client, opened for editing.
 void editJana(WindowsFixture &f, const QStringList &lines = janaLines())
 {
-    f.env.putLines(JanaPath, lines);
+    f.env.putLines(RecordPath, lines);
     f.start();
-    f.client.chooseRecord(JanaPath);
+    f.client.chooseRecord(RecordPath);
     f.main().editClient();
 }
 
@@ -276,7 +275,8 @@ void TestRecordWindow::onlyIdentityChangesEnableSave_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("enables");
-    for (const char *name : {"Jmeno", "Prijmeni", "JmenoFix", "Datum_naroz_den", "Datum_naroz_mesic", "Datum_naroz_rok"})
+    for (const char *name :
+         {"Jmeno", "Prijmeni", "JmenoFix", "Datum_naroz_den", "Datum_naroz_mesic", "Datum_naroz_rok"})
         QTest::newRow(name) << name << true;
     for (const char *name : {"Bydliste1", "Bydliste2", "Poznamka1", "Poznamka2", "Telefon", "Email"})
         QTest::newRow(name) << name << false;
@@ -329,7 +329,7 @@ void TestRecordWindow::newClientIsWrittenAndLoaded()
     QVERIFY(control<GlassButton>(f, "Save")->isEnabled());
     recordWindow(f).save();
 
-    const QString path = Register + lines[4] + ".txt";
+    const QString path = RegisterDirectory + lines[4] + ".txt";
     QStringList expected(25);
     expected[0] = lines[0];
     expected[1] = lines[1];
@@ -369,23 +369,24 @@ void TestRecordWindow::clientsOfOneBirthDateAreNumbered()
         control(f, "Jmeno")->setText(first);
         recordWindow(f).save();
     }
-    QCOMPARE(f.env.files().readLines(JanaPath)->at(14), QString("197503051"));
-    QCOMPARE(f.env.files().readLines(Register + u"Nováková Eva 05031975.txt"_qs)->at(14), QString("197503052"));
+    QCOMPARE(f.env.files().readLines(RecordPath)->at(14), QString("197503051"));
+    QCOMPARE(f.env.files().readLines(RegisterDirectory + u"Nováková Eva 05031975.txt"_qs)->at(14),
+             QString("197503052"));
 }
 
 void TestRecordWindow::sameNewClientDoesNotOverwrite()
 {
     WindowsFixture f;
-    f.env.putLines(JanaPath, janaLines(u"Praha"_qs));
+    f.env.putLines(RecordPath, janaLines(u"Praha"_qs));
     f.start();
-    const QByteArray before = f.env.get(JanaPath);
+    const QByteArray before = f.env.get(RecordPath);
     startNewClient(f);
     typeJana(f);
     control(f, "Bydliste1")->setText("Brno");
     recordWindow(f).save();
 
-    QCOMPARE(f.env.get(JanaPath), before);
-    QCOMPARE(f.client.recordPath(), JanaPath);
+    QCOMPARE(f.env.get(RecordPath), before);
+    QCOMPARE(f.client.recordPath(), RecordPath);
     QCOMPARE(f.main().findChild<QLineEdit *>("Bydliste1")->text(), QString("Praha"));
 }
 
@@ -403,11 +404,11 @@ void TestRecordWindow::editOfAddressRewritesTheSameFile()
     w.save();
 
     QVERIFY(!w.identityChanged());
-    QCOMPARE(f.env.files().fileNames(Register), QStringList{JanaName + ".txt"});
+    QCOMPARE(f.env.files().fileNames(RegisterDirectory), QStringList{JanaName + ".txt"});
     QStringList expected = janaLines("Brno");
     expected[8] = LocaleFormat::shortDate(QDate(2026, 3, 10));
-    QCOMPARE(*f.env.files().readLines(JanaPath), expected);
-    QCOMPARE(f.client.recordPath(), JanaPath);
+    QCOMPARE(*f.env.files().readLines(RecordPath), expected);
+    QCOMPARE(f.client.recordPath(), RecordPath);
 }
 
 void TestRecordWindow::renameKeepsResultsNameAndRemovesOldFile()
@@ -417,9 +418,9 @@ void TestRecordWindow::renameKeepsResultsNameAndRemovesOldFile()
     control(f, "Prijmeni")->setText(u"Dvořáková"_qs);
     recordWindow(f).save();
 
-    const QString renamed = Register + u"Dvořáková Jana 05031975.txt"_qs;
+    const QString renamed = RegisterDirectory + u"Dvořáková Jana 05031975.txt"_qs;
     QVERIFY(recordWindow(f).identityChanged());
-    QCOMPARE(f.env.files().fileNames(Register), QStringList{u"Dvořáková Jana 05031975.txt"_qs});
+    QCOMPARE(f.env.files().fileNames(RegisterDirectory), QStringList{u"Dvořáková Jana 05031975.txt"_qs});
     const QStringList lines = *f.env.files().readLines(renamed);
     QCOMPARE(lines[10], u"Dvořáková Jana 05031975"_qs);
     QCOMPARE(lines[12], u"Dvořáková Jana 1975"_qs);
@@ -445,7 +446,7 @@ void TestRecordWindow::namesOutsideTheCodePageNameOneFile()
     QFETCH(QString, surname);
     QFETCH(QString, firstName);
     QFETCH(QString, recordName);
-    const QString path = Register + recordName + ".txt";
+    const QString path = RegisterDirectory + recordName + ".txt";
     WindowsFixture f;
     f.env.putFlag(Setting::OpenLast.path);
     f.start();
@@ -454,7 +455,7 @@ void TestRecordWindow::namesOutsideTheCodePageNameOneFile()
              {"Datum_naroz_rok", "1988"}});
     recordWindow(f).save();
 
-    QCOMPARE(f.env.files().fileNames(Register), QStringList{recordName + ".txt"});
+    QCOMPARE(f.env.files().fileNames(RegisterDirectory), QStringList{recordName + ".txt"});
     QCOMPARE(f.env.files().readLines(path)->at(10), recordName);
     QCOMPARE(*f.env.files().readLines(Setting::CurrentRecord.path), QStringList{path});
     QCOMPARE(*f.env.files().readLines(Setting::CurrentRecordShared.path), QStringList{path});
@@ -469,7 +470,7 @@ void TestRecordWindow::namesOutsideTheCodePageNameOneFile()
     f.main().editClient();
     control(f, "Bydliste1")->setText("Brno");
     recordWindow(f).save();
-    QCOMPARE(f.env.files().fileNames(Register), QStringList{recordName + ".txt"});
+    QCOMPARE(f.env.files().fileNames(RegisterDirectory), QStringList{recordName + ".txt"});
     QCOMPARE(f.env.files().readLines(path)->at(3), QString("Brno"));
     QCOMPARE(f.env.files().readLines(path)->at(14), QString("198804071"));
     QVERIFY(f.env.dialogs.infos.isEmpty());
@@ -494,7 +495,7 @@ void TestRecordWindow::refusedSavesWriteNothing()
     QFETCH(QString, firstName);
     QFETCH(QString, named);
     WindowsFixture f;
-    const QString eva = Register + u"Nováková Eva 05031975.txt"_qs;
+    const QString eva = RegisterDirectory + u"Nováková Eva 05031975.txt"_qs;
     f.env.putLines(eva, recordLines(u"Nováková"_qs, "Eva", u"Nováková Eva 05031975"_qs, "197503052"));
     for (int n = 1; n <= 255; ++n)
         f.env.putFlag(Dirs::clientDataFile("19750305" + QString::number(n), ".scp"));
@@ -506,16 +507,16 @@ void TestRecordWindow::refusedSavesWriteNothing()
         typeJana(f);
     }
     const QString current = f.client.recordPath();
-    const QStringList files = f.env.files().fileNames(Register);
-    const QByteArray evaBefore = f.env.get(eva), janaBefore = f.env.get(JanaPath);
+    const QStringList files = f.env.files().fileNames(RegisterDirectory);
+    const QByteArray evaBefore = f.env.get(eva), janaBefore = f.env.get(RecordPath);
     type(f, {{"Prijmeni", surname}, {"Jmeno", firstName}});
     recordWindow(f).save();
 
     QCOMPARE(f.env.dialogs.infos.size(), 1);
     QVERIFY2(f.env.dialogs.infos[0].contains(named), qPrintable(f.env.dialogs.infos[0]));
-    QCOMPARE(f.env.files().fileNames(Register), files);
+    QCOMPARE(f.env.files().fileNames(RegisterDirectory), files);
     QCOMPARE(f.env.get(eva), evaBefore);
-    QCOMPARE(f.env.get(JanaPath), janaBefore);
+    QCOMPARE(f.env.get(RecordPath), janaBefore);
     QVERIFY(!f.env.files().exists("C:\\DuzIdUzu9\\x Jana 05031975.txt"));
     QCOMPARE(f.client.recordPath(), current);
     QVERIFY(recordWindow(f).isVisible()); // the user can correct the form
@@ -538,7 +539,7 @@ void TestRecordWindow::animalMode()
     recordWindow(f).toggleAnimalMode();
     type(f, {{"Prijmeni", "Pes"}, {"Jmeno", "Rex"}});
     recordWindow(f).save();
-    QCOMPARE(f.env.files().readLines(Register + "Pes Rex 88888888.txt")->at(7), QString("A"));
+    QCOMPARE(f.env.files().readLines(RegisterDirectory + "Pes Rex 88888888.txt")->at(7), QString("A"));
     QCOMPARE(f.main().findChild<QLabel *>("PersonL")->text(), czech(30));
     f.main().newClient();
     QVERIFY(!f.env.files().exists(Setting::Animal.path));
@@ -548,16 +549,16 @@ void TestRecordWindow::animalMode()
 void TestRecordWindow::deleteRefusesCurrentRecord()
 {
     WindowsFixture f;
-    f.env.putLines(JanaPath, janaLines());
+    f.env.putLines(RecordPath, janaLines());
     f.start();
-    f.client.chooseRecord(JanaPath);
-    f.env.dialogs.files.enqueue(JanaPath);
+    f.client.chooseRecord(RecordPath);
+    f.env.dialogs.files.enqueue(RecordPath);
     f.main().deleteClient();
 
-    QCOMPARE(f.env.dialogs.fileDialogs, QStringList{Register + "|*.txt"});
+    QCOMPARE(f.env.dialogs.fileDialogs, QStringList{RegisterDirectory + "|*.txt"});
     QCOMPARE(f.env.dialogs.infos, QStringList{czech(56)});
     QVERIFY(f.env.dialogs.questions.isEmpty());
-    QVERIFY(f.env.files().exists(JanaPath));
+    QVERIFY(f.env.files().exists(RecordPath));
     QVERIFY(!recordWindow(f).isVisible());
 }
 
@@ -572,9 +573,9 @@ void TestRecordWindow::deleteRemovesClientFiles()
 {
     QFETCH(bool, yes);
     WindowsFixture f;
-    const QString chosen = JanaPath;
-    f.env.putLines(JanaPath, janaLines());
-    const QString eva = Register + u"Nováková Eva 05031975.txt"_qs;
+    const QString chosen = RecordPath;
+    f.env.putLines(RecordPath, janaLines());
+    const QString eva = RegisterDirectory + u"Nováková Eva 05031975.txt"_qs;
     f.env.putLines(eva, recordLines(u"Nováková"_qs, "Eva", u"Nováková Eva 05031975"_qs, "197503052"));
     QStringList results;
     for (const char *extension : {".dat", ".dtt", ".scp"}) {
@@ -588,7 +589,7 @@ void TestRecordWindow::deleteRemovesClientFiles()
     f.main().deleteClient();
 
     QCOMPARE(f.env.dialogs.questions, QStringList{u"Nováková Jana - "_qs + czech(440) + "?"});
-    QCOMPARE(f.env.files().exists(JanaPath), !yes);
+    QCOMPARE(f.env.files().exists(RecordPath), !yes);
     for (const QString &path : results)
         QCOMPARE(f.env.files().exists(path), !yes);
     QVERIFY(f.env.files().exists(eva));
@@ -617,15 +618,15 @@ void TestRecordWindow::deleteRefusesWhatIsNotItsOwn()
     QFETCH(QStringList, chosenLines);
     QFETCH(int, message);
     WindowsFixture f;
-    const QString chosen = Register + chosenName;
-    f.env.putLines(JanaPath, janaLines());
+    const QString chosen = RegisterDirectory + chosenName;
+    f.env.putLines(RecordPath, janaLines());
     f.env.putLines(chosen, chosenLines);
     f.start();
-    f.env.dialogs.files.enqueue(JanaPath);
+    f.env.dialogs.files.enqueue(RecordPath);
     f.main().openClient(); // Jana is the current client, with her results file
     const QString results = Dirs::clientDataFile("197503051", ".scp");
     QVERIFY(f.env.files().exists(results));
-    const QStringList registerFiles = f.env.files().fileNames(Register);
+    const QStringList registerFiles = f.env.files().fileNames(RegisterDirectory);
     const QStringList dataFiles = f.env.files().fileNames(Dirs::ClientData);
 
     f.env.dialogs.files.enqueue(chosen);
@@ -635,7 +636,7 @@ void TestRecordWindow::deleteRefusesWhatIsNotItsOwn()
     QCOMPARE(f.env.dialogs.infos.size(), 1);
     QVERIFY(f.env.dialogs.infos[0].startsWith(czech(message).section("%1", 0, 0) + chosen));
     QVERIFY(f.env.dialogs.questions.isEmpty());
-    QCOMPARE(f.env.files().fileNames(Register), registerFiles);
+    QCOMPARE(f.env.files().fileNames(RegisterDirectory), registerFiles);
     QCOMPARE(f.env.files().fileNames(Dirs::ClientData), dataFiles);
 }
 
@@ -647,7 +648,7 @@ void TestRecordWindow::craftedRecordIsRefused_data()
     QTest::newRow("record outside") << "..\\..\\DuzIdUzu9\\dLangv" << "197503051" << Setting::Language.path;
     QTest::newRow("results outside") << JanaName << "..\\dLangv" << "C:\\DuzIdUzu9\\dLangv.dat";
     QTest::newRow("record with drive") << "C:\\DuzIdUzu9\\dLangv" << "197503051" << Setting::Language.path;
-    QTest::newRow("parent as record") << ".." << "197503051" << Register;
+    QTest::newRow("parent as record") << ".." << "197503051" << RegisterDirectory;
 }
 
 void TestRecordWindow::craftedRecordIsRefused()
@@ -656,7 +657,7 @@ void TestRecordWindow::craftedRecordIsRefused()
     QFETCH(QString, line15);
     QFETCH(QString, victim);
     WindowsFixture f;
-    const QString crafted = Register + "crafted.txt";
+    const QString crafted = RegisterDirectory + "crafted.txt";
     f.env.putLines(crafted, recordLines("Evil", "Record", line11, line15));
     f.env.put(Setting::Language.path, QByteArray(4, '\0'));
     f.start();

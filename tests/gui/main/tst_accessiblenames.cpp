@@ -137,8 +137,10 @@ void TestAccessibleNames::commandsSayWhatTheyDo_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("name");
-    const QString main = QStringLiteral("TForm1"), record = QStringLiteral("TForm2"), settings = QStringLiteral("TForm8");
-    QTest::newRow("ru New, not a Latin H") << qint32(4) << main << QStringLiteral("Novy") << QStringLiteral("Новый клиент");
+    const QString main = QStringLiteral("TForm1"), record = QStringLiteral("TForm2"),
+                  settings = QStringLiteral("TForm8");
+    QTest::newRow("ru New, not a Latin H")
+        << qint32(4) << main << QStringLiteral("Novy") << QStringLiteral("Новый клиент");
     QTest::newRow("ru New in the record window") << qint32(4) << record << QStringLiteral("Novy")
                                                 << QStringLiteral("Новый клиент");
     QTest::newRow("de Scan") << qint32(2) << main << QStringLiteral("Tlacitko") << QStringLiteral("Scan starten");

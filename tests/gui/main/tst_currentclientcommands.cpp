@@ -1,3 +1,4 @@
+#include "support/SampleClient.h"
 #include "support/WindowsFixture.h"
 #include "core/text/Catalogue.h"
 #include "core/files/CodePage.h"
@@ -19,9 +20,6 @@ using namespace orvex::test;
 
 namespace {
 
-const QString Register = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\");
-const QString JanaPath = Register + u"Nováková Jana 05031975.txt"_qs;
-const QString JanaResults = QStringLiteral("C:\\DuzIdUzu9\\ClientDatFull\\197503051.scp");
 
 QString czech(int index)
 {
@@ -49,14 +47,14 @@ QStringList janaLines(const QString &line15 = "197503051", bool animal = false)
 // Jana's record, and the main window started over it.
 void startWithJana(WindowsFixture &f, const QStringList &lines = janaLines())
 {
-    f.env.putLines(JanaPath, lines);
+    f.env.putLines(RecordPath, lines);
     f.start();
 }
 
 // The user opens Jana with Open.
 void openJana(WindowsFixture &f)
 {
-    f.env.dialogs.files.enqueue(JanaPath);
+    f.env.dialogs.files.enqueue(RecordPath);
     f.main().openClient();
 }
 
@@ -93,7 +91,7 @@ void TestCurrentClient::openWithoutResultsFile()
     startWithJana(f);
     openJana(f);
 
-    QCOMPARE(f.env.dialogs.clientFinders, QStringList{Register});
+    QCOMPARE(f.env.dialogs.clientFinders, QStringList{RegisterDirectory});
     QVERIFY(f.env.dialogs.infos.isEmpty());
     QVERIFY(f.main().openedWithOpen());
     for (const char *name : {"Otevrit", "Novy", "BtDelete", "EditN", "Konec", "Tlacitko"})
@@ -108,9 +106,9 @@ void TestCurrentClient::openWithoutResultsFile()
     for (const auto &[name, text] : shown)
         QCOMPARE(f.control<QLineEdit>(name)->text(), text);
     QCOMPARE(f.control<QLabel>("PersonL")->text(), czech(29));
-    QCOMPARE(f.client.recordPath(), JanaPath);
-    QCOMPARE(f.client.resultsPath(), JanaResults);
-    QCOMPARE(f.client.loadedResultsPath(), JanaResults);
+    QCOMPARE(f.client.recordPath(), RecordPath);
+    QCOMPARE(f.client.resultsPath(), ResultsPath);
+    QCOMPARE(f.client.loadedResultsPath(), ResultsPath);
     QCOMPARE(f.client.resultsBaseName(), QString("197503051"));
     QCOMPARE(f.client.exportSubdir(), u"Nováková Jana B 1975"_qs);
     QCOMPARE(f.client.exportPrefix(), QString("FNovJB"));
@@ -119,9 +117,9 @@ void TestCurrentClient::openWithoutResultsFile()
     QVERIFY(f.control<QLabel>("PocitdlSCAN")->isHidden());
 
     // The empty results file of a new client.
-    QCOMPARE(f.env.files().size(JanaResults), ResultsRecord::RecordSize);
+    QCOMPARE(f.env.files().size(ResultsPath), ResultsRecord::RecordSize);
     ResultsRecord record;
-    QCOMPARE(ResultsFile::read(f.env.files(), JanaResults, record).value(), ResultsFile::Found::Read);
+    QCOMPARE(ResultsFile::read(f.env.files(), ResultsPath, record).value(), ResultsFile::Found::Read);
     QCOMPARE(record.measurementCount(), 0);
     QCOMPARE(record.selection(1, 2), quint8(1));
     const double created = DateTimeValue::fromDateTime(f.env.clock.now());
@@ -156,11 +154,11 @@ void TestCurrentClient::openWithResultsFile()
     stored.selection(1, 1) = 2;
     stored.selection(1, 2) = 2;
     stored.band(3, 2, 5, 2) = 77;
-    QVERIFY(!ResultsFile::write(f.env.files(), JanaResults, stored));
+    QVERIFY(!ResultsFile::write(f.env.files(), ResultsPath, stored));
     openJana(f);
 
     ResultsRecord read;
-    QCOMPARE(ResultsFile::read(f.env.files(), JanaResults, read).value(), ResultsFile::Found::Read);
+    QCOMPARE(ResultsFile::read(f.env.files(), ResultsPath, read).value(), ResultsFile::Found::Read);
     QCOMPARE(read.selection(1, 2), quint8(1)); // the newest measurement is shown
     QCOMPARE(read.measurementCount(), 2);
     QCOMPARE(read.band(3, 2, 5, 2), quint16(77));
@@ -189,7 +187,7 @@ void TestCurrentClient::repairNumbersMarkedResultsName()
     startWithJana(f, janaLines("19750305ErrorSoubAdrdat12345"));
     openJana(f);
 
-    QCOMPARE(f.env.files().readLines(JanaPath)->at(14), repaired);
+    QCOMPARE(f.env.files().readLines(RecordPath)->at(14), repaired);
     QCOMPARE(f.client.resultsBaseName(), repaired);
     QVERIFY(f.env.files().exists(Dirs::clientDataFile(repaired, ".scp")));
 }
@@ -212,7 +210,7 @@ void TestCurrentClient::animalRecordLowersSensitivity()
     WindowsFixture f;
     if (!stored.isEmpty())
         f.env.put(Setting::Sensitivity.path, stored);
-    const QString dogPath = Register + "Pes Rex 88888888.txt";
+    const QString dogPath = RegisterDirectory + "Pes Rex 88888888.txt";
     QStringList dog = janaLines("888888881", true);
     dog[0] = "Pes";
     dog[1] = "Rex";
@@ -247,12 +245,12 @@ void TestCurrentClient::editAsksForRecordOnlyWithoutCurrentClient()
     if (current)
         openJana(f);
     f.env.dialogs.fileDialogs.clear();
-    f.env.dialogs.files.enqueue(JanaPath);
+    f.env.dialogs.files.enqueue(RecordPath);
     f.main().editClient();
 
     ClientRecordWindow &record = f.windows().recordWindow();
     QVERIFY(record.isVisible());
-    QCOMPARE(f.env.dialogs.fileDialogs, current ? QStringList() : QStringList{Register + "|*.txt"});
+    QCOMPARE(f.env.dialogs.fileDialogs, current ? QStringList() : QStringList{RegisterDirectory + "|*.txt"});
     QVERIFY(record.isEditing()); // loaded either way
     QCOMPARE(record.findChild<QLineEdit *>("Prijmeni")->text(), u"Nováková"_qs);
     QVERIFY(!f.main().openedWithOpen());
@@ -262,7 +260,7 @@ void TestCurrentClient::startupReopensLastClient()
 {
     WindowsFixture f;
     f.env.putFlag(Setting::OpenLast.path);
-    f.env.putLines(Setting::CurrentRecord.path, {JanaPath});
+    f.env.putLines(Setting::CurrentRecord.path, {RecordPath});
     startWithJana(f);
     QVERIFY(f.control<QTimer>("TimerOdlozZapsat")->isActive());
     QVERIFY(!f.control<GlassButton>("Tlacitko")->isEnabled());
@@ -270,8 +268,8 @@ void TestCurrentClient::startupReopensLastClient()
     f.main().reopenLastClientLater();
     QVERIFY(!f.control<QTimer>("TimerOdlozZapsat")->isActive());
     QCOMPARE(f.control<QLineEdit>("Prijmeni")->text(), u"Nováková"_qs);
-    QCOMPARE(f.client.resultsPath(), JanaResults);
-    QVERIFY(f.env.files().exists(JanaResults));
+    QCOMPARE(f.client.resultsPath(), ResultsPath);
+    QVERIFY(f.env.files().exists(ResultsPath));
     QVERIFY(f.control<GlassButton>("Tlacitko")->isEnabled());
     QVERIFY(!f.main().openedWithOpen());
     QVERIFY(f.env.dialogs.infos.isEmpty());
@@ -280,7 +278,7 @@ void TestCurrentClient::startupReopensLastClient()
 void TestCurrentClient::damagedResultsFileIsLeftAlone()
 {
     WindowsFixture f;
-    const QString evaPath = Register + u"Nováková Eva 05031975.txt"_qs;
+    const QString evaPath = RegisterDirectory + u"Nováková Eva 05031975.txt"_qs;
     QStringList eva = janaLines("197503052");
     eva[1] = "Eva";
     f.env.putLines(evaPath, eva);
@@ -290,11 +288,11 @@ void TestCurrentClient::damagedResultsFileIsLeftAlone()
     QVERIFY(f.control<GlassButton>("Tlacitko")->isEnabled());
 
     const QByteArray damaged("only part of a results file");
-    f.env.put(JanaResults, damaged);
+    f.env.put(ResultsPath, damaged);
     openJana(f);
     QCOMPARE(f.env.dialogs.infos.size(), 1);
-    QVERIFY(f.env.dialogs.infos[0].contains(JanaResults));
-    QCOMPARE(f.env.get(JanaResults), damaged);
+    QVERIFY(f.env.dialogs.infos[0].contains(ResultsPath));
+    QCOMPARE(f.env.get(ResultsPath), damaged);
     QVERIFY(!f.control<GlassButton>("Tlacitko")->isEnabled());
 }
 
@@ -303,8 +301,8 @@ void TestCurrentClient::missingRecordEndsCurrentClient()
     WindowsFixture f;
     startWithJana(f);
     openJana(f);
-    QCOMPARE(*f.env.files().readLines(Setting::CurrentRecordShared.path), QStringList{JanaPath});
-    f.env.files().erase(JanaPath);
+    QCOMPARE(*f.env.files().readLines(Setting::CurrentRecordShared.path), QStringList{RecordPath});
+    f.env.files().erase(RecordPath);
     openJana(f);
 
     QCOMPARE(f.env.dialogs.infos, QStringList{czech(54)});
@@ -327,12 +325,12 @@ void TestCurrentClient::craftedRecordIsNotLoaded()
 {
     QFETCH(QString, line15);
     WindowsFixture f;
-    f.env.putLines(Setting::CurrentRecordShared.path, {Register + "Earlier Client 01011970.txt"});
+    f.env.putLines(Setting::CurrentRecordShared.path, {RegisterDirectory + "Earlier Client 01011970.txt"});
     startWithJana(f, janaLines(line15));
     openJana(f);
 
     QCOMPARE(f.env.dialogs.infos.size(), 1);
-    QVERIFY(f.env.dialogs.infos[0].contains(JanaPath));
+    QVERIFY(f.env.dialogs.infos[0].contains(RecordPath));
     QVERIFY(f.env.files().fileNames(Dirs::ClientData).isEmpty());
     QVERIFY(!f.env.files().exists("C:\\DuzIdUzu9\\dLangv.scp"));
     QVERIFY(!f.env.files().exists("C:\\dLangv.scp"));
@@ -340,7 +338,7 @@ void TestCurrentClient::craftedRecordIsNotLoaded()
     QVERIFY(!f.env.files().exists(Setting::CurrentRecord.path)); // not reopened at the next start
     QCOMPARE(f.env.get(Setting::CurrentRecordShared.path), QByteArray());
     QVERIFY(!f.control<GlassButton>("Tlacitko")->isEnabled());
-    QVERIFY(f.env.files().exists(JanaPath));
+    QVERIFY(f.env.files().exists(RecordPath));
 }
 
 void TestCurrentClient::nothingToLoad()

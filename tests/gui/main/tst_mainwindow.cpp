@@ -323,10 +323,11 @@ void TestMainWindow::damagedSettingsFileIsReportedInTheLanguage_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("message");
     const QString file = Setting::DefaultMinutes.path;
-    QTest::newRow("cs") << 0 << u"Soubor nastavení %1 je poškozen (0 B / 1 B). Použije se výchozí hodnota."_qs.arg(file);
+    QTest::newRow("cs") << 0
+                        << u"Soubor nastavení %1 je poškozen (0 B / 1 B). Použije se výchozí hodnota."_qs.arg(file);
     QTest::newRow("en") << 1 << u"The settings file %1 is damaged (0 B / 1 B). The default is used."_qs.arg(file);
-    QTest::newRow("de") << 2
-                        << u"Die Einstellungsdatei %1 ist beschädigt (0 B / 1 B). Der Standardwert wird verwendet."_qs.arg(file);
+    QTest::newRow("de")
+        << 2 << u"Die Einstellungsdatei %1 ist beschädigt (0 B / 1 B). Der Standardwert wird verwendet."_qs.arg(file);
 }
 
 void TestMainWindow::damagedSettingsFileIsReportedInTheLanguage()

@@ -2,7 +2,7 @@
 #include "core/files/UserConfig.h"
 #include "core/files/WinePrefix.h"
 #include "core/text/Catalogue.h"
-#include "ui/settings/DataLocationText.h"
+#include "core/text/MessageNumbers.h"
 #include "ui/settings/DataLocationWindow.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/widgets/GlassButton.h"
@@ -84,7 +84,7 @@ void TestDataLocationWindow::showsTheCurrentLocation()
     DataLocationFixture f;
     QVERIFY(f.window().isVisible());
     QCOMPARE(f.field<QLineEdit>("DataPlace")->text(), f.env.root());
-    QCOMPARE(f.field<QLabel>("DataFound")->text(), text(DataLocationText::FoundDrives).arg(0).arg(0));
+    QCOMPARE(f.field<QLabel>("DataFound")->text(), text(Msg::FoundDrives).arg(0).arg(0));
     QCOMPARE(f.field<QComboBox>("CodePageChoice")->currentIndex(), 0); // automatic
 }
 
@@ -100,12 +100,12 @@ void TestDataLocationWindow::choosesAPrefixAfterAYes()
 
     f.click("ChooseDataPlace");
     QCOMPARE(f.field<QLineEdit>("DataPlace")->text(), f.path("practice"));
-    QCOMPARE(f.field<QLabel>("DataFound")->text(), text(DataLocationText::FoundPrefix).arg(1).arg(0));
+    QCOMPARE(f.field<QLabel>("DataFound")->text(), text(Msg::FoundPrefix).arg(1).arg(0));
 
     f.env.dialogs.answers << false;
     f.click("UseDataPlace");
     QCOMPARE(f.env.dialogs.questions.last(),
-             text(DataLocationText::PlaceQuestion).arg(f.path("practice"), f.env.root()));
+             text(Msg::LocationQuestion).arg(f.path("practice"), f.env.root()));
     QVERIFY(f.restarts.isEmpty());
     QVERIFY(f.config().dataLocation.isEmpty());
 
@@ -139,7 +139,7 @@ void TestDataLocationWindow::newLocationMustBeEmpty()
     f.click("NewDataPlace"); // a folder with data is no new one
     QCOMPARE(f.field<QLineEdit>("DataPlace")->text(), f.env.root());
     f.click("NewDataPlace");
-    QCOMPARE(f.field<QLabel>("DataFound")->text(), text(DataLocationText::FoundEmpty));
+    QCOMPARE(f.field<QLabel>("DataFound")->text(), text(Msg::FoundEmpty));
     f.env.dialogs.answers << true;
     f.click("UseDataPlace");
     QCOMPARE(f.config().dataLocation, f.path("fresh"));
@@ -154,7 +154,7 @@ void TestDataLocationWindow::remembersACodePage()
     codePage->setCurrentIndex(codePage->findData("windows-1251"));
     f.env.dialogs.answers << true;
     f.click("UseDataPlace");
-    QCOMPARE(f.env.dialogs.questions.last(), text(DataLocationText::CodePageQuestion).arg("windows-1251"));
+    QCOMPARE(f.env.dialogs.questions.last(), text(Msg::CodePageQuestion).arg("windows-1251"));
     QCOMPARE(f.config().codePage, QString("windows-1251"));
     QVERIFY(f.config().dataLocation.isEmpty());
     QCOMPARE(f.restarts.size(), 1);

@@ -109,8 +109,8 @@ void TestDialogLanguage::fileDialogSpeaksTheLanguage_data()
                         << QStringList{"Otevřít", "Hledat v:", "Název &souboru:", "Soubory typu:", "&Otevřít", "Zrušit",
                                        "Název"};
     QTest::newRow("de") << 2
-                        << QStringList{"Öffnen", "Suchen in:", "Datei&name:", "Dateien des Typs:", "&Öffnen", "Abbrechen",
-                                       "Name"};
+                        << QStringList{"Öffnen", "Suchen in:", "Datei&name:", "Dateien des Typs:", "&Öffnen",
+                                       "Abbrechen", "Name"};
     QTest::newRow("sv") << 3
                         << QStringList{"Öppna", "Leta i:", "Fil&namn:", "Filer av typen:", "&Öppna", "Avbryt", "Namn"};
     QTest::newRow("ru") << 4

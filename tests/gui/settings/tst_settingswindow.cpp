@@ -360,7 +360,8 @@ void TestSettingsWindow::exportDirectoryForms_data()
     };
     const QByteArray old("C:\\Old\\\r\n");
     QTest::newRow("forward slashes") << QStringLiteral("C:/Export/") << QByteArray("C:\\Export\\\r\n") << QString();
-    QTest::newRow("no drive") << QStringLiteral("Export") << old << english(Problem::DirectoryNotFull, QStringLiteral("Export"));
+    QTest::newRow("no drive") << QStringLiteral("Export") << old
+                              << english(Problem::DirectoryNotFull, QStringLiteral("Export"));
     QTest::newRow("a file") << QStringLiteral("C:/Old/Notes.txt") << old
                             << english(Problem::DirectoryIsFile, QStringLiteral("C:/Old/Notes.txt"));
     QTest::newRow("missing") << QStringLiteral("C:/Missing") << old << QStringLiteral("DIR: ") + text(401, English);

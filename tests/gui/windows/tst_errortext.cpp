@@ -37,7 +37,8 @@ void TestErrorText::systemReasonInOurWords_data()
     const QString noSpace = QStringLiteral("No space left on device");
     const QString io = QStringLiteral("Input/output error");
     QTest::newRow("full en") << write << noSpace << full << int(English)
-                             << "The file " + ResultsPath + " cannot be written: there is not enough free space on the disk.";
+                             << "The file " + ResultsPath
+                                    + " cannot be written: there is not enough free space on the disk.";
     QTest::newRow("full cs") << write << noSpace << full << int(Czech)
                              << "Soubor " + ResultsPath + " nelze zapsat: na disku není dost volného místa.";
     QTest::newRow("denied de") << write << QStringLiteral("Permission denied") << int(FileFault::AccessDenied)
@@ -45,7 +46,8 @@ void TestErrorText::systemReasonInOurWords_data()
                                << "Die Datei " + ResultsPath + " kann nicht geschrieben werden: der Zugriff wurde "
                                   "verweigert (es fehlt die Berechtigung für die Datei oder den Ordner).";
     QTest::newRow("read-only sv") << write << QStringLiteral("Read-only file system") << int(FileFault::ReadOnly)
-                                  << int(Swedish) << "Filen " + ResultsPath + " kan inte skrivas: enheten är skrivskyddad.";
+                                  << int(Swedish)
+                                  << "Filen " + ResultsPath + " kan inte skrivas: enheten är skrivskyddad.";
     QTest::newRow("missing ru") << int(Problem::FileUndeletable) << QStringLiteral("No such file or directory")
                                 << int(FileFault::NotFound) << int(Russian)
                                 << "Не удаётся удалить файл " + ResultsPath + ": файл или папка не существует.";
@@ -54,7 +56,8 @@ void TestErrorText::systemReasonInOurWords_data()
                                    << "The file " + ResultsPath + " cannot be written (another program is using the "
                                       "file or folder). The scan was stopped; no measurement was stored.";
     QTest::newRow("system's en") << write << io << other << int(English)
-                                 << "The file " + ResultsPath + " cannot be written: the system reports: \"" + io + "\".";
+                                 << "The file " + ResultsPath + " cannot be written: the system reports: \"" + io
+                                        + "\".";
     QTest::newRow("system's cs") << write << io << other << int(Czech)
                                  << "Soubor " + ResultsPath + " nelze zapsat: systém hlásí: „" + io + "“.";
     QTest::newRow("system's de") << write << io << other << int(German)
@@ -66,7 +69,8 @@ void TestErrorText::systemReasonInOurWords_data()
                                  << "Не удаётся записать файл " + ResultsPath + ": система сообщает: «" + io + "».";
     QTest::newRow("our detail") << int(Problem::ResultsDamaged) << QStringLiteral("12 B / 2444128 B")
                                 << int(FileFault::None) << int(English)
-                                << "The results file " + ResultsPath + " is damaged (12 B / 2444128 B). It was left unchanged.";
+                                << "The results file " + ResultsPath
+                                       + " is damaged (12 B / 2444128 B). It was left unchanged.";
 }
 
 void TestErrorText::systemReasonInOurWords()

@@ -6,7 +6,7 @@
 
 namespace orvex {
 
-// One record of the scan registers ("hodinovka" = hour record): who was scanned and when.
+// One record of the scan registers: who was scanned and when.
 // 96 bytes: a length-prefixed code-page text of at most 80 characters, padding, and at offset 88
 // the date-time of the scan as a day count.
 struct ScanRegisterRecord

@@ -1,4 +1,4 @@
-#include "Hodinovka.h"
+#include "ScanRegisterRecord.h"
 
 #include "core/files/CodePage.h"
 
