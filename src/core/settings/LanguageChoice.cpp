@@ -18,7 +18,7 @@ constexpr int German = 2;
 
 } // namespace
 
-Outcome write(Settings &settings, int language)
+bool write(Settings &settings, int language)
 {
     return settings.writeInteger(Setting::Language, language);
 }

@@ -324,7 +324,7 @@ void MainWindow::reopenLastClient()
     }
     m_client.chooseRecord(last);
     // The companion programs learn the client from the hand-over file; without it there is no reopen.
-    if (HandOverFiles::publishLine(settings, m_context.waits(), Setting::CurrentRecordShared, m_client.recordPath())) {
+    if (!HandOverFiles::publishLine(settings, m_context.waits(), Setting::CurrentRecordShared, m_client.recordPath())) {
         m_client.chooseRecord(QString());
         return;
     }

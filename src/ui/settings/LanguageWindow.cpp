@@ -85,7 +85,7 @@ void LanguageWindow::applyChoice()
         close();
         return;
     }
-    if (LanguageChoice::write(m_context.settings(), language))
+    if (!LanguageChoice::write(m_context.settings(), language))
         return; // reported by the settings layer
     if (const Outcome placed = LanguageChoice::placeManual(m_context.files(), m_desktop(), language)) {
         report(*placed);

@@ -105,7 +105,7 @@ void TestClientLoading::handOverFilesAreOneLineInTheCodePage()
 {
     test::TestEnvironment env;
     env.files().makeDir(Dirs::Data);
-    QVERIFY(!HandOverFiles::publishLine(env.settings(), env.waits, Setting::CurrentRecord, Record));
+    QVERIFY(HandOverFiles::publishLine(env.settings(), env.waits, Setting::CurrentRecord, Record));
     QCOMPARE(env.get(Setting::CurrentRecord.path),
              QByteArray("C:\\OrvexTherapy\\ODBZ5\\Nov\xe1kov\xe1 Jana 05031975.txt\r\n"));
     QVERIFY(ClientLoading::publishResultsPath(env.settings(), env.waits, "C:\\DuzIdUzu9\\ClientDatFull\\197503051.scp"));
@@ -113,8 +113,7 @@ void TestClientLoading::handOverFilesAreOneLineInTheCodePage()
 
     // A hand-over that cannot be written says so.
     test::TestEnvironment bare;
-    const Outcome failed = HandOverFiles::publishLine(bare.settings(), bare.waits, Setting::CurrentRecord, Record);
-    QVERIFY(failed);
+    QVERIFY(!HandOverFiles::publishLine(bare.settings(), bare.waits, Setting::CurrentRecord, Record));
     QCOMPARE(bare.problems.errors.size(), 1);
     QCOMPARE(bare.problems.errors.first().what, Problem::FileUnwritable);
     QCOMPARE(bare.problems.errors.first().path, Setting::CurrentRecord.path);

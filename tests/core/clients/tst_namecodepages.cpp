@@ -72,7 +72,7 @@ void TestNameCodePages::roundTrip()
     QVERIFY(!plan.refusal);
     QCOMPARE(plan.recordBaseName, recordName);
     QVERIFY(!RecordSave::carryOut(env.files(), env.waits, plan));
-    QVERIFY(!HandOverFiles::publishLine(env.settings(), env.waits, Setting::CurrentRecord, plan.recordPath));
+    QVERIFY(HandOverFiles::publishLine(env.settings(), env.waits, Setting::CurrentRecord, plan.recordPath));
 
     QVERIFY(env.get(plan.recordPath).startsWith(surnameBytes + "\r\n"));
     const auto read = readClientRecord(env.files(), plan.recordPath);

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <functional>
 
 using namespace orvex;
 
@@ -30,6 +31,8 @@ private slots:
     void damagedValueReportedOnceAndDefaultUsed_data();
     void damagedValueReportedOnceAndDefaultUsed();
     void damagedValueReadBeforeAnyoneListensIsToldLater();
+    void failedSettingWriteIsToldOnlyToTheObserver_data();
+    void failedSettingWriteIsToldOnlyToTheObserver();
     void makeDirCreatesOneLevel();
 };
 
@@ -233,26 +236,26 @@ void TestFileLayer::settingKindsAndDefaults()
     env.files().makeDir(Dirs::Data);
 
     QVERIFY(!s.flag(Setting::OpenLast));
-    QVERIFY(!s.setFlag(Setting::OpenLast, true));
+    QVERIFY(s.setFlag(Setting::OpenLast, true));
     QVERIFY(s.flag(Setting::OpenLast));
     QCOMPARE(env.get(Setting::OpenLast.path), QByteArray());
-    QVERIFY(!s.setFlag(Setting::OpenLast, false));
+    QVERIFY(s.setFlag(Setting::OpenLast, false));
     QVERIFY(!s.flag(Setting::OpenLast));
-    QVERIFY(!s.setFlag(Setting::OpenLast, false)); // clearing a missing flag is no error
+    QVERIFY(s.setFlag(Setting::OpenLast, false)); // clearing a missing flag is no error
     env.put(Setting::DarkColor.path, "content");  // a flag with content still counts
     QVERIFY(s.flag(Setting::DarkColor));
 
-    QVERIFY(!s.writeByte(Setting::DefaultMinutes, 6));
+    QVERIFY(s.writeByte(Setting::DefaultMinutes, 6));
     QCOMPARE(env.get(Setting::DefaultMinutes.path), QByteArray("\x06"));
     QCOMPARE(s.byte(Setting::DefaultMinutes), 6);
     env.put(Setting::Limit.path, QByteArray("\xc8\x01\x02")); // longer file: first byte
     QCOMPARE(s.byte(Setting::Limit), 200);
 
-    QVERIFY(!s.writeInteger(Setting::Language, -2));
+    QVERIFY(s.writeInteger(Setting::Language, -2));
     QCOMPARE(env.get(Setting::Language.path), QByteArray("\xfe\xff\xff\xff"));
     QCOMPARE(s.integer(Setting::Language), -2);
 
-    QVERIFY(!s.writeLines(Setting::RegisterDir, {"D:\\Reg\\ ", "second"}));
+    QVERIFY(s.writeLines(Setting::RegisterDir, {"D:\\Reg\\ ", "second"}));
     QCOMPARE(s.line(Setting::RegisterDir), QString("D:\\Reg\\ "));
     QCOMPARE(s.lines(Setting::RegisterDir).size(), 2);
     QVERIFY(env.problems.errors.isEmpty());
@@ -313,6 +316,35 @@ void TestFileLayer::damagedValueReadBeforeAnyoneListensIsToldLater()
     QCOMPARE(s.integer(Setting::Language), 0);
     QCOMPARE(env.problems.errors.size(), 1);
     QCOMPARE(env.problems.errors.first().path, Setting::Language.path);
+}
+
+void TestFileLayer::failedSettingWriteIsToldOnlyToTheObserver_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("flag") << 0;
+    QTest::newRow("byte") << 1;
+    QTest::newRow("integer") << 2;
+    QTest::newRow("lines") << 3;
+}
+
+// Without the data directory no setting can be written: the write says only that it failed, and
+// the observer hears why, once.
+void TestFileLayer::failedSettingWriteIsToldOnlyToTheObserver()
+{
+    QFETCH(int, kind);
+    test::TestEnvironment env;
+    Settings &s = env.settings();
+    const std::pair<const SettingFile &, std::function<bool()>> writes[] = {
+        {Setting::OpenLast, [&] { return s.setFlag(Setting::OpenLast, true); }},
+        {Setting::DefaultMinutes, [&] { return s.writeByte(Setting::DefaultMinutes, 6); }},
+        {Setting::Language, [&] { return s.writeInteger(Setting::Language, 2); }},
+        {Setting::RegisterDir, [&] { return s.writeLines(Setting::RegisterDir, {"D:\\Reg\\"}); }},
+    };
+    const auto &[file, write] = writes[kind];
+    QVERIFY(!write());
+    QCOMPARE(env.problems.errors.size(), 1);
+    QCOMPARE(env.problems.errors.first().what, Problem::FileUnwritable);
+    QCOMPARE(env.problems.errors.first().path, file.path);
 }
 
 void TestFileLayer::makeDirCreatesOneLevel()

@@ -41,16 +41,16 @@ void TestAppearanceLanguage::appearanceFileHasNineLines()
     QFETCH(AppearanceChoice, choice);
     QFETCH(QByteArray, file);
     DataDirectory env;
-    QVERIFY(!AppearanceFile::write(env.settings(), choice));
+    QVERIFY(AppearanceFile::write(env.settings(), choice));
     QCOMPARE(env.get(Setting::Appearance.path), file);
 }
 
 void TestAppearanceLanguage::appearanceResetWithoutFileIsNoError()
 {
     DataDirectory env;
-    QVERIFY(!AppearanceFile::reset(env.settings()));
+    QVERIFY(AppearanceFile::reset(env.settings()));
     env.putLines(Setting::Appearance.path, {QStringLiteral("x")});
-    QVERIFY(!AppearanceFile::reset(env.settings()));
+    QVERIFY(AppearanceFile::reset(env.settings()));
     QVERIFY(!env.files().exists(Setting::Appearance.path));
     QVERIFY(env.dialogs.infos.isEmpty());
 }
@@ -58,7 +58,7 @@ void TestAppearanceLanguage::appearanceResetWithoutFileIsNoError()
 void TestAppearanceLanguage::languageIsStoredAsInteger()
 {
     DataDirectory env;
-    QVERIFY(!LanguageChoice::write(env.settings(), 3));
+    QVERIFY(LanguageChoice::write(env.settings(), 3));
     QCOMPARE(env.get(Setting::Language.path), QByteArray("\x03\0\0\0", 4));
 }
 
