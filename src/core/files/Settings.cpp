@@ -23,9 +23,9 @@ void Settings::report(const Error &error) const
 
 bool Settings::reported(const Outcome &outcome) const
 {
-    if (outcome)
-        report(*outcome);
-    return !outcome;
+    if (!outcome.ok())
+        report(outcome.error());
+    return outcome.ok();
 }
 
 // A damaged file is read again and again while the program runs: it is told once. A read before

@@ -135,7 +135,7 @@ void MainWindow::applyLanguage()
 
     // Creation errors are not reported: a missing directory only means defaults.
     for (const QString &dir : {Dirs::Data, Dirs::ClientData, Dirs::TextScratch, Dirs::Therapy, Dirs::DefaultRegister})
-        files.makeDir(dir);
+        (void)files.makeDir(dir);
 
     if (!files.exists(Setting::FreshScanRegister.path)) {
         settings.setFlag(Setting::FreshScanRegister, true); // an empty register of 96-byte records

@@ -87,8 +87,8 @@ void LanguageWindow::applyChoice()
     }
     if (!LanguageChoice::write(m_context.settings(), language))
         return; // reported by the settings layer
-    if (const Outcome placed = LanguageChoice::placeManual(m_context.files(), m_desktop(), language)) {
-        report(*placed);
+    if (const Outcome placed = LanguageChoice::placeManual(m_context.files(), m_desktop(), language); !placed.ok()) {
+        report(placed.error());
         return;
     }
     m_endProgram();

@@ -207,8 +207,8 @@ void TestSettingsStore::directoryToStore()
     QFETCH(QString, stored);
     QFETCH(int, problem);
     DataDirectory env;
-    env.files().makeDir(QStringLiteral("C:\\Export"));
-    env.files().makeDir(QStringLiteral("C:\\Export\\Sub"));
+    QVERIFY(env.files().makeDir(QStringLiteral("C:\\Export")).ok());
+    QVERIFY(env.files().makeDir(QStringLiteral("C:\\Export\\Sub")).ok());
     env.putFlag(QStringLiteral("C:\\File.txt"));
     const Expected<QString> result = SettingsChecks::directoryToStore(env.files(), typed);
     if (problem == 0) {

@@ -27,7 +27,7 @@ void addClient(test::TestEnvironment &env, const QString &surname, const QString
     r.recordBaseName = surname + QLatin1Char(' ') + firstName + QStringLiteral(" 01021980");
     r.resultsBaseName = QStringLiteral("198002011");
     QDir().mkpath(env.files().nativePath(Register));
-    if (writeClientRecord(env.files(), Register + r.recordBaseName + QStringLiteral(".txt"), r))
+    if (!writeClientRecord(env.files(), Register + r.recordBaseName + QStringLiteral(".txt"), r).ok())
         qFatal("record not written");
 }
 

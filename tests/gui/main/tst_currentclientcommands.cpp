@@ -156,7 +156,7 @@ void TestCurrentClient::openWithResultsFile()
     stored.selection(1, 1) = 2;
     stored.selection(1, 2) = 2;
     stored.band(3, 2, 5, 2) = 77;
-    QVERIFY(!ResultsFile::write(f.env.files(), JanaResults, stored));
+    QVERIFY(ResultsFile::write(f.env.files(), JanaResults, stored).ok());
     openJana(f);
 
     ResultsRecord read;
@@ -304,7 +304,7 @@ void TestCurrentClient::missingRecordEndsCurrentClient()
     startWithJana(f);
     openJana(f);
     QCOMPARE(*f.env.files().readLines(Setting::CurrentRecordShared.path), QStringList{JanaPath});
-    f.env.files().erase(JanaPath);
+    QVERIFY(f.env.files().erase(JanaPath).ok());
     openJana(f);
 
     QCOMPARE(f.env.dialogs.infos, QStringList{czech(54)});
