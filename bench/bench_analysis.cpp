@@ -57,7 +57,7 @@ void BM_AnalysisStart(benchmark::State &state)
     const QString path = orvex::ResultsFile::pathFor(QStringLiteral("197503051"));
     fillClient(client.recordForUpdate(), env.random);
     env.put(path, {});
-    if (orvex::ResultsFile::write(env.files(), path, client.resultsRecord())) {
+    if (!orvex::ResultsFile::write(env.files(), path, client.resultsRecord()).ok()) {
         state.SkipWithError("the results file cannot be written");
         return;
     }

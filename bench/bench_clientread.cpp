@@ -35,7 +35,7 @@ struct ClientFiles
         client.exportPrefix = QStringLiteral("FNovJ");
         client.resultsBaseName = QStringLiteral("197503051");
         env.put(recordPath, {});
-        orvex::writeClientRecord(env.files(), recordPath, client);
+        orvex::test::require(orvex::writeClientRecord(env.files(), recordPath, client));
 
         ResultsRecord results;
         results.makeEmpty(46000.0);
@@ -51,7 +51,7 @@ struct ClientFiles
         results.selection(1, 1) = 30;
         resultsPath = orvex::ResultsFile::pathFor(client.resultsBaseName);
         env.put(resultsPath, {});
-        orvex::ResultsFile::write(env.files(), resultsPath, results);
+        orvex::test::require(orvex::ResultsFile::write(env.files(), resultsPath, results));
     }
 };
 

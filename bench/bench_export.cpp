@@ -52,7 +52,7 @@ struct ExportBench
         record.out(1, ResultsRecord::OutCountRow, 1) = ResultsRecord::MaxOutputs;
         request.resultsPath = orvex::ResultsFile::pathFor(QStringLiteral("197503051"));
         env.put(request.resultsPath, {});
-        orvex::ResultsFile::write(env.files(), request.resultsPath, record);
+        orvex::test::require(orvex::ResultsFile::write(env.files(), request.resultsPath, record));
         request.recordPath = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Nováková Jana 05031975.txt");
         request.recordBaseName = QStringLiteral("Nováková Jana 05031975");
         request.exportSubdir = QStringLiteral("Nováková Jana 1975");

@@ -34,7 +34,7 @@ struct Register5000
             r.exportPrefix = QStringLiteral("F");
             r.resultsBaseName = QStringLiteral("1975030%1").arg(i);
             const QString path = Register + r.recordBaseName + QStringLiteral(".txt");
-            orvex::writeClientRecord(env.files(), path, r);
+            orvex::test::require(orvex::writeClientRecord(env.files(), path, r));
             nativePaths << env.files().nativePath(path);
         }
     }

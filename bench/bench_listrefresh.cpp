@@ -41,7 +41,7 @@ void BM_ListRefresh(benchmark::State &state)
     orvex::ProgramWindows windows(env.context(), look, client);
     const QString path = orvex::ResultsFile::pathFor(QStringLiteral("197503051"));
     fillMeasurement(client.recordForUpdate(), env.random, orvex::DateTimeValue::fromDateTime(env.clock.now()));
-    if (orvex::ResultsFile::write(env.files(), path, client.resultsRecord())) {
+    if (!orvex::ResultsFile::write(env.files(), path, client.resultsRecord()).ok()) {
         state.SkipWithError("the results file cannot be written");
         return;
     }

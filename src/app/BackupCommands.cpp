@@ -60,8 +60,8 @@ int run(const QStringList &arguments, const DriveMap &drives)
         return fail(Catalogue::instance().text(Msg::BackupCommandUsage, language), Usage);
 
     // Before any data is read: a switch that a crash interrupted is completed first.
-    if (Outcome failed = RestoreJournal::finishInterrupted(files))
-        return fail(errorText(*failed, language), Failed);
+    if (const Outcome outcome = RestoreJournal::finishInterrupted(files); !outcome.ok())
+        return fail(errorText(outcome.error(), language), Failed);
 
     SystemClock clock;
     const QString archive = archivePath(options.at(1));
@@ -79,11 +79,11 @@ int run(const QStringList &arguments, const DriveMap &drives)
         return fail(errorText(plan.error(), language), Failed);
     out << BackupTexts::restoreSummary(files, *plan, language) << Qt::endl;
     if (!confirmed) {
-        PracticeRestore::discard(files, *plan);
+        (void)PracticeRestore::discard(files, *plan); // a copy left behind is cleared by the next restore
         return fail(Catalogue::instance().text(Msg::RestoreNeedsYes, language), NotConfirmed);
     }
-    if (Outcome failed = PracticeRestore::commit(files, *plan))
-        return fail(errorText(*failed, language), Failed);
+    if (const Outcome outcome = PracticeRestore::commit(files, *plan); !outcome.ok())
+        return fail(errorText(outcome.error(), language), Failed);
     out << Catalogue::instance().text(Msg::RestoreDone, language) << Qt::endl;
     return Success;
 }

@@ -91,8 +91,8 @@ int main(int argc, char *argv[])
     QtDialogs dialogs(drives, look, environment);
     FileStore probe(drives);
     // Before any data is used: a restore that a crash interrupted is completed (or undone).
-    if (Outcome unfinished = RestoreJournal::finishInterrupted(probe)) {
-        dialogs.information(errorText(*unfinished, Settings(probe).integer(Setting::Language)));
+    if (const Outcome unfinished = RestoreJournal::finishInterrupted(probe); !unfinished.ok()) {
+        dialogs.information(errorText(unfinished.error(), Settings(probe).integer(Setting::Language)));
         return 1;
     }
     std::unique_ptr<ProgramWindows> windows;

@@ -117,10 +117,14 @@ bool exportComposed(FileStore &files, const ResultsRecord &composed, int generat
 
 void SavePaths::prepare(FileStore &files)
 {
-    for (const QString &dir : {Dirs::Data, Dirs::ClientData, Dirs::Therapy, Dirs::DefaultRegister})
-        files.makeDir(dir);
-    for (const QString &flag : fixtures())
-        files.replace(flag, {});
+    for (const QString &dir : {Dirs::Data, Dirs::ClientData, Dirs::Therapy, Dirs::DefaultRegister}) {
+        if (!files.makeDir(dir).ok())
+            qFatal("the directories of the saves cannot be made");
+    }
+    for (const QString &flag : fixtures()) {
+        if (!files.replace(flag, {}).ok())
+            qFatal("the switches of the saves cannot be set");
+    }
 }
 
 QStringList SavePaths::fixtures()
@@ -132,12 +136,12 @@ bool SavePaths::saveAll(FileStore &files, int generation)
 {
     ResultsRecord record;
     fillScanned(record, generation);
-    if (ResultsFile::write(files, scannedResults(), record))
+    if (!ResultsFile::write(files, scannedResults(), record).ok())
         return false;
     fillComposed(record, generation);
-    if (ResultsFile::write(files, composedResults(), record))
+    if (!ResultsFile::write(files, composedResults(), record).ok())
         return false;
-    if (writeClientRecord(files, recordPath(), clientRecord(generation)))
+    if (!writeClientRecord(files, recordPath(), clientRecord(generation)).ok())
         return false;
     return exportComposed(files, record, generation);
 }
@@ -153,9 +157,11 @@ QMap<QString, QByteArray> SavePaths::expectedFiles(const FileStore &current, int
     QTemporaryDir scratch;
     FileStore files{DriveMap(scratch.path())};
     prepare(files);
-    files.makePath(protocolDir());
-    if (const Expected<QByteArray> summary = current.read(summaryProtocol()))
-        files.replace(summaryProtocol(), *summary);
+    if (!files.makePath(protocolDir()).ok())
+        qFatal("the protocol directory cannot be made in a scratch directory");
+    if (const Expected<QByteArray> summary = current.read(summaryProtocol());
+        summary && !files.replace(summaryProtocol(), *summary).ok())
+        qFatal("the summary protocol cannot be copied to a scratch directory");
     if (!saveAll(files, generation))
         qFatal("the saves do not complete in a scratch directory");
 

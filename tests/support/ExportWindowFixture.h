@@ -38,7 +38,7 @@ struct ExportWindowFixture : WindowsFixture
             record.out(1, ResultsRecord::OutCountRow, 1) = 2;
         }
         env.put(ResultsPath, {});
-        if (ResultsFile::write(env.files(), ResultsPath, record))
+        if (!ResultsFile::write(env.files(), ResultsPath, record).ok())
             qFatal("the results file cannot be written");
         start();
     }

@@ -19,7 +19,7 @@ inline void generatePractice(TestEnvironment &env, int clients, int measurements
     env.putLines(Setting::RegisterDir.path, {RegisterDirectory});
     env.putFlag(Setting::SortOutputs.path);
     env.putLines(QStringLiteral("C:\\OrvexTherapy\\Protokoly\\Souhrn.txt"), {QStringLiteral("Přehled")});
-    env.files().makePath(QStringLiteral("C:\\DuzIdUzu9\\PicWorvet"));
+    require(env.files().makePath(QStringLiteral("C:\\DuzIdUzu9\\PicWorvet")));
 
     ResultsRecord results;
     for (int client = 1; client <= clients; ++client) {
@@ -33,7 +33,7 @@ inline void generatePractice(TestEnvironment &env, int clients, int measurements
         record.resultsBaseName = QStringLiteral("1975%1").arg(client, 5, 10, QLatin1Char('0'));
         const QString recordPath = RegisterDirectory + record.recordBaseName + QStringLiteral(".txt");
         env.put(recordPath, {});
-        writeClientRecord(env.files(), recordPath, record);
+        require(writeClientRecord(env.files(), recordPath, record));
 
         results.makeEmpty(46000.0);
         for (int slot = 1; slot <= measurements; ++slot) {
@@ -48,7 +48,7 @@ inline void generatePractice(TestEnvironment &env, int clients, int measurements
         results.selection(1, 1) = quint8(measurements);
         const QString resultsPath = ResultsFile::pathFor(record.resultsBaseName);
         env.put(resultsPath, {});
-        ResultsFile::write(env.files(), resultsPath, results);
+        require(ResultsFile::write(env.files(), resultsPath, results));
     }
 }
 

@@ -30,7 +30,7 @@ inline ClientRecord sampleClient()
 inline void registerSampleClient(TestEnvironment &env)
 {
     env.put(RecordPath, {});
-    if (writeClientRecord(env.files(), RecordPath, sampleClient()))
+    if (!writeClientRecord(env.files(), RecordPath, sampleClient()).ok())
         qFatal("the client record cannot be written");
 }
 

@@ -9,6 +9,13 @@
 
 namespace orvex::test {
 
+void require(const Outcome &outcome)
+{
+    if (!outcome.ok())
+        qFatal("a step of the preparation failed: %s (%s)", qPrintable(outcome.error().path),
+               qPrintable(outcome.error().detail));
+}
+
 TestEnvironment::TestEnvironment()
     : clock(QDateTime(QDate(2026, 3, 10), QTime(10, 0, 0)))
 {

@@ -12,6 +12,10 @@
 
 namespace orvex::test {
 
+// For a step that prepares a test or a benchmark outside a test function: one that fails stops the
+// program, since what follows would measure nothing.
+void require(const Outcome &outcome);
+
 // A fresh, empty drive root in a temporary directory with a manual clock, a seeded generator,
 // instant waits and scripted dialogs. What the settings layer reports is recorded until a main
 // window takes over telling it.
@@ -48,7 +52,7 @@ private:
 // A drive root with the data directory, as the start-up leaves it.
 struct DataDirectory : TestEnvironment
 {
-    DataDirectory() { files().makeDir(Dirs::Data); }
+    DataDirectory() { require(files().makeDir(Dirs::Data)); }
 };
 
 } // namespace orvex::test

@@ -7,10 +7,12 @@ namespace orvex::AnalysisSave {
 
 Outcome saveResults(FileStore &files, const QString &path, const ResultsRecord &record)
 {
-    Outcome failed = ResultsFile::write(files, path, record);
-    if (failed)
-        failed->what = Problem::OutputListUnsaved; // told as the output list's save, naming the file
-    return failed;
+    const Outcome written = ResultsFile::write(files, path, record);
+    if (written.ok())
+        return written;
+    Error failure = written.error();
+    failure.what = Problem::OutputListUnsaved; // told as the output list's save, naming the file
+    return failure;
 }
 
 } // namespace orvex::AnalysisSave

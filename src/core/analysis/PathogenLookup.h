@@ -23,7 +23,7 @@ struct Entry
 struct Result
 {
     QStringList lines;
-    Outcome problem;
+    std::optional<Error> problem;
 };
 
 // Matches the entries against the pathogen list "C:\DuzIdUzu9\DBZ_Ptg.txt", read afresh on every

@@ -61,7 +61,7 @@ bool isLinkOrDevice(zip_t *archive, zip_uint64_t index)
 
 // The folders a restore may replace: the data directory, the therapy folder, and the register
 // directory that the archive's own settings name.
-QStringList replaceableRoots(zip_t *archive, const QString &archivePath, Outcome *failure)
+Expected<QStringList> replaceableRoots(zip_t *archive, const QString &archivePath)
 {
     QStringList roots{PracticeFolders::entryName(Dirs::Data), PracticeFolders::entryName(Dirs::Therapy)};
     const QString settingEntry = PracticeFolders::entryName(Setting::RegisterDir.path);
@@ -71,10 +71,8 @@ QStringList replaceableRoots(zip_t *archive, const QString &archivePath, Outcome
     if (index >= 0 && zip_stat_index(archive, zip_uint64_t(index), 0, &stat) == 0
         && stat.size <= zip_uint64_t(MaxRegisterSettingBytes)) {
         const Expected<QByteArray> bytes = readEntry(archive, zip_uint64_t(index), qint64(stat.size), archivePath);
-        if (!bytes) {
-            *failure = bytes.error();
-            return {};
-        }
+        if (!bytes)
+            return bytes.error();
         lines = CodePage::splitLines(CodePage::decode(*bytes));
     }
     roots << PracticeFolders::entryName(PracticeFolders::registerDirFrom(lines));
@@ -91,7 +89,7 @@ Outcome checkRoots(const QStringList &roots, const QStringList &replaceable)
                 return Error{Problem::EntryUnsafeName, root, QString()};
         }
     }
-    return {};
+    return Outcome::success();
 }
 
 bool withinRoots(const QString &name, const QStringList &roots)
@@ -158,12 +156,11 @@ Expected<Checked> check(zip_t *archive, const QString &archivePath, qint64 maxUn
         return Error{Problem::BackupTooNew, archivePath, manifest->programVersion};
     checked.manifest = *manifest;
 
-    Outcome failure;
-    const QStringList replaceable = replaceableRoots(archive, archivePath, &failure);
-    if (failure)
-        return *failure;
-    if (Outcome unsafe = checkRoots(manifest->roots, replaceable))
-        return *unsafe;
+    const Expected<QStringList> replaceable = replaceableRoots(archive, archivePath);
+    if (!replaceable)
+        return replaceable.error();
+    if (const Outcome safe = checkRoots(manifest->roots, *replaceable); !safe.ok())
+        return safe.error();
 
     // The manifest and the archive list the same folders and files, each file with its size.
     for (const QString &dir : manifest->dirs) {

@@ -291,10 +291,10 @@ Expected<Manifest> write(FileStore &files, const Clock &clock, const QString &ar
     }
     archive.release(); // closed
     // A backup is only worth its name once it is on the disk, not in the system's cache.
-    if (Outcome failed = files.flushToDisk(archivePath))
-        return *failed;
-    if (Outcome failed = BackupReminder::recordBackup(files, manifest.created.date()))
-        return *failed;
+    if (const Outcome outcome = files.flushToDisk(archivePath); !outcome.ok())
+        return outcome.error();
+    if (const Outcome outcome = BackupReminder::recordBackup(files, manifest.created.date()); !outcome.ok())
+        return outcome.error();
     return manifest;
 }
 

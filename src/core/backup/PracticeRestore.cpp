@@ -69,7 +69,7 @@ Outcome unpackFile(FileStore &files, zip_t *archive, const ArchiveCheck::Entry &
     qint64 done = 0;
     std::optional<Error> damaged;
     QByteArray buffer(ChunkBytes, Qt::Uninitialized);
-    Outcome written = files.replaceFrom(target, [&](char **chunk) -> Expected<qint64> {
+    const Outcome written = files.replaceFrom(target, [&](char **chunk) -> Expected<qint64> {
         // One byte more than the manifest allows tells a longer entry.
         const qint64 wanted = qMin<qint64>(buffer.size(), entry.size - done + 1);
         *chunk = buffer.data();
@@ -85,12 +85,12 @@ Outcome unpackFile(FileStore &files, zip_t *archive, const ArchiveCheck::Entry &
         return qint64(got);
     });
     if (damaged)
-        return damaged;
-    if (written)
+        return *damaged;
+    if (!written.ok())
         return written;
     if (done != entry.size || hash.result() != entry.sha256 || files.size(target) != entry.size)
         return Error{Problem::ManifestMismatch, entry.name, QStringLiteral("SHA-256")};
-    return {};
+    return Outcome::success();
 }
 
 Outcome unpack(FileStore &files, zip_t *archive, const ArchiveCheck::Checked &checked,
@@ -100,26 +100,26 @@ Outcome unpack(FileStore &files, zip_t *archive, const ArchiveCheck::Checked &ch
     QSet<QString> made;
     const auto makePath = [&](const QString &dir) -> Outcome {
         if (made.contains(dir))
-            return {};
+            return Outcome::success();
         made.insert(dir);
         return files.makePath(dir);
     };
     for (const FolderSwitch &folder : folders) {
-        if (Outcome failed = makePath(folder.staged))
-            return failed;
+        if (const Outcome outcome = makePath(folder.staged); !outcome.ok())
+            return outcome;
     }
     for (const ArchiveCheck::Entry &dir : checked.dirs) {
-        if (Outcome failed = makePath(stagedPath(dir.name, roots, folders)))
-            return failed;
+        if (const Outcome outcome = makePath(stagedPath(dir.name, roots, folders)); !outcome.ok())
+            return outcome;
     }
     for (const ArchiveCheck::Entry &entry : checked.files) {
         const QString target = stagedPath(entry.name, roots, folders);
-        if (Outcome failed = makePath(parentOf(target)))
-            return failed;
-        if (Outcome failed = unpackFile(files, archive, entry, target, archivePath))
-            return failed;
+        if (const Outcome outcome = makePath(parentOf(target)); !outcome.ok())
+            return outcome;
+        if (const Outcome outcome = unpackFile(files, archive, entry, target, archivePath); !outcome.ok())
+            return outcome;
     }
-    return {};
+    return Outcome::success();
 }
 
 } // namespace
@@ -128,8 +128,8 @@ Expected<RestorePlan> prepare(FileStore &files, const Clock &clock, const QStrin
                               qint64 maxUnpackedBytes)
 {
     // A restore that was interrupted earlier is finished before anything new is staged.
-    if (Outcome failed = RestoreJournal::finishInterrupted(files))
-        return *failed;
+    if (const Outcome outcome = RestoreJournal::finishInterrupted(files); !outcome.ok())
+        return outcome.error();
 
     if (!files.exists(archivePath) || files.isDir(archivePath))
         return Error{Problem::FileUnreadable, archivePath, QString()};
@@ -153,14 +153,16 @@ Expected<RestorePlan> prepare(FileStore &files, const Clock &clock, const QStrin
 
     // Leftovers of a restore that failed without a journal are ours to clear.
     for (const FolderSwitch &folder : std::as_const(plan.folders)) {
-        if (Outcome failed = files.removeTree(folder.staged))
-            return *failed;
+        if (const Outcome outcome = files.removeTree(folder.staged); !outcome.ok())
+            return outcome.error();
     }
-    if (Outcome failed = RestoreJournal::record(files, RestoreJournal::Phase::Staging, plan.folders))
-        return *failed;
-    if (Outcome failed = unpack(files, archive.get(), *checked, plan.folders, archivePath)) {
-        RestoreJournal::abandon(files, plan.folders);
-        return *failed;
+    if (const Outcome recorded = RestoreJournal::record(files, RestoreJournal::Phase::Staging, plan.folders);
+        !recorded.ok())
+        return recorded.error();
+    if (const Outcome outcome = unpack(files, archive.get(), *checked, plan.folders, archivePath); !outcome.ok()) {
+        // Should this fail, the journal stays and the next start finishes the clean-up.
+        (void)RestoreJournal::abandon(files, plan.folders);
+        return outcome.error();
     }
 
     for (qsizetype i = 0; i < plan.folders.size(); ++i) {
@@ -174,8 +176,8 @@ Expected<RestorePlan> prepare(FileStore &files, const Clock &clock, const QStrin
 
 Outcome commit(FileStore &files, const RestorePlan &plan)
 {
-    if (Outcome failed = RestoreJournal::switchOver(files, plan.folders))
-        return failed;
+    if (const Outcome outcome = RestoreJournal::switchOver(files, plan.folders); !outcome.ok())
+        return outcome;
     // The data in use is now as safe as the backup it came from.
     return BackupReminder::recordBackup(files, plan.manifest.created.date());
 }

@@ -51,15 +51,15 @@ Outcome switchBack(FileStore &files, const QList<FolderSwitch> &folders)
 {
     for (auto it = folders.crbegin(); it != folders.crend(); ++it) {
         if (!files.exists(it->staged) && files.exists(it->live)) {
-            if (Outcome failed = files.rename(it->live, it->staged))
-                return failed;
+            if (const Outcome outcome = files.rename(it->live, it->staged); !outcome.ok())
+                return outcome;
         }
         if (files.exists(it->kept) && !files.exists(it->live)) {
-            if (Outcome failed = files.rename(it->kept, it->live))
-                return failed;
+            if (const Outcome outcome = files.rename(it->kept, it->live); !outcome.ok())
+                return outcome;
         }
     }
-    return {};
+    return Outcome::success();
 }
 
 } // namespace
@@ -83,10 +83,10 @@ Expected<bool> step(FileStore &files, const QList<FolderSwitch> &folders)
         if (!files.exists(folder.staged))
             continue;
         // The replaced data first moves aside, then the restored data takes its name.
-        const Outcome failed = files.exists(folder.live) ? files.rename(folder.live, folder.kept)
-                                                         : files.rename(folder.staged, folder.live);
-        if (failed)
-            return *failed;
+        const Outcome renamed = files.exists(folder.live) ? files.rename(folder.live, folder.kept)
+                                                          : files.rename(folder.staged, folder.live);
+        if (!renamed.ok())
+            return renamed.error();
         return true;
     }
     return false;
@@ -94,14 +94,14 @@ Expected<bool> step(FileStore &files, const QList<FolderSwitch> &folders)
 
 Outcome switchOver(FileStore &files, const QList<FolderSwitch> &folders)
 {
-    if (Outcome failed = record(files, Phase::Switching, folders))
-        return Error{Problem::RestoreSwitchFailed, failed->path, failed->detail};
+    if (const Outcome outcome = record(files, Phase::Switching, folders); !outcome.ok())
+        return Error{Problem::RestoreSwitchFailed, outcome.error().path, outcome.error().detail};
     for (;;) {
         const Expected<bool> stepped = step(files, folders);
-        if (!stepped) {
+        if (!stepped.ok()) {
             // Back to the old data; should that fail too, the next start completes the switch.
-            if (!switchBack(files, folders))
-                abandon(files, folders);
+            if (switchBack(files, folders).ok())
+                (void)abandon(files, folders); // should this fail, the journal stays for the next start
             return Error{Problem::RestoreSwitchFailed, stepped.error().path, stepped.error().detail};
         }
         if (!*stepped)
@@ -113,8 +113,8 @@ Outcome switchOver(FileStore &files, const QList<FolderSwitch> &folders)
 Outcome abandon(FileStore &files, const QList<FolderSwitch> &folders)
 {
     for (const FolderSwitch &folder : folders) {
-        if (Outcome failed = files.removeTree(folder.staged))
-            return failed;
+        if (const Outcome outcome = files.removeTree(folder.staged); !outcome.ok())
+            return outcome;
     }
     return files.erase(Path);
 }
@@ -122,7 +122,7 @@ Outcome abandon(FileStore &files, const QList<FolderSwitch> &folders)
 Outcome finishInterrupted(FileStore &files)
 {
     if (!files.exists(Path))
-        return {};
+        return Outcome::success();
     const std::optional<Recorded> recorded = read(files);
     if (!recorded) // written atomically, so never half a journal: not ours to act on
         return Error{Problem::FileUnreadable, Path, QString()};
@@ -130,7 +130,7 @@ Outcome finishInterrupted(FileStore &files)
         return abandon(files, recorded->folders);
     for (;;) {
         const Expected<bool> stepped = step(files, recorded->folders);
-        if (!stepped)
+        if (!stepped.ok())
             return Error{Problem::RestoreSwitchFailed, stepped.error().path, stepped.error().detail};
         if (!*stepped)
             break;

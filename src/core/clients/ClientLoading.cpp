@@ -28,23 +28,23 @@ bool isUsableName(const QString &name)
 Outcome repairRecordFile(FileStore &files, Waits &waits, const QString &recordPath)
 {
     if (!files.exists(recordPath))
-        return {};
+        return Outcome::success();
     auto lines = files.readLines(recordPath);
     if (!lines)
         return Error{Problem::RecordUnreadable, recordPath, lines.error().detail, lines.error().fault};
     if (lines->size() < ResultsBaseLine)
-        return {};
+        return Outcome::success();
     QString &line = (*lines)[ResultsBaseLine - 1];
     const auto repaired = repairResultsBaseName(files, line);
     if (!repaired)
         return Error{Problem::NumbersExhausted, recordPath, line.left(BirthStemLength)};
     if (*repaired == line)
-        return {};
+        return Outcome::success();
     line = *repaired;
-    if (auto failed = files.replaceLines(recordPath, *lines))
-        return failed;
+    if (const Outcome outcome = files.replaceLines(recordPath, *lines); !outcome.ok())
+        return outcome;
     waits.shortWait();
-    return {};
+    return Outcome::success();
 }
 
 bool publishResultsPath(Settings &settings, Waits &waits, const QString &resultsPath)
@@ -77,13 +77,13 @@ Outcome createResultsFile(FileStore &files, Waits &waits, const Clock &clock, co
                           ResultsRecord &record)
 {
     if (files.exists(resultsPath))
-        return {};
+        return Outcome::success();
     record.makeEmpty(DateTimeValue::fromDateTime(clock.now()));
-    if (auto failed = ResultsFile::write(files, resultsPath, record))
-        return failed;
+    if (const Outcome outcome = ResultsFile::write(files, resultsPath, record); !outcome.ok())
+        return outcome;
     if (!HandOverFiles::waitUntilVisible(files, waits, resultsPath))
         return Error{Problem::FileNotVisible, resultsPath, QString()};
-    return {};
+    return Outcome::success();
 }
 
 } // namespace orvex::ClientLoading

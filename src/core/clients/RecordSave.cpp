@@ -128,21 +128,21 @@ Plan plan(const FileStore &files, const Request &request)
 Outcome carryOut(FileStore &files, Waits &waits, const Plan &plan)
 {
     if (!plan.record)
-        return {};
-    if (auto failed = writeClientRecord(files, plan.recordPath, *plan.record))
-        return failed;
+        return Outcome::success();
+    if (const Outcome written = writeClientRecord(files, plan.recordPath, *plan.record); !written.ok())
+        return written;
     if (!HandOverFiles::waitUntilVisible(files, waits, plan.recordPath))
         return Error{Problem::FileNotVisible, plan.recordPath, QString()};
     if (plan.obsoletePath.isEmpty())
-        return {};
-    if (const auto kept = files.erase(plan.obsoletePath))
-        return Error{Problem::OldRecordKept, plan.obsoletePath, kept->detail, kept->fault};
-    return {};
+        return Outcome::success();
+    if (const Outcome erased = files.erase(plan.obsoletePath); !erased.ok())
+        return Error{Problem::OldRecordKept, plan.obsoletePath, erased.error().detail, erased.error().fault};
+    return Outcome::success();
 }
 
 bool saved(const Outcome &outcome)
 {
-    return !outcome || outcome->what == Problem::OldRecordKept;
+    return outcome.ok() || outcome.error().what == Problem::OldRecordKept;
 }
 
 } // namespace orvex::RecordSave

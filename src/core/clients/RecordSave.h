@@ -45,7 +45,7 @@ struct Request
 
 struct Plan
 {
-    Outcome refusal;              // set: nothing is written or made current, for this reason
+    std::optional<Error> refusal; // set: nothing is written or made current, for this reason
     bool identityChanged = false; // an identity field differs from the snapshot
     QString recordBaseName;       // record base name of the client that becomes current
     QString recordPath;           // register directory + recordBaseName + ".txt"

@@ -60,8 +60,8 @@ ExportResult ExportProcedure::run(const ExportRequest &request, const ResultsRec
             return failed({Problem::ExportNameUnsafe, directories->program, name});
     }
     for (const QString &directory : directories->toCreate) {
-        if (const Outcome problem = m_files.makePath(directory))
-            return failed(*problem);
+        if (const Outcome made = m_files.makePath(directory); !made.ok())
+            return failed(made.error());
     }
     const bool traceOn = m_settings.flag(Setting::Trace);
     const auto trace = [&](const char *step) {
@@ -108,8 +108,8 @@ ExportResult ExportProcedure::run(const ExportRequest &request, const ResultsRec
         files.append({Setting::SummaryScratch.path, *summary});
         files.append({summaryPath, *summary});
     }
-    if (const Outcome problem = m_files.replaceAll(files))
-        return failed(*problem);
+    if (const Outcome written = m_files.replaceAll(files); !written.ok())
+        return failed(written.error());
 
     // The companion programs read the hand-over files next: they must be there before they start.
     QStringList handOver{Setting::LastExport.path};

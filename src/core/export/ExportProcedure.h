@@ -50,7 +50,7 @@ enum class ExportStatus {
 struct ExportResult
 {
     ExportStatus status = ExportStatus::NothingToExport;
-    Outcome error;      // when Failed
+    std::optional<Error> error; // when Failed
     QString txtProgram; // path of the TXT program file when Exported
 };
 

@@ -144,13 +144,13 @@ Expected<QString> openDataLocation(const DataLocation &location, const LocationE
         return place;
     case PlaceKind::DriveC: {
         const QString prefix = environment.linkedPrefix(place);
-        if (Outcome failed = WinePrefix::create(prefix, place))
-            return *failed;
+        if (const Outcome outcome = WinePrefix::create(prefix, place); !outcome.ok())
+            return outcome.error();
         return WinePrefix::driveRoot(prefix);
     }
     case PlaceKind::Empty:
-        if (Outcome failed = WinePrefix::create(place))
-            return *failed;
+        if (const Outcome outcome = WinePrefix::create(place); !outcome.ok())
+            return outcome.error();
         return WinePrefix::driveRoot(place);
     case PlaceKind::Unrecognised:
         break;

@@ -84,7 +84,7 @@ LocationSurvey surveyLocation(const QString &place, const LocationEnvironment &e
 struct StartingRoot
 {
     QString driveRoot;
-    Outcome lost;
+    std::optional<Error> lost;
 };
 Expected<StartingRoot> startingRoot(const LocationEnvironment &environment, const QString &remembered);
 

@@ -72,7 +72,7 @@ public:
                 // A refusal the tests inject comes once the temporary exists, as the system's would.
                 if (m_refusal)
                     return failure(m_refusal);
-                return {};
+                return Outcome::success();
             }
             if (errno != EEXIST)
                 return failure(errno);
@@ -90,7 +90,7 @@ public:
                 return failure(errno);
             done += n;
         }
-        return {};
+        return Outcome::success();
     }
 
     // Starts the writing to the disk without waiting for it, so that the syncs of a group overlap.
@@ -108,7 +108,7 @@ public:
         m_descriptor = -1;
         if (!synced || closed != 0)
             return failure(errno);
-        return {};
+        return Outcome::success();
     }
 
     Outcome commit()
@@ -116,7 +116,7 @@ public:
         if (::rename(m_temporary.constData(), m_target.constData()) != 0)
             return failure(errno);
         m_temporary.clear();
-        return {};
+        return Outcome::success();
     }
 
 private:
@@ -161,17 +161,17 @@ Outcome FileStore::erase(const QString &path)
 {
     const QString native = nativePath(path);
     if (!QFileInfo::exists(native) || QFileInfo(native).isDir())
-        return {};
+        return Outcome::success();
     if (::unlink(encoded(native).constData()) != 0 && errno != ENOENT)
         return systemFailure(Problem::FileUndeletable, path, errno);
-    return {};
+    return Outcome::success();
 }
 
 Outcome FileStore::makeDir(const QString &path)
 {
     const QString native = nativePath(path);
     if (QFileInfo(native).isDir())
-        return {};
+        return Outcome::success();
     // Program paths need the drive directory itself under the drive root.
     if (DriveMap::isDrivePath(path))
         QDir().mkpath(nativePath(path.left(2) + QLatin1Char('\\')));
@@ -179,7 +179,7 @@ Outcome FileStore::makeDir(const QString &path)
         return systemFailure(Problem::DirectoryUncreatable, path, refused);
     if (::mkdir(encoded(native).constData(), 0777) != 0 && !(errno == EEXIST && QFileInfo(native).isDir()))
         return systemFailure(Problem::DirectoryUncreatable, path, errno);
-    return {};
+    return Outcome::success();
 }
 
 Outcome FileStore::makePath(const QString &path)
@@ -192,10 +192,10 @@ Outcome FileStore::makePath(const QString &path)
     const qsizetype firstLevel = drive ? 3 : 1; // after "X:\" or "/"
     for (qsizetype end = directory.indexOf(separator, firstLevel);; end = directory.indexOf(separator, end + 1)) {
         const QString level = end < 0 ? directory : directory.left(end);
-        if (Outcome failed = makeDir(level))
-            return failed;
+        if (const Outcome outcome = makeDir(level); !outcome.ok())
+            return outcome;
         if (end < 0)
-            return std::nullopt;
+            return Outcome::success();
     }
 }
 
@@ -232,7 +232,7 @@ Outcome FileStore::readRange(const QString &path, qint64 offset, char *buffer, q
                          QStringLiteral("%1 B / %2 B").arg(offset + done).arg(offset + length)};
         done += n;
     }
-    return {};
+    return Outcome::success();
 }
 
 Outcome FileStore::replace(const QString &path, const QByteArray &bytes)
@@ -245,7 +245,7 @@ Outcome FileStore::replace(const QString &path, const char *data, qint64 length)
     const QString native = nativePath(path);
     if (const int error = AtomicSave::replace(native, data, length, injectedError(native)))
         return systemFailure(Problem::FileUnwritable, path, error);
-    return {};
+    return Outcome::success();
 }
 
 Outcome FileStore::replaceAll(const QList<Replacement> &files)
@@ -257,22 +257,22 @@ Outcome FileStore::replaceAll(const QList<Replacement> &files)
         AtomicSave::removeStaleTemporaries(native);
         auto &replacement =
             pending.emplace_back(std::make_unique<PendingReplacement>(file.path, native, injectedError(native)));
-        if (Outcome failed = replacement->create())
-            return failed;
-        if (Outcome failed = replacement->write(file.bytes))
-            return failed;
+        if (const Outcome outcome = replacement->create(); !outcome.ok())
+            return outcome;
+        if (const Outcome outcome = replacement->write(file.bytes); !outcome.ok())
+            return outcome;
     }
     for (const auto &replacement : pending)
         replacement->startSync();
     for (const auto &replacement : pending) {
-        if (Outcome failed = replacement->sync())
-            return failed;
+        if (const Outcome outcome = replacement->sync(); !outcome.ok())
+            return outcome;
     }
     for (const auto &replacement : pending) {
-        if (Outcome failed = replacement->commit())
-            return failed;
+        if (const Outcome outcome = replacement->commit(); !outcome.ok())
+            return outcome;
     }
-    return {};
+    return Outcome::success();
 }
 
 Expected<QStringList> FileStore::readLines(const QString &path) const
@@ -348,7 +348,7 @@ Outcome FileStore::replaceFrom(const QString &path, const ChunkSource &source)
         return *abandoned;
     if (error)
         return systemFailure(Problem::FileUnwritable, path, error);
-    return {};
+    return Outcome::success();
 }
 
 Outcome FileStore::flushToDisk(const QString &path)
@@ -364,7 +364,7 @@ Outcome FileStore::flushToDisk(const QString &path)
         if (!synced)
             return systemFailure(Problem::FileUnwritable, path, error);
     }
-    return {};
+    return Outcome::success();
 }
 
 Outcome FileStore::rename(const QString &from, const QString &to)
@@ -374,17 +374,17 @@ Outcome FileStore::rename(const QString &from, const QString &to)
         return systemFailure(Problem::FileUnwritable, to, EEXIST);
     if (::rename(encoded(nativePath(from)).constData(), encoded(target).constData()) != 0)
         return systemFailure(Problem::FileUnwritable, to, errno);
-    return {};
+    return Outcome::success();
 }
 
 Outcome FileStore::removeTree(const QString &path)
 {
     QDir dir(nativePath(path));
     if (!dir.exists())
-        return {};
+        return Outcome::success();
     if (!dir.removeRecursively())
         return Error{Problem::FileUndeletable, path, {}};
-    return {};
+    return Outcome::success();
 }
 
 } // namespace orvex

@@ -12,16 +12,15 @@ bool waitUntilVisible(const FileStore &files, Waits &waits, const QString &path)
     return files.exists(path);
 }
 
-Outcome publishLine(Settings &settings, Waits &waits, const SettingFile &file, const QString &line)
+bool publishLine(Settings &settings, Waits &waits, const SettingFile &file, const QString &line)
 {
     // Replaced atomically: a reader sees the old line or the new one, never a missing file.
-    if (auto failed = settings.writeLines(file, {line}))
-        return failed; // already reported by the settings layer
+    if (!settings.writeLines(file, {line}))
+        return false;
     if (waitUntilVisible(settings.files(), waits, file.path))
-        return {};
-    const Error missing{Problem::FileNotVisible, file.path, QString()};
-    settings.report(missing);
-    return missing;
+        return true;
+    settings.report({Problem::FileNotVisible, file.path, QString()});
+    return false;
 }
 
 } // namespace orvex::HandOverFiles

@@ -22,8 +22,8 @@ inline constexpr int MaxPolls = 100;
 bool waitUntilVisible(const FileStore &files, Waits &waits, const QString &path);
 
 // Replaces the file by the one line and waits until it is visible. A file that cannot be written
-// or does not appear is reported to the settings observer and returned.
-Outcome publishLine(Settings &settings, Waits &waits, const SettingFile &file, const QString &line);
+// or does not appear is reported to the settings observer: false.
+bool publishLine(Settings &settings, Waits &waits, const SettingFile &file, const QString &line);
 
 } // namespace HandOverFiles
 

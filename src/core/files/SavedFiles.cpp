@@ -21,14 +21,14 @@ void SavedFiles::restore()
     // Deletions first: they give back the room the rewrites may need.
     for (const Saved &saved : std::as_const(m_saved)) {
         if (!saved.bytes)
-            m_files.erase(saved.path);
+            (void)m_files.erase(saved.path);
     }
     for (const Saved &saved : std::as_const(m_saved)) {
         if (!saved.bytes)
             continue;
         const Expected<QByteArray> now = m_files.read(saved.path);
         if (!now || *now != *saved.bytes)
-            m_files.replace(saved.path, *saved.bytes);
+            (void)m_files.replace(saved.path, *saved.bytes);
     }
 }
 

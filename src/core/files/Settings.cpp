@@ -21,11 +21,11 @@ void Settings::report(const Error &error) const
         m_observer->settingsProblem(error);
 }
 
-Outcome Settings::reported(Outcome outcome) const
+bool Settings::reported(const Outcome &outcome) const
 {
-    if (outcome)
-        report(*outcome);
-    return outcome;
+    if (!outcome.ok())
+        report(outcome.error());
+    return outcome.ok();
 }
 
 // A damaged file is read again and again while the program runs: it is told once. A read before
@@ -43,7 +43,7 @@ bool Settings::flag(const SettingFile &file) const
     return m_files.exists(file.path);
 }
 
-Outcome Settings::setFlag(const SettingFile &file, bool on)
+bool Settings::setFlag(const SettingFile &file, bool on)
 {
     return reported(on ? m_files.replace(file.path, QByteArray()) : m_files.erase(file.path));
 }
@@ -70,7 +70,7 @@ int Settings::byte(const SettingFile &file) const
     return bytes ? quint8(bytes->at(0)) : file.defaultValue;
 }
 
-Outcome Settings::writeByte(const SettingFile &file, int value)
+bool Settings::writeByte(const SettingFile &file, int value)
 {
     const char b = char(quint8(value));
     return reported(m_files.replace(file.path, &b, 1));
@@ -82,7 +82,7 @@ qint32 Settings::integer(const SettingFile &file) const
     return bytes ? qFromLittleEndian<qint32>(bytes->constData()) : file.defaultValue;
 }
 
-Outcome Settings::writeInteger(const SettingFile &file, qint32 value)
+bool Settings::writeInteger(const SettingFile &file, qint32 value)
 {
     char buf[IntegerSize];
     qToLittleEndian(value, buf);
@@ -114,12 +114,12 @@ QString Settings::line(const SettingFile &file) const
     return all->isEmpty() ? QString() : all->first();
 }
 
-Outcome Settings::writeLines(const SettingFile &file, const QStringList &lines)
+bool Settings::writeLines(const SettingFile &file, const QStringList &lines)
 {
     return reported(m_files.replaceLines(file.path, lines));
 }
 
-Outcome Settings::remove(const SettingFile &file)
+bool Settings::remove(const SettingFile &file)
 {
     return reported(m_files.erase(file.path));
 }

@@ -17,32 +17,33 @@ public:
 
 // Typed access to the settings files. A missing file gives the default. A byte or integer file that is
 // too short, or any file that cannot be read, is reported once to the observer and gives the default,
-// so that whoever reads it can carry on. A write that fails is reported to the observer and returned.
+// so that whoever reads it can carry on. A write that fails is reported to the observer, which is the
+// only place its error goes; the write says no more than whether it was done.
 class Settings
 {
 public:
     explicit Settings(FileStore &files);
 
     const FileStore &files() const { return m_files; }
-    // Who hears of the failures; none: they are only returned.
+    // Who hears of the failures; none: nobody learns why.
     void setObserver(SettingsObserver *observer) { m_observer = observer; }
 
     bool flag(const SettingFile &file) const;
-    Outcome setFlag(const SettingFile &file, bool on); // set creates an empty file, clear deletes
+    bool setFlag(const SettingFile &file, bool on); // set creates an empty file, clear deletes
     int byte(const SettingFile &file) const;          // 0..255
-    Outcome writeByte(const SettingFile &file, int value);
+    bool writeByte(const SettingFile &file, int value);
     qint32 integer(const SettingFile &file) const;
-    Outcome writeInteger(const SettingFile &file, qint32 value);
+    bool writeInteger(const SettingFile &file, qint32 value);
     QString line(const SettingFile &file) const;      // first line
     QStringList lines(const SettingFile &file) const; // all lines; empty when missing
-    Outcome writeLines(const SettingFile &file, const QStringList &lines);
-    Outcome remove(const SettingFile &file);
+    bool writeLines(const SettingFile &file, const QStringList &lines);
+    bool remove(const SettingFile &file);
 
     // Tells the observer; for the steps built on the settings files (the hand-over files).
     void report(const Error &error) const;
 
 private:
-    Outcome reported(Outcome outcome) const;
+    bool reported(const Outcome &outcome) const;
     void reportOnce(const Error &error) const;
     std::optional<QByteArray> readValue(const SettingFile &file, int length) const;
     std::optional<QStringList> readLines(const SettingFile &file) const; // nullopt: missing or unreadable

@@ -40,8 +40,8 @@ UserConfig readUserConfig(const QString &file)
 Outcome writeUserConfig(const QString &file, const UserConfig &config)
 {
     FileStore files = nativeFiles();
-    if (Outcome failed = files.makePath(QFileInfo(file).absolutePath()))
-        return failed;
+    if (const Outcome outcome = files.makePath(QFileInfo(file).absolutePath()); !outcome.ok())
+        return outcome;
     const QString text = DataKey + QLatin1Char('=') + config.dataLocation + QLatin1Char('\n') + CodePageKey
         + QLatin1Char('=') + config.codePage + QLatin1Char('\n');
     return files.replace(file, text.toUtf8());

@@ -49,12 +49,12 @@ Outcome create(const QString &prefix, const QString &driveC)
         const QString wanted = driveC.isEmpty() ? QFileInfo(prefix + QLatin1Char('/') + OwnDriveC).absoluteFilePath()
                                                 : target;
         if (QDir::cleanPath(leadsTo) == wanted)
-            return std::nullopt;
+            return Outcome::success();
         return Error{Problem::PrefixDriveElsewhere, link, leadsTo};
     }
     if (!QFile::link(target, link))
         return Error{Problem::DirectoryUncreatable, link, {}};
-    return std::nullopt;
+    return Outcome::success();
 }
 
 } // namespace orvex::WinePrefix

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -97,10 +98,25 @@ struct Error
     FileFault fault = FileFault::None;
 };
 
-// The outcome of a step that gives nothing back: no error means success.
-using Outcome = std::optional<Error>;
+// The outcome of a step that gives nothing back: success, or the error that stopped it. It has no
+// conversion to bool, so a check says which of the two it means.
+class [[nodiscard]] Outcome
+{
+public:
+    static Outcome success() { return Outcome(); }
+    Outcome(Error error) : m_error(std::move(error)) {}
 
-// A value, or the error that kept the step from giving one.
+    bool ok() const { return !m_error.has_value(); }
+    const Error &error() const { return *m_error; } // only when not ok()
+
+private:
+    Outcome() = default;
+
+    std::optional<Error> m_error;
+};
+
+// A value, or the error that kept the step from giving one. Tested as a bool it says whether there
+// is a value, as an optional does; for a bool value that would read as the value, so ok() says it.
 template<typename T>
 class Expected
 {
@@ -109,7 +125,7 @@ public:
     Expected(Error error) : m_state(std::move(error)) {}
 
     bool ok() const { return std::holds_alternative<T>(m_state); }
-    explicit operator bool() const { return ok(); }
+    explicit operator bool() const requires(!std::is_same_v<T, bool>) { return ok(); }
     const T &value() const { return std::get<T>(m_state); }
     T &value() { return std::get<T>(m_state); }
     const T &operator*() const { return value(); }

@@ -33,7 +33,7 @@ Expected<WineStart> wineStart(const QString &target, const DriveMap &drives, con
 Outcome prepareWineStart(const WineStart &start)
 {
     if (start.linkedDriveC.isEmpty())
-        return std::nullopt;
+        return Outcome::success();
     return WinePrefix::create(start.winePrefix, start.linkedDriveC);
 }
 

@@ -25,8 +25,8 @@ Expected<QString> reportPath(FileStore &files, const Settings &settings, const C
     if (!directories)
         return directories.error();
     for (const QString &directory : directories->toCreate) {
-        if (Outcome failed = files.makePath(directory))
-            return *failed;
+        if (const Outcome outcome = files.makePath(directory); !outcome.ok())
+            return outcome.error();
     }
     const QString tag = ExportNames::dateTag(LocaleFormat::shortDate(clock.now().date()),
                                              settings.flag(Setting::YearFirst));

@@ -15,7 +15,7 @@ PracticeCounts PracticeCounts::of(const FileStore &files, const QString &clientD
             continue;
         ++counts.clients;
         quint8 kept = 0; // selectionBytes[1][1]
-        if (!files.readRange(path, 0, reinterpret_cast<char *>(&kept), sizeof kept))
+        if (files.readRange(path, 0, reinterpret_cast<char *>(&kept), sizeof kept).ok())
             counts.measurements += qMin(int(kept), ResultsRecord::MaxKept);
     }
     return counts;

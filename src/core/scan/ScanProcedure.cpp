@@ -91,7 +91,7 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, ResultsReco
     // rewritten by the export after the scan, so a failed delete is no reason to stop. A scan stopped
     // by a file error leaves it, as every file.
     const auto ended = [&files](ScanOutcome outcome) {
-        files.erase(Setting::LastExport.path);
+        (void)files.erase(Setting::LastExport.path);
         return outcome;
     };
     m_services.random.seed(quint64(m_services.clock.now().toMSecsSinceEpoch()));
@@ -141,8 +141,8 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, ResultsReco
             return stop(dayRecords.error());
         registerWrites.append({registers.dayRegister().path(), *dayRecords});
     }
-    if (auto failed = files.replaceAll(registerWrites))
-        return stop(*failed);
+    if (const Outcome outcome = files.replaceAll(registerWrites); !outcome.ok())
+        return stop(outcome.error());
     m_observer.step(QStringLiteral("Check Hod"));
     waits.shortWait();
 
@@ -200,10 +200,10 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, ResultsReco
     resultsRecord.shiftFrom(resultsRecord, overrides->maxMeasurements);
     working->storeInto(resultsRecord);
     resultsRecord.date(1) = dayCount(m_services.clock);
-    if (auto failed = ResultsFile::write(files, request.loadedResultsPath, resultsRecord)) {
+    if (const Outcome outcome = ResultsFile::write(files, request.loadedResultsPath, resultsRecord); !outcome.ok()) {
         // The write replaces the file whole or not at all: the record in memory follows the file again.
         ResultsFile::read(files, request.loadedResultsPath, resultsRecord);
-        return stop(*failed);
+        return stop(outcome.error());
     }
     trace(traceOn, QStringLiteral("9 Dt+ and Save"));
     return ended(ScanOutcome::Stored);

@@ -4,7 +4,7 @@
 
 namespace orvex::AppearanceFile {
 
-Outcome write(Settings &settings, const AppearanceChoice &c)
+bool write(Settings &settings, const AppearanceChoice &c)
 {
     return settings.writeLines(Setting::Appearance,
                                {c.windowName, c.heading, c.logoPath, QString::number(c.windowColor),
@@ -12,7 +12,7 @@ Outcome write(Settings &settings, const AppearanceChoice &c)
                                 QString::number(c.buttonColor), QString(), QString()});
 }
 
-Outcome reset(Settings &settings)
+bool reset(Settings &settings)
 {
     return settings.remove(Setting::Appearance);
 }

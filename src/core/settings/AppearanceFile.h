@@ -23,10 +23,11 @@ struct AppearanceChoice
 
 namespace AppearanceFile {
 
-// The nine lines of the appearance file: three texts, four colour indexes, two empty lines.
-Outcome write(Settings &settings, const AppearanceChoice &choice);
+// The nine lines of the appearance file: three texts, four colour indexes, two empty lines. A
+// failure is reported by the settings layer: false.
+bool write(Settings &settings, const AppearanceChoice &choice);
 // Back to the built-in look: no appearance file (none is no error).
-Outcome reset(Settings &settings);
+bool reset(Settings &settings);
 
 } // namespace AppearanceFile
 

@@ -18,7 +18,7 @@ constexpr int German = 2;
 
 } // namespace
 
-Outcome write(Settings &settings, int language)
+bool write(Settings &settings, int language)
 {
     return settings.writeInteger(Setting::Language, language);
 }
@@ -41,11 +41,11 @@ Outcome placeManual(FileStore &files, const QString &desktopDir, int language)
         return Error{Problem::DesktopMissing, desktopDir, {}};
     const QDir desktop(desktopDir);
     for (const QString &name : {CzechManual, EnglishManual, GermanManual})
-        files.erase(desktop.filePath(name));
+        (void)files.erase(desktop.filePath(name)); // an old manual that stays does no harm
     const QString name = manualName(language);
     const Expected<QByteArray> manual = files.read(Dirs::Data + QLatin1Char('\\') + name);
     if (!manual)
-        return std::nullopt; // no manual installed for the language: nothing to place
+        return Outcome::success(); // no manual installed for the language: nothing to place
     return files.replace(desktop.filePath(name), *manual);
 }
 

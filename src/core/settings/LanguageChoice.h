@@ -14,7 +14,8 @@ namespace LanguageChoice {
 
 inline constexpr int Count = 5; // 0 cs, 1 en, 2 de, 3 sv, 4 ru
 
-Outcome write(Settings &settings, int language);
+// A failure is reported by the settings layer: false.
+bool write(Settings &settings, int language);
 
 // File name of the manual of a language in the data directory; English for the languages without one.
 QString manualName(int language);

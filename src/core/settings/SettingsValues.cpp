@@ -10,25 +10,25 @@ namespace orvex::SettingsStore {
 namespace {
 
 // A byte setting that has no file at its neutral value.
-Outcome writeOrRemove(Settings &settings, const SettingFile &file, int value, int neutral)
+bool writeOrRemove(Settings &settings, const SettingFile &file, int value, int neutral)
 {
     return value == neutral ? settings.remove(file) : settings.writeByte(file, value);
 }
 
 // A line setting: the text as its only line, or no file when it is empty.
-Outcome writeLineOrRemove(Settings &settings, const SettingFile &file, const QString &text)
+bool writeLineOrRemove(Settings &settings, const SettingFile &file, const QString &text)
 {
     return text.isEmpty() ? settings.remove(file) : settings.writeLines(file, {text});
 }
 
 // The steps in order until the first that fails.
-Outcome inOrder(std::initializer_list<std::function<Outcome()>> steps)
+bool inOrder(std::initializer_list<std::function<bool()>> steps)
 {
     for (const auto &step : steps) {
-        if (Outcome failed = step())
-            return failed;
+        if (!step())
+            return false;
     }
-    return std::nullopt;
+    return true;
 }
 
 } // namespace
@@ -71,7 +71,7 @@ SettingsValues read(const Settings &settings)
     return v;
 }
 
-Outcome writeNumbers(Settings &settings, const SettingsValues &v)
+bool writeNumbers(Settings &settings, const SettingsValues &v)
 {
     const bool comStored = SettingsChecks::isComPort(v.comPort);
     return inOrder({
@@ -90,7 +90,7 @@ Outcome writeNumbers(Settings &settings, const SettingsValues &v)
     });
 }
 
-Outcome writeExportDirectory(Settings &settings, const QString &directory, bool subdirs)
+bool writeExportDirectory(Settings &settings, const QString &directory, bool subdirs)
 {
     return inOrder({
         [&] { return writeLineOrRemove(settings, Setting::ExportDir, directory); },
@@ -103,7 +103,7 @@ bool needsFirmwareConfirmation(const Settings &settings, const SettingsValues &v
     return values.newFirmware && !settings.flag(Setting::NewFirmware);
 }
 
-Outcome writeOptions(Settings &settings, const SettingsValues &v)
+bool writeOptions(Settings &settings, const SettingsValues &v)
 {
     const std::pair<const SettingFile &, bool> options[] = {
         {Setting::NewFirmware, v.newFirmware},
@@ -123,13 +123,13 @@ Outcome writeOptions(Settings &settings, const SettingsValues &v)
         {Setting::Electrodes, v.electrodes},
     };
     for (const auto &[file, on] : options) {
-        if (Outcome failed = settings.setFlag(file, on))
-            return failed;
+        if (!settings.setFlag(file, on))
+            return false;
     }
-    return v.sensitivity ? settings.writeByte(Setting::Sensitivity, *v.sensitivity) : std::nullopt;
+    return !v.sensitivity || settings.writeByte(Setting::Sensitivity, *v.sensitivity);
 }
 
-Outcome writeRegisterDirectory(Settings &settings, const QString &directory)
+bool writeRegisterDirectory(Settings &settings, const QString &directory)
 {
     return writeLineOrRemove(settings, Setting::RegisterDir, directory);
 }

@@ -59,20 +59,20 @@ SettingsValues read(const Settings &settings);
 
 // Font size, limit, block layout; the minutes, deleted at their neutral values; the COM port,
 // deleted unless it is a valid number; the backup reminder's days, deleted at the default.
-Outcome writeNumbers(Settings &settings, const SettingsValues &values);
+bool writeNumbers(Settings &settings, const SettingsValues &values);
 
 // The export base directory (normalised, checked) with its sub-directory switch; both deleted
 // when the directory is empty.
-Outcome writeExportDirectory(Settings &settings, const QString &directory, bool subdirs);
+bool writeExportDirectory(Settings &settings, const QString &directory, bool subdirs);
 
 // True when the new firmware is being switched on: the user must confirm it first.
 bool needsFirmwareConfirmation(const Settings &settings, const SettingsValues &values);
 
 // The options, the method and the sensitivity.
-Outcome writeOptions(Settings &settings, const SettingsValues &values);
+bool writeOptions(Settings &settings, const SettingsValues &values);
 
 // The register directory (normalised, checked; empty deletes it).
-Outcome writeRegisterDirectory(Settings &settings, const QString &directory);
+bool writeRegisterDirectory(Settings &settings, const QString &directory);
 
 // The first line of a line setting as stored: empty when there is no file, whatever its default.
 QString storedLine(const Settings &settings, const SettingFile &file);

@@ -549,8 +549,9 @@ void AnalysisWindow::graphPause()
 
 void AnalysisWindow::printReport()
 {
-    if (const Outcome failed = ReportCommand::run(m_context, m_client, limit(), m_look.language, *m_printer))
-        report(*failed);
+    const Outcome made = ReportCommand::run(m_context, m_client, limit(), m_look.language, *m_printer);
+    if (!made.ok())
+        report(made.error());
 }
 
 // Follows the picked finding, else the output entry last clicked.

@@ -125,8 +125,9 @@ void AnalysisWindow::saveRecord()
         const QScopedValueRollback<bool> own(m_ownChange, true);
         m_client.storeOutputList(m_shownSlot, m_outputRows);
     }
-    if (const Outcome failed = AnalysisSave::saveResults(m_context.files(), path, m_client.resultsRecord()))
-        report(*failed);
+    const Outcome saved = AnalysisSave::saveResults(m_context.files(), path, m_client.resultsRecord());
+    if (!saved.ok())
+        report(saved.error());
 }
 
 void AnalysisWindow::setOutputOrder(int position)

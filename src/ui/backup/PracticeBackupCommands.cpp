@@ -79,11 +79,11 @@ void PracticeBackupCommands::restore()
     }
     const QString summary = BackupTexts::restoreSummary(files, *plan, m_language());
     if (!m_context.dialogs().question(summary + QStringLiteral("\n\n") + text(Msg::RestoreQuestion))) {
-        PracticeRestore::discard(files, *plan);
+        (void)PracticeRestore::discard(files, *plan); // a copy left behind is cleared by the next restore
         return;
     }
-    if (Outcome failed = PracticeRestore::commit(files, *plan)) {
-        m_context.dialogs().information(errorText(*failed, m_language()));
+    if (const Outcome outcome = PracticeRestore::commit(files, *plan); !outcome.ok()) {
+        m_context.dialogs().information(errorText(outcome.error(), m_language()));
         return;
     }
     m_context.dialogs().information(text(Msg::RestoreDone));

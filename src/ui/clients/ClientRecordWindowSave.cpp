@@ -92,8 +92,8 @@ void ClientRecordWindow::save()
         return;
     }
     const Outcome outcome = RecordSave::carryOut(m_context.files(), m_context.waits(), plan);
-    if (outcome)
-        report(*outcome);
+    if (!outcome.ok())
+        report(outcome.error());
     if (!RecordSave::saved(outcome)) {
         ui.saveButton->show();
         return;
@@ -157,8 +157,8 @@ void ClientRecordWindow::deleteClientFiles(const QString &chosen)
     for (const QString &path : {recordPath, Dirs::clientDataFile(m_resultsBaseName, QStringLiteral(".dat")),
                                 Dirs::clientDataFile(m_resultsBaseName, QStringLiteral(".dtt")),
                                 Dirs::clientDataFile(m_resultsBaseName, QStringLiteral(".scp"))}) {
-        if (const auto failed = m_context.files().erase(path))
-            report(*failed);
+        if (const Outcome outcome = m_context.files().erase(path); !outcome.ok())
+            report(outcome.error());
     }
 }
 

@@ -137,7 +137,7 @@ void MainWindow::applyLanguage()
 
     // Creation errors are not reported: a missing directory only means defaults.
     for (const QString &dir : {Dirs::Data, Dirs::ClientData, Dirs::TextScratch, Dirs::Therapy, Dirs::DefaultRegister})
-        files.makeDir(dir);
+        (void)files.makeDir(dir);
 
     if (!files.exists(Setting::FreshScanRegister.path)) {
         settings.setFlag(Setting::FreshScanRegister, true); // an empty register of 96-byte records
@@ -331,7 +331,7 @@ void MainWindow::reopenLastClient()
     }
     m_client.chooseRecord(last);
     // The companion programs learn the client from the hand-over file; without it there is no reopen.
-    if (HandOverFiles::publishLine(settings, m_context.waits(), Setting::CurrentRecordShared, m_client.recordPath())) {
+    if (!HandOverFiles::publishLine(settings, m_context.waits(), Setting::CurrentRecordShared, m_client.recordPath())) {
         m_client.chooseRecord(QString());
         return;
     }

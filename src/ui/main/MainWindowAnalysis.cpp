@@ -35,8 +35,9 @@ void MainWindow::printReport()
         m_context.dialogs().information(catalogueText(Msg::NoMeasurementOpen));
         return;
     }
-    if (const Outcome failed = ReportCommand::run(m_context, m_client, m_displayLimit, m_look.language, *m_printer))
-        report(*failed);
+    const Outcome made = ReportCommand::run(m_context, m_client, m_displayLimit, m_look.language, *m_printer);
+    if (!made.ok())
+        report(made.error());
 }
 
 void MainWindow::ProgressClick()

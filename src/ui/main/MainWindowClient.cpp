@@ -114,8 +114,10 @@ void MainWindow::openSettings()
 void MainWindow::repairAndPublishRecord()
 {
     m_repairedRecordPath = m_client.recordPath();
-    if (const auto failed = ClientLoading::repairRecordFile(m_context.files(), m_context.waits(), m_repairedRecordPath))
-        report(*failed);
+    const Outcome repaired =
+        ClientLoading::repairRecordFile(m_context.files(), m_context.waits(), m_repairedRecordPath);
+    if (!repaired.ok())
+        report(repaired.error());
     const QString recordPath = m_client.recordPath();
     m_repairedRecordPath.clear();
     if (recordPath.isEmpty()) {
@@ -232,8 +234,8 @@ bool MainWindow::loadResults()
     if (record.measurementCount() == 0)
         return true; // the lists stay empty
     record.selection(1, 2) = 1;
-    if (const auto failed = ResultsFile::write(m_context.files(), path, record)) {
-        report(*failed);
+    if (const Outcome outcome = ResultsFile::write(m_context.files(), path, record); !outcome.ok()) {
+        report(outcome.error());
         return false;
     }
     HandOverFiles::waitUntilVisible(m_context.files(), m_context.waits(), path);
@@ -260,9 +262,10 @@ bool MainWindow::createMissingResultsFile()
     m_client.setLoadedResultsPath(m_client.resultsPath());
     if (m_context.files().exists(m_client.loadedResultsPath()))
         return true; // left untouched
-    if (const auto failed = ClientLoading::createResultsFile(m_context.files(), m_context.waits(), m_context.clock(),
-                                                             m_client.loadedResultsPath(), m_client.recordForUpdate())) {
-        report(*failed);
+    const Outcome created = ClientLoading::createResultsFile(m_context.files(), m_context.waits(), m_context.clock(),
+                                                             m_client.loadedResultsPath(), m_client.recordForUpdate());
+    if (!created.ok()) {
+        report(created.error());
         return false;
     }
     ui.scanStepLabel->setText(QStringLiteral("BuildSc Dt =0"));

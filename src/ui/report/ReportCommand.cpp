@@ -61,14 +61,15 @@ Outcome ReportCommand::run(AppContext &context, const CurrentClient &client, int
     if (!path)
         return path.error();
     const MeasurementReport report = build(context, client, limit, language);
-    if (Outcome failed = context.files().replace(*path, ReportLayout::pdf(report, client.resultsRecord(), language)))
-        return failed;
+    const Outcome written = context.files().replace(*path, ReportLayout::pdf(report, client.resultsRecord(), language));
+    if (!written.ok())
+        return written;
     if (context.dialogs().question(Catalogue::instance().text(Msg::ReportSavedAskPrint, language).arg(*path))) {
         printer.print([&](QPagedPaintDevice &device) {
             ReportLayout::render(device, report, client.resultsRecord(), language);
         });
     }
-    return std::nullopt;
+    return Outcome::success();
 }
 
 } // namespace orvex

@@ -135,13 +135,13 @@ void AppearanceWindow::save()
                                   logoPathEdit->text(), windowColourChoice->itemIndex(),
                                   listColourChoice->itemIndex(), outputColourChoice->itemIndex(),
                                   buttonColourChoice->itemIndex()};
-    if (!AppearanceFile::write(m_context.settings(), choice)) // a failure is reported by the settings layer
+    if (AppearanceFile::write(m_context.settings(), choice)) // a failure is reported by the settings layer
         m_endProgram();
 }
 
 void AppearanceWindow::restoreDefaults()
 {
-    if (!AppearanceFile::reset(m_context.settings()))
+    if (AppearanceFile::reset(m_context.settings()))
         m_endProgram();
 }
 

@@ -173,8 +173,8 @@ void DataLocationWindow::useClick()
     config.codePage = codePage;
     if (placeChanged)
         config.dataLocation = m_chosenPlace;
-    if (const Outcome failed = writeUserConfig(m_environment.configFile(), config)) {
-        report(*failed);
+    if (const Outcome outcome = writeUserConfig(m_environment.configFile(), config); !outcome.ok()) {
+        report(outcome.error());
         return;
     }
     m_config = config;

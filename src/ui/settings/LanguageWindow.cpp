@@ -85,10 +85,10 @@ void LanguageWindow::applyChoice()
         close();
         return;
     }
-    if (LanguageChoice::write(m_context.settings(), language))
+    if (!LanguageChoice::write(m_context.settings(), language))
         return; // reported by the settings layer
-    if (const Outcome placed = LanguageChoice::placeManual(m_context.files(), m_desktop(), language)) {
-        report(*placed);
+    if (const Outcome placed = LanguageChoice::placeManual(m_context.files(), m_desktop(), language); !placed.ok()) {
+        report(placed.error());
         return;
     }
     m_endProgram();

@@ -33,10 +33,10 @@ void SettingsWindow::save()
     ui.saveButton->setVisible(false); // no second save while this one waits
     SettingsValues values = shownValues();
     // A write that fails is reported by the settings layer; the save stops there.
-    bool written = !SettingsStore::writeNumbers(settings, values) && saveExportDirectory();
+    bool written = SettingsStore::writeNumbers(settings, values) && saveExportDirectory();
     if (written) {
         confirmFirmware(values);
-        written = !SettingsStore::writeOptions(settings, values);
+        written = SettingsStore::writeOptions(settings, values);
     }
     if (!written) {
         ui.saveButton->setVisible(true);
@@ -68,7 +68,7 @@ bool SettingsWindow::saveExportDirectory()
         return false;
     }
     ui.exportDirectoryEdit->setText(*directory);
-    return !SettingsStore::writeExportDirectory(settings, *directory, ui.exportSubdirsBox->isChecked());
+    return SettingsStore::writeExportDirectory(settings, *directory, ui.exportSubdirsBox->isChecked());
 }
 
 void SettingsWindow::refuseDirectory(const QString &prefix, const Error &why, QLineEdit *field, const QString &stored)
@@ -98,7 +98,7 @@ SettingsWindow::RegisterStep SettingsWindow::saveRegisterDirectory()
                         SettingsStore::storedLine(settings, Setting::RegisterDir));
     } else {
         ui.registerDirectoryEdit->setText(*directory);
-        refused = SettingsStore::writeRegisterDirectory(settings, *directory).has_value();
+        refused = !SettingsStore::writeRegisterDirectory(settings, *directory);
     }
     // The current client may not be in the register any more: the next start opens none.
     settings.remove(Setting::CurrentRecord);

@@ -82,9 +82,9 @@ bool QtDialogs::startWindowsProgram(const QString &target)
 {
     const auto start = wineStart(target, m_drives, QStandardPaths::findExecutable(QStringLiteral("wine")),
                                  m_environment);
-    Outcome failed = start ? prepareWineStart(*start) : start.error();
-    if (failed) {
-        information(errorText(*failed, m_look.language));
+    const Outcome prepared = start ? prepareWineStart(*start) : start.error();
+    if (!prepared.ok()) {
+        information(errorText(prepared.error(), m_look.language));
         return false;
     }
     QProcess process;

@@ -28,7 +28,7 @@ void TestAnalysisSave::fullDiskKeepsTheResultsFileAsItWas()
     auto record = std::make_unique<ResultsRecord>();
     record->makeEmpty(DateTimeValue::fromDateTime(env.clock.now()));
     env.put(path, {});
-    QVERIFY(!ResultsFile::write(env.files(), path, *record));
+    QVERIFY(ResultsFile::write(env.files(), path, *record).ok());
     const auto files = env.snapshot();
     record->out(1, 1, 1) = 7.83;
     record->out(1, ResultsRecord::OutCountRow, 1) = 1;
@@ -36,10 +36,10 @@ void TestAnalysisSave::fullDiskKeepsTheResultsFileAsItWas()
 
     const Outcome failed = AnalysisSave::saveResults(env.files(), path, *record);
 
-    QVERIFY(failed);
-    QCOMPARE(failed->what, Problem::OutputListUnsaved);
-    QCOMPARE(failed->path, path);
-    QCOMPARE(failed->fault, FileFault::DiskFull);
+    QVERIFY(!failed.ok());
+    QCOMPARE(failed.error().what, Problem::OutputListUnsaved);
+    QCOMPARE(failed.error().path, path);
+    QCOMPARE(failed.error().fault, FileFault::DiskFull);
     QCOMPARE(env.snapshot(), files);
 }
 

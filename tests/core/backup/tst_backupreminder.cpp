@@ -42,7 +42,7 @@ void TestBackupReminder::remindsWhenTheLastBackupIsOld()
         env.put(Setting::BackupReminderDays.path, QByteArray(1, char(setting)));
     const QDate today(2026, 12, 12);
     if (daysSince >= 0)
-        QVERIFY(!BackupReminder::recordBackup(env.files(), today.addDays(-daysSince)));
+        QVERIFY(BackupReminder::recordBackup(env.files(), today.addDays(-daysSince)).ok());
 
     const std::optional<BackupReminder::Due> due = BackupReminder::due(env.files(), today);
     QCOMPARE(due.has_value(), reminds);

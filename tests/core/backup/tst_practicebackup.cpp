@@ -37,7 +37,7 @@ void TestPracticeBackup::roundTripIsByteForByte()
     test::TestEnvironment env;
     env.clock.set(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
     test::generatePractice(env, 3, 30);
-    env.files().makePath(QStringLiteral("C:\\OrvexTherapy\\prázdná")); // an empty folder comes back too
+    QVERIFY(env.files().makePath(QStringLiteral("C:\\OrvexTherapy\\prázdná")).ok()); // an empty folder comes back too
     QTemporaryDir out;
     const Expected<Manifest> written = PracticeBackup::write(env.files(), env.clock, archiveIn(out));
     QVERIFY(written);
@@ -51,7 +51,7 @@ void TestPracticeBackup::roundTripIsByteForByte()
     // The practice changes after the backup: a client's measurements, a new file, a lost client.
     env.put(ResultsFile::pathFor(QStringLiteral("197500001")), QByteArray(10, 'x'));
     env.putLines(QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Nový klient.txt"), {QStringLiteral("Nový")});
-    env.files().erase(ResultsFile::pathFor(QStringLiteral("197500002")));
+    QVERIFY(env.files().erase(ResultsFile::pathFor(QStringLiteral("197500002"))).ok());
     const auto changedData = test::snapshot(env, Data);
     const auto changedTherapy = test::snapshot(env, Therapy);
 
@@ -62,7 +62,7 @@ void TestPracticeBackup::roundTripIsByteForByte()
     QCOMPARE(plan->counts.measurements, 90);
     QCOMPARE(plan->manifest.created, QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
     QCOMPARE(test::snapshot(env, Data), changedData); // nothing in use changes before the yes
-    QVERIFY(!PracticeRestore::commit(env.files(), *plan));
+    QVERIFY(PracticeRestore::commit(env.files(), *plan).ok());
 
     QCOMPARE(test::snapshot(env, Data), data);
     QCOMPARE(test::snapshot(env, Therapy), therapy);
@@ -101,10 +101,10 @@ void TestPracticeBackup::registerOutsideTheTherapyFolderTravelsAlong()
     QVERIFY(written);
     QVERIFY(written->roots.contains(QStringLiteral("D/Klienti")));
 
-    env.files().removeTree(registerDir);
+    QVERIFY(env.files().removeTree(registerDir).ok());
     const Expected<RestorePlan> plan = PracticeRestore::prepare(env.files(), env.clock, archiveIn(out));
     QVERIFY(plan);
-    QVERIFY(!PracticeRestore::commit(env.files(), *plan));
+    QVERIFY(PracticeRestore::commit(env.files(), *plan).ok());
     QCOMPARE(test::snapshot(env, registerDir), registered);
 }
 
@@ -118,7 +118,7 @@ void TestPracticeBackup::declinedRestoreLeavesNothingBehind()
 
     const Expected<RestorePlan> plan = PracticeRestore::prepare(env.files(), env.clock, archiveIn(out));
     QVERIFY(plan);
-    QVERIFY(!PracticeRestore::discard(env.files(), *plan));
+    QVERIFY(PracticeRestore::discard(env.files(), *plan).ok());
     QCOMPARE(test::snapshot(env, QStringLiteral("C:\\")), before);
 }
 

@@ -232,7 +232,7 @@ void TestRestoreRefusals::refusedWithNothingChanged()
     if (problem == 0) {
         QVERIFY2(plan,
                  qPrintable(plan ? QString() : QString::number(int(plan.error().what)) + ' ' + plan.error().path));
-        QVERIFY(!PracticeRestore::discard(env.files(), *plan));
+        QVERIFY(PracticeRestore::discard(env.files(), *plan).ok());
     } else {
         QVERIFY(!plan);
         QCOMPARE(int(plan.error().what), problem);

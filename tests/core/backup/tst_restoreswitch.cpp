@@ -46,7 +46,7 @@ struct BackedUpPractice
         test::generatePractice(env, 2, 3);
         if (!PracticeBackup::write(env.files(), env.clock, archive))
             qFatal("no backup");
-        env.files().erase(Setting::LastBackup.path); // written after the archive, so not in it
+        test::require(env.files().erase(Setting::LastBackup.path)); // written after the archive, so not in it
         backedUp = contents(env);
         env.put(ResultsFile::pathFor(QStringLiteral("197500001")), "changed");
         env.putLines(QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Nový.txt"), {QStringLiteral("Nový")});
@@ -73,13 +73,13 @@ void TestRestoreSwitch::interruptedAtEveryStep()
     const Expected<RestorePlan> plan = PracticeRestore::prepare(files, practice.env.clock, practice.archive);
     QVERIFY(plan);
     if (steps >= 0) {
-        QVERIFY(!RestoreJournal::record(files, RestoreJournal::Phase::Switching, plan->folders));
+        QVERIFY(RestoreJournal::record(files, RestoreJournal::Phase::Switching, plan->folders).ok());
         for (int i = 0; i < steps; ++i)
             QVERIFY(*RestoreJournal::step(files, plan->folders));
     }
 
     // The next start.
-    QVERIFY(!RestoreJournal::finishInterrupted(files));
+    QVERIFY(RestoreJournal::finishInterrupted(files).ok());
     QVERIFY(!files.exists(RestoreJournal::Path));
     for (const FolderSwitch &folder : plan->folders)
         QVERIFY(!files.exists(folder.staged));
@@ -100,11 +100,11 @@ void TestRestoreSwitch::failedRenameSwitchesBack()
     const Expected<RestorePlan> plan = PracticeRestore::prepare(files, practice.env.clock, practice.archive);
     QVERIFY(plan);
     // The second folder cannot move aside: its dated name has been taken meanwhile.
-    QVERIFY(!files.makeDir(plan->folders.at(1).kept));
+    QVERIFY(files.makeDir(plan->folders.at(1).kept).ok());
 
     const Outcome failed = PracticeRestore::commit(files, *plan);
-    QVERIFY(failed);
-    QCOMPARE(failed->what, Problem::RestoreSwitchFailed);
+    QVERIFY(!failed.ok());
+    QCOMPARE(failed.error().what, Problem::RestoreSwitchFailed);
     QCOMPARE(contents(practice.env), practice.changed);
     QVERIFY(!files.exists(RestoreJournal::Path));
     QVERIFY(!files.exists(plan->folders.at(0).staged));

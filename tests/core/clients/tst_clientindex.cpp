@@ -27,7 +27,7 @@ QString addClient(test::TestEnvironment &env, const QString &surname, const QStr
     r.resultsBaseName = resultsBase;
     const QString path = RegisterDirectory + r.recordBaseName + QStringLiteral(".txt");
     QDir().mkpath(env.files().nativePath(RegisterDirectory));
-    if (writeClientRecord(env.files(), path, r))
+    if (!writeClientRecord(env.files(), path, r).ok())
         qFatal("record not written");
     return path;
 }
@@ -41,7 +41,7 @@ void addResults(test::TestEnvironment &env, const QString &resultsBase, double w
     record.date(1) = when;
     const QString path = ResultsFile::pathFor(resultsBase);
     QDir().mkpath(QFileInfo(env.files().nativePath(path)).path());
-    if (ResultsFile::write(env.files(), path, record))
+    if (!ResultsFile::write(env.files(), path, record).ok())
         qFatal("results not written");
 }
 
@@ -161,7 +161,7 @@ void TestClientIndex::cacheFollowsSavesAndDeletes()
     QCOMPARE(all.at(0).newestMeasurement, 46010.0);
     QCOMPARE(all.at(1).town, QStringLiteral("Ostrava"));
 
-    QVERIFY(!env.files().erase(eva));
+    QVERIFY(env.files().erase(eva).ok());
     QCOMPARE(surnames(index.list(env.files(), RegisterDirectory)), QStringList{"Jana"});
 }
 

@@ -57,7 +57,7 @@ void TestClientLoading::repairNumbersMarkedResultsName()
     if (!existing.isEmpty())
         env.putFlag(Dirs::ClientData + "\\" + existing);
 
-    QVERIFY(!ClientLoading::repairRecordFile(env.files(), env.waits, Record));
+    QVERIFY(ClientLoading::repairRecordFile(env.files(), env.waits, Record).ok());
     const QStringList lines = *env.files().readLines(Record);
     QCOMPARE(lines.size(), 25);
     QCOMPARE(lines[14], expected);
@@ -67,10 +67,10 @@ void TestClientLoading::repairNumbersMarkedResultsName()
 void TestClientLoading::repairLeavesOtherRecordsAlone()
 {
     test::TestEnvironment env;
-    QVERIFY(!ClientLoading::repairRecordFile(env.files(), env.waits, Record)); // missing: left to the load
+    QVERIFY(ClientLoading::repairRecordFile(env.files(), env.waits, Record).ok()); // missing: left to the load
     env.putLines(Record, QStringList{"Short", "Record"});
     const QByteArray before = env.get(Record);
-    QVERIFY(!ClientLoading::repairRecordFile(env.files(), env.waits, Record));
+    QVERIFY(ClientLoading::repairRecordFile(env.files(), env.waits, Record).ok());
     QCOMPARE(env.get(Record), before);
 }
 
@@ -104,8 +104,8 @@ void TestClientLoading::refusesNamesThatLeaveTheirDirectory()
 void TestClientLoading::handOverFilesAreOneLineInTheCodePage()
 {
     test::TestEnvironment env;
-    env.files().makeDir(Dirs::Data);
-    QVERIFY(!HandOverFiles::publishLine(env.settings(), env.waits, Setting::CurrentRecord, Record));
+    QVERIFY(env.files().makeDir(Dirs::Data).ok());
+    QVERIFY(HandOverFiles::publishLine(env.settings(), env.waits, Setting::CurrentRecord, Record));
     QCOMPARE(env.get(Setting::CurrentRecord.path),
              QByteArray("C:\\OrvexTherapy\\ODBZ5\\Nov\xe1kov\xe1 Jana 05031975.txt\r\n"));
     QVERIFY(ClientLoading::publishResultsPath(env.settings(), env.waits, "C:\\DuzIdUzu9\\ClientDatFull\\197503051.scp"));
@@ -113,8 +113,7 @@ void TestClientLoading::handOverFilesAreOneLineInTheCodePage()
 
     // A hand-over that cannot be written says so.
     test::TestEnvironment bare;
-    const Outcome failed = HandOverFiles::publishLine(bare.settings(), bare.waits, Setting::CurrentRecord, Record);
-    QVERIFY(failed);
+    QVERIFY(!HandOverFiles::publishLine(bare.settings(), bare.waits, Setting::CurrentRecord, Record));
     QCOMPARE(bare.problems.errors.size(), 1);
     QCOMPARE(bare.problems.errors.first().what, Problem::FileUnwritable);
     QCOMPARE(bare.problems.errors.first().path, Setting::CurrentRecord.path);
@@ -123,16 +122,16 @@ void TestClientLoading::handOverFilesAreOneLineInTheCodePage()
 void TestClientLoading::createsResultsFileOnlyWhenMissing()
 {
     test::TestEnvironment env;
-    env.files().makeDir(Dirs::Data);
-    env.files().makeDir(Dirs::ClientData);
+    QVERIFY(env.files().makeDir(Dirs::Data).ok());
+    QVERIFY(env.files().makeDir(Dirs::ClientData).ok());
     const QString path = ResultsFile::pathFor("197503051");
     ResultsRecord record;
-    QVERIFY(!ClientLoading::createResultsFile(env.files(), env.waits, env.clock, path, record));
+    QVERIFY(ClientLoading::createResultsFile(env.files(), env.waits, env.clock, path, record).ok());
     QCOMPARE(env.files().size(path), ResultsRecord::RecordSize);
     QCOMPARE(record.measurementCount(), 0);
 
     env.put(path, "short");
-    QVERIFY(!ClientLoading::createResultsFile(env.files(), env.waits, env.clock, path, record));
+    QVERIFY(ClientLoading::createResultsFile(env.files(), env.waits, env.clock, path, record).ok());
     QCOMPARE(env.get(path), QByteArray("short"));
 }
 

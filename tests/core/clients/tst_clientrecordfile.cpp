@@ -60,7 +60,7 @@ void TestClientRecordFile::writesTwentyFiveLinesInTheCodePage()
 {
     orvex::test::TestEnvironment env;
     env.put(RecordPath, QByteArray()); // the register directory exists
-    QVERIFY(!orvex::writeClientRecord(env.files(), RecordPath, sample()));
+    QVERIFY(orvex::writeClientRecord(env.files(), RecordPath, sample()).ok());
 
     const QByteArray expected = "Nov\xE1kov\xE1\r\n"
                                 "Jana\r\n"
@@ -92,7 +92,7 @@ void TestClientRecordFile::roundTrip()
 {
     orvex::test::TestEnvironment env;
     env.put(RecordPath, QByteArray());
-    QVERIFY(!orvex::writeClientRecord(env.files(), RecordPath, sample()));
+    QVERIFY(orvex::writeClientRecord(env.files(), RecordPath, sample()).ok());
     const auto read = orvex::readClientRecord(env.files(), RecordPath);
     QVERIFY(read);
     QVERIFY(sameRecord(*read, sample()));

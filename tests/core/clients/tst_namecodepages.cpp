@@ -62,8 +62,8 @@ void TestNameCodePages::roundTrip()
     QFETCH(QByteArray, surnameBytes);
     CodePage::use(codePage);
     test::TestEnvironment env;
-    env.files().makePath(RegisterDirectory);
-    env.files().makeDir(Dirs::Data);
+    QVERIFY(env.files().makePath(RegisterDirectory).ok());
+    QVERIFY(env.files().makeDir(Dirs::Data).ok());
     RecordSave::Request request;
     request.form.identity = {surname, firstName, "", "05", "03", "1975"};
     request.savedDate = "10.03.2026";
@@ -72,8 +72,8 @@ void TestNameCodePages::roundTrip()
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
     QVERIFY(!plan.refusal);
     QCOMPARE(plan.recordBaseName, recordName);
-    QVERIFY(!RecordSave::carryOut(env.files(), env.waits, plan));
-    QVERIFY(!HandOverFiles::publishLine(env.settings(), env.waits, Setting::CurrentRecord, plan.recordPath));
+    QVERIFY(RecordSave::carryOut(env.files(), env.waits, plan).ok());
+    QVERIFY(HandOverFiles::publishLine(env.settings(), env.waits, Setting::CurrentRecord, plan.recordPath));
 
     QVERIFY(env.get(plan.recordPath).startsWith(surnameBytes + "\r\n"));
     const auto read = readClientRecord(env.files(), plan.recordPath);

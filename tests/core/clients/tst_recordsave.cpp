@@ -107,7 +107,7 @@ void TestRecordSave::sameNewClientBecomesCurrentUnchanged()
     QCOMPARE(plan.recordPath, RecordPath);
     QVERIFY(!plan.record); // what was typed is dropped
     const QByteArray before = env.get(RecordPath);
-    QVERIFY(!RecordSave::carryOut(env.files(), env.waits, plan));
+    QVERIFY(RecordSave::carryOut(env.files(), env.waits, plan).ok());
     QCOMPARE(env.get(RecordPath), before);
 }
 
@@ -195,7 +195,7 @@ void TestRecordSave::refusals()
     QVERIFY(plan.refusal);
     QVERIFY(plan.refusal->detail.contains(named));
     QVERIFY(!plan.record);
-    QVERIFY(!RecordSave::carryOut(env.files(), env.waits, plan));
+    QVERIFY(RecordSave::carryOut(env.files(), env.waits, plan).ok());
     QCOMPARE(registerFiles(env), before);
     QCOMPARE(env.get(RecordPath), janaBefore);
     QCOMPARE(env.get(eva), evaBefore);
@@ -229,11 +229,11 @@ void TestRecordSave::renameWritesFirstAndRemovesOldOnlyThen()
     QDir().mkpath(env.files().nativePath(renamed));
     const Outcome failed = RecordSave::carryOut(env.files(), env.waits, plan);
     QVERIFY(!RecordSave::saved(failed));
-    QCOMPARE(failed->path, renamed);
+    QCOMPARE(failed.error().path, renamed);
     QVERIFY(env.files().exists(RecordPath));
 
     QDir().rmdir(env.files().nativePath(renamed));
-    QVERIFY(!RecordSave::carryOut(env.files(), env.waits, plan));
+    QVERIFY(RecordSave::carryOut(env.files(), env.waits, plan).ok());
     QVERIFY(!env.files().exists(RecordPath));
     QCOMPARE(env.files().readLines(renamed)->at(14), QString("197503051"));
 }
@@ -252,7 +252,7 @@ void TestRecordSave::accentedRecordWithAFoldedTwinStaysEditable()
     QVERIFY(!plan.refusal);
     QCOMPARE(plan.recordPath, RecordPath);
     QVERIFY(plan.obsoletePath.isEmpty());
-    QVERIFY(!RecordSave::carryOut(env.files(), env.waits, plan));
+    QVERIFY(RecordSave::carryOut(env.files(), env.waits, plan).ok());
     QCOMPARE(env.files().readLines(RecordPath)->at(3), QString("Brno"));
     QCOMPARE(env.get(twin), twinBefore);
 }
@@ -271,10 +271,10 @@ void TestRecordSave::fullDiskKeepsTheRecordsAsTheyWere()
 
     const Outcome failed = RecordSave::carryOut(env.files(), env.waits, plan);
 
-    QVERIFY(failed);
-    QCOMPARE(failed->what, Problem::FileUnwritable);
-    QCOMPARE(failed->path, plan.recordPath);
-    QCOMPARE(failed->fault, FileFault::DiskFull);
+    QVERIFY(!failed.ok());
+    QCOMPARE(failed.error().what, Problem::FileUnwritable);
+    QCOMPARE(failed.error().path, plan.recordPath);
+    QCOMPARE(failed.error().fault, FileFault::DiskFull);
     QVERIFY(!RecordSave::saved(failed));
     QCOMPARE(env.snapshot(), files);
 }

@@ -38,7 +38,7 @@ struct ExportFixture
         record.date(2) = DateTimeValue::fromDateTime(Measured);
         setOutputs({{7.83, 87, 12}, {2500, 90, 10}});
         env.put(ResultsPath, {});
-        if (ResultsFile::write(env.files(), ResultsPath, record))
+        if (!ResultsFile::write(env.files(), ResultsPath, record).ok())
             qFatal("the results file cannot be written");
 
         request.resultsPath = ResultsPath;
@@ -194,7 +194,7 @@ void TestExportProcedure::nothingToExport()
     if (!client)
         f.request.resultsPath.clear();
     if (!resultsFile)
-        QVERIFY(!f.env.files().erase(ResultsPath));
+        QVERIFY(f.env.files().erase(ResultsPath).ok());
 
     QCOMPARE(f.run().status, ExportStatus::NothingToExport);
     QVERIFY(!f.env.files().exists(Setting::LastExport.path));

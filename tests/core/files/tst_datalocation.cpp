@@ -30,7 +30,7 @@ struct Home
     // A prefix laid out as Wine makes one; with the data directory when asked.
     void makePrefix(const QString &relative, bool withData) const
     {
-        QVERIFY(!WinePrefix::create(path(relative)));
+        QVERIFY(WinePrefix::create(path(relative)).ok());
         if (withData)
             makeDir(relative + "/drive_c/DuzIdUzu9");
     }
@@ -225,8 +225,8 @@ void TestDataLocation::prefixWithDriveElsewhereIsLeftAlone()
     home.makeDir("p/dosdevices");
     QVERIFY(QFile::link(home.path("other"), home.path("p/dosdevices/c:")));
     const Outcome failed = WinePrefix::create(home.path("p"), home.path("mine"));
-    QVERIFY(failed);
-    QCOMPARE(failed->what, Problem::PrefixDriveElsewhere);
+    QVERIFY(!failed.ok());
+    QCOMPARE(failed.error().what, Problem::PrefixDriveElsewhere);
     QCOMPARE(QFileInfo(home.path("p/dosdevices/c:")).symLinkTarget(), home.path("other"));
 }
 

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <functional>
 
 using namespace orvex;
 
@@ -30,6 +31,8 @@ private slots:
     void damagedValueReportedOnceAndDefaultUsed_data();
     void damagedValueReportedOnceAndDefaultUsed();
     void damagedValueReadBeforeAnyoneListensIsToldLater();
+    void failedSettingWriteIsToldOnlyToTheObserver_data();
+    void failedSettingWriteIsToldOnlyToTheObserver();
     void makeDirCreatesOneLevel();
 };
 
@@ -61,8 +64,8 @@ void TestFileLayer::linesEndCrLfAndReadEitherWay()
 {
     test::TestEnvironment env;
     const QString path = "C:\\DuzIdUzu9\\x.txt";
-    env.files().makeDir("C:\\DuzIdUzu9");
-    QVERIFY(!env.files().replaceLines(path, {"a", "", "č"}));
+    QVERIFY(env.files().makeDir("C:\\DuzIdUzu9").ok());
+    QVERIFY(env.files().replaceLines(path, {"a", "", "č"}).ok());
     QCOMPARE(env.get(path), QByteArray("a\r\n\r\n\xe8\r\n"));
     QCOMPARE(*env.files().readLines(path), QStringList({"a", "", "č"}));
 
@@ -76,17 +79,17 @@ void TestFileLayer::writeReplacesAtomically()
     test::TestEnvironment env;
     const QString path = "C:\\DuzIdUzu9\\data.bin";
     env.put(path, "old content");
-    QVERIFY(!env.files().replace(path, QByteArray("new")));
+    QVERIFY(env.files().replace(path, QByteArray("new")).ok());
     QCOMPARE(env.get(path), QByteArray("new"));
     // No temporary file is left beside it.
     QCOMPARE(env.files().fileNames("C:\\DuzIdUzu9"), QStringList({"data.bin"}));
     // A write into a directory that does not exist fails and says which file.
     const Outcome failed = env.files().replace("C:\\Nowhere\\x.bin", QByteArray("x"));
-    QVERIFY(failed);
-    QCOMPARE(failed->what, Problem::FileUnwritable);
-    QCOMPARE(failed->path, QString("C:\\Nowhere\\x.bin"));
-    QVERIFY(!failed->detail.isEmpty());
-    QCOMPARE(failed->fault, FileFault::NotFound);
+    QVERIFY(!failed.ok());
+    QCOMPARE(failed.error().what, Problem::FileUnwritable);
+    QCOMPARE(failed.error().path, QString("C:\\Nowhere\\x.bin"));
+    QVERIFY(!failed.error().detail.isEmpty());
+    QCOMPARE(failed.error().fault, FileFault::NotFound);
 }
 
 // Files of the practitioner's own beside ours, however much their names look like a temporary.
@@ -109,8 +112,8 @@ void TestFileLayer::userFilesBesideASavedFileSurvive()
     env.put(saved, "old");
     env.put(directory + userFile, "the practitioner's");
 
-    QVERIFY(!env.files().replace(saved, QByteArray("new")));
-    QVERIFY(!env.files().replace(saved, QByteArray("newer")));
+    QVERIFY(env.files().replace(saved, QByteArray("new")).ok());
+    QVERIFY(env.files().replace(saved, QByteArray("newer")).ok());
 
     QCOMPARE(env.get(directory + userFile), QByteArray("the practitioner's"));
     QCOMPARE(env.files().fileNames(directory).size(), 2);
@@ -126,7 +129,7 @@ void TestFileLayer::staleTemporaryOfOursIsRemoved()
     env.put("C:\\DuzIdUzu9\\" + stale, "half");
     env.put("C:\\DuzIdUzu9\\" + othersStale, "half");
 
-    QVERIFY(!env.files().replace("C:\\DuzIdUzu9\\AdresaAkt.txt", QByteArray("new")));
+    QVERIFY(env.files().replace("C:\\DuzIdUzu9\\AdresaAkt.txt", QByteArray("new")).ok());
 
     QCOMPARE(env.files().fileNames("C:\\DuzIdUzu9"), QStringList({othersStale, "AdresaAkt.txt"}));
 }
@@ -159,18 +162,18 @@ void TestFileLayer::refusedWriteLeavesTheFileAsItWas()
 
     const Outcome failed = env.files().replace(path, QByteArray("new"));
 
-    QVERIFY(failed);
-    QCOMPARE(failed->what, Problem::FileUnwritable);
-    QCOMPARE(failed->path, path);
-    QCOMPARE(failed->fault, fault);
-    QCOMPARE(failed->detail, qt_error_string(systemError));
+    QVERIFY(!failed.ok());
+    QCOMPARE(failed.error().what, Problem::FileUnwritable);
+    QCOMPARE(failed.error().path, path);
+    QCOMPARE(failed.error().fault, fault);
+    QCOMPARE(failed.error().detail, qt_error_string(systemError));
     QCOMPARE(env.get(path), QByteArray("old content"));
     QCOMPARE(env.files().fileNames("C:\\DuzIdUzu9"), QStringList({"data.bin"}));
 
     const Outcome notCreated = env.files().makeDir("C:\\DuzIdUzu9\\Sub");
-    QVERIFY(notCreated);
-    QCOMPARE(notCreated->what, Problem::DirectoryUncreatable);
-    QCOMPARE(notCreated->fault, fault);
+    QVERIFY(!notCreated.ok());
+    QCOMPARE(notCreated.error().what, Problem::DirectoryUncreatable);
+    QCOMPARE(notCreated.error().fault, fault);
     QVERIFY(!env.files().exists("C:\\DuzIdUzu9\\Sub"));
 }
 
@@ -182,9 +185,9 @@ void TestFileLayer::groupReplacesEveryFileKeepingPermissions()
     env.put(kept, "old");
     QFile::setPermissions(env.files().nativePath(kept), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     const QFile::Permissions keptPermissions = QFile::permissions(env.files().nativePath(kept));
-    QVERIFY(!env.files().replace(single, QByteArray("one")));
-    QVERIFY(!env.files().makePath("C:\\Other"));
-    QVERIFY(!env.files().replaceAll({{kept, "new"}, {"C:\\DuzIdUzu9\\a.txt", "a"}, {"C:\\Other\\b.txt", "b"}}));
+    QVERIFY(env.files().replace(single, QByteArray("one")).ok());
+    QVERIFY(env.files().makePath("C:\\Other").ok());
+    QVERIFY(env.files().replaceAll({{kept, "new"}, {"C:\\DuzIdUzu9\\a.txt", "a"}, {"C:\\Other\\b.txt", "b"}}).ok());
     QCOMPARE(env.get(kept), QByteArray("new"));
     QCOMPARE(env.get("C:\\DuzIdUzu9\\a.txt"), QByteArray("a"));
     QCOMPARE(env.get("C:\\Other\\b.txt"), QByteArray("b"));
@@ -201,10 +204,10 @@ void TestFileLayer::groupFailureBeforeTheFirstReplacementChangesNothing()
     const QString kept = "C:\\DuzIdUzu9\\kept.txt";
     env.put(kept, "old");
     const Outcome failed = env.files().replaceAll({{kept, "new"}, {"C:\\Nowhere\\x.bin", "x"}});
-    QVERIFY(failed);
-    QCOMPARE(failed->what, Problem::FileUnwritable);
-    QCOMPARE(failed->path, QString("C:\\Nowhere\\x.bin"));
-    QVERIFY(!failed->detail.isEmpty());
+    QVERIFY(!failed.ok());
+    QCOMPARE(failed.error().what, Problem::FileUnwritable);
+    QCOMPARE(failed.error().path, QString("C:\\Nowhere\\x.bin"));
+    QVERIFY(!failed.error().detail.isEmpty());
     QCOMPARE(env.get(kept), QByteArray("old"));
     QCOMPARE(env.files().fileNames("C:\\DuzIdUzu9"), QStringList({"kept.txt"}));
 }
@@ -218,8 +221,8 @@ void TestFileLayer::groupFailureMidwayKeepsTheFilesBefore()
     env.put(blocked + "\\inside", {}); // a directory where the file should go
     env.put(last, "old");
     const Outcome failed = env.files().replaceAll({{first, "1"}, {blocked, "2"}, {last, "3"}});
-    QVERIFY(failed);
-    QCOMPARE(failed->path, blocked);
+    QVERIFY(!failed.ok());
+    QCOMPARE(failed.error().path, blocked);
     QCOMPARE(env.get(first), QByteArray("1"));
     QVERIFY(env.files().isDir(blocked));
     QCOMPARE(env.get(last), QByteArray("old"));
@@ -230,29 +233,29 @@ void TestFileLayer::settingKindsAndDefaults()
 {
     test::TestEnvironment env;
     Settings &s = env.settings();
-    env.files().makeDir(Dirs::Data);
+    QVERIFY(env.files().makeDir(Dirs::Data).ok());
 
     QVERIFY(!s.flag(Setting::OpenLast));
-    QVERIFY(!s.setFlag(Setting::OpenLast, true));
+    QVERIFY(s.setFlag(Setting::OpenLast, true));
     QVERIFY(s.flag(Setting::OpenLast));
     QCOMPARE(env.get(Setting::OpenLast.path), QByteArray());
-    QVERIFY(!s.setFlag(Setting::OpenLast, false));
+    QVERIFY(s.setFlag(Setting::OpenLast, false));
     QVERIFY(!s.flag(Setting::OpenLast));
-    QVERIFY(!s.setFlag(Setting::OpenLast, false)); // clearing a missing flag is no error
+    QVERIFY(s.setFlag(Setting::OpenLast, false)); // clearing a missing flag is no error
     env.put(Setting::DarkColor.path, "content");  // a flag with content still counts
     QVERIFY(s.flag(Setting::DarkColor));
 
-    QVERIFY(!s.writeByte(Setting::DefaultMinutes, 6));
+    QVERIFY(s.writeByte(Setting::DefaultMinutes, 6));
     QCOMPARE(env.get(Setting::DefaultMinutes.path), QByteArray("\x06"));
     QCOMPARE(s.byte(Setting::DefaultMinutes), 6);
     env.put(Setting::Limit.path, QByteArray("\xc8\x01\x02")); // longer file: first byte
     QCOMPARE(s.byte(Setting::Limit), 200);
 
-    QVERIFY(!s.writeInteger(Setting::Language, -2));
+    QVERIFY(s.writeInteger(Setting::Language, -2));
     QCOMPARE(env.get(Setting::Language.path), QByteArray("\xfe\xff\xff\xff"));
     QCOMPARE(s.integer(Setting::Language), -2);
 
-    QVERIFY(!s.writeLines(Setting::RegisterDir, {"D:\\Reg\\ ", "second"}));
+    QVERIFY(s.writeLines(Setting::RegisterDir, {"D:\\Reg\\ ", "second"}));
     QCOMPARE(s.line(Setting::RegisterDir), QString("D:\\Reg\\ "));
     QCOMPARE(s.lines(Setting::RegisterDir).size(), 2);
     QVERIFY(env.problems.errors.isEmpty());
@@ -315,13 +318,42 @@ void TestFileLayer::damagedValueReadBeforeAnyoneListensIsToldLater()
     QCOMPARE(env.problems.errors.first().path, Setting::Language.path);
 }
 
+void TestFileLayer::failedSettingWriteIsToldOnlyToTheObserver_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("flag") << 0;
+    QTest::newRow("byte") << 1;
+    QTest::newRow("integer") << 2;
+    QTest::newRow("lines") << 3;
+}
+
+// Without the data directory no setting can be written: the write says only that it failed, and
+// the observer hears why, once.
+void TestFileLayer::failedSettingWriteIsToldOnlyToTheObserver()
+{
+    QFETCH(int, kind);
+    test::TestEnvironment env;
+    Settings &s = env.settings();
+    const std::pair<const SettingFile &, std::function<bool()>> writes[] = {
+        {Setting::OpenLast, [&] { return s.setFlag(Setting::OpenLast, true); }},
+        {Setting::DefaultMinutes, [&] { return s.writeByte(Setting::DefaultMinutes, 6); }},
+        {Setting::Language, [&] { return s.writeInteger(Setting::Language, 2); }},
+        {Setting::RegisterDir, [&] { return s.writeLines(Setting::RegisterDir, {"D:\\Reg\\"}); }},
+    };
+    const auto &[file, write] = writes[kind];
+    QVERIFY(!write());
+    QCOMPARE(env.problems.errors.size(), 1);
+    QCOMPARE(env.problems.errors.first().what, Problem::FileUnwritable);
+    QCOMPARE(env.problems.errors.first().path, file.path);
+}
+
 void TestFileLayer::makeDirCreatesOneLevel()
 {
     test::TestEnvironment env;
-    QVERIFY(!env.files().makeDir("C:\\DuzIdUzu9"));
+    QVERIFY(env.files().makeDir("C:\\DuzIdUzu9").ok());
     QVERIFY(env.files().isDir("c:\\duziduzu9"));
-    QVERIFY(!env.files().makeDir("C:\\DUZIDUZU9")); // exists, whatever the case
-    QVERIFY(env.files().makeDir("C:\\A\\B"));     // one level only
+    QVERIFY(env.files().makeDir("C:\\DUZIDUZU9").ok()); // exists, whatever the case
+    QVERIFY(!env.files().makeDir("C:\\A\\B").ok());     // one level only
 }
 
 QTEST_GUILESS_MAIN(TestFileLayer)

@@ -98,13 +98,13 @@ void TestWineStart::ownPrefixLeadsToTheDataDrive()
 
     const auto start = wineStart("C:\\WinOrvet\\RIR GENER.exe", DriveMap(root), "/usr/bin/wine", environment);
     QVERIFY(start);
-    QVERIFY(!prepareWineStart(*start));
+    QVERIFY(prepareWineStart(*start).ok());
 
     // Wine in that prefix sees the program's drive C as its own.
     const QString wineDriveC = WinePrefix::driveRoot(start->winePrefix) + "/c:";
     QCOMPARE(QFileInfo(wineDriveC).canonicalFilePath(), QFileInfo(root + "/c:").canonicalFilePath());
     QVERIFY(QFileInfo(wineDriveC + "/WinOrvet").isDir());
-    QVERIFY(!prepareWineStart(*start)); // a second start keeps it
+    QVERIFY(prepareWineStart(*start).ok()); // a second start keeps it
 }
 
 QTEST_GUILESS_MAIN(TestWineStart)

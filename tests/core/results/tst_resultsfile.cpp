@@ -53,7 +53,7 @@ void TestResultsFile::roundTrip()
     env.put(ResultsPath, QByteArray("old")); // the directory exists; the old content is replaced
     ResultsRecord written;
     fillSample(written);
-    QVERIFY(!ResultsFile::write(env.files(), ResultsPath, written));
+    QVERIFY(ResultsFile::write(env.files(), ResultsPath, written).ok());
     QCOMPARE(env.get(ResultsPath), recordBytes(written));
 
     ResultsRecord read;
@@ -77,7 +77,7 @@ void TestResultsFile::longerFileReadsTheFirstRecordAndIsCutByTheNextWrite()
     QCOMPARE(*ResultsFile::read(env.get(ResultsPath), ResultsPath, fromMemory), Found::Read);
     QCOMPARE(recordBytes(fromMemory), recordBytes(sample));
 
-    QVERIFY(!ResultsFile::write(env.files(), ResultsPath, record));
+    QVERIFY(ResultsFile::write(env.files(), ResultsPath, record).ok());
     QCOMPARE(env.get(ResultsPath), recordBytes(sample));
 }
 

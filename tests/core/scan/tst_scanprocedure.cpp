@@ -431,7 +431,7 @@ void TestScanProcedure::notStored()
 
     Client client;
     if (fileMissing)
-        client.env.files().erase(ResultsPath);
+        QVERIFY(client.env.files().erase(ResultsPath).ok());
     else
         client.request.resultsPath.clear();
     const QByteArray file = client.env.get(ResultsPath);

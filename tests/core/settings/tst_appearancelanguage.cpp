@@ -41,16 +41,16 @@ void TestAppearanceLanguage::appearanceFileHasNineLines()
     QFETCH(AppearanceChoice, choice);
     QFETCH(QByteArray, file);
     DataDirectory env;
-    QVERIFY(!AppearanceFile::write(env.settings(), choice));
+    QVERIFY(AppearanceFile::write(env.settings(), choice));
     QCOMPARE(env.get(Setting::Appearance.path), file);
 }
 
 void TestAppearanceLanguage::appearanceResetWithoutFileIsNoError()
 {
     DataDirectory env;
-    QVERIFY(!AppearanceFile::reset(env.settings()));
+    QVERIFY(AppearanceFile::reset(env.settings()));
     env.putLines(Setting::Appearance.path, {QStringLiteral("x")});
-    QVERIFY(!AppearanceFile::reset(env.settings()));
+    QVERIFY(AppearanceFile::reset(env.settings()));
     QVERIFY(!env.files().exists(Setting::Appearance.path));
     QVERIFY(env.dialogs.infos.isEmpty());
 }
@@ -58,7 +58,7 @@ void TestAppearanceLanguage::appearanceResetWithoutFileIsNoError()
 void TestAppearanceLanguage::languageIsStoredAsInteger()
 {
     DataDirectory env;
-    QVERIFY(!LanguageChoice::write(env.settings(), 3));
+    QVERIFY(LanguageChoice::write(env.settings(), 3));
     QCOMPARE(env.get(Setting::Language.path), QByteArray("\x03\0\0\0", 4));
 }
 
@@ -89,7 +89,7 @@ void TestAppearanceLanguage::manualOnDesktop()
         env.put(desktop + QLatin1Char('/') + name, "old");
     env.put(desktop + QStringLiteral("/notes.txt"), "mine");
 
-    QVERIFY(!LanguageChoice::placeManual(env.files(), desktop, language));
+    QVERIFY(LanguageChoice::placeManual(env.files(), desktop, language).ok());
     QDir dir(desktop);
     QCOMPARE(dir.entryList(QDir::Files, QDir::Name), QStringList({manual, QStringLiteral("notes.txt")}));
     QCOMPARE(env.get(desktop + QLatin1Char('/') + manual), manual.toLatin1());
@@ -101,7 +101,7 @@ void TestAppearanceLanguage::missingManualLeavesDesktopWithout()
     const QString desktop = env.root() + QStringLiteral("/Desktop");
     QDir().mkpath(desktop);
     env.put(desktop + QStringLiteral("/Orvex ScanDE.pdf"), "old");
-    QVERIFY(!LanguageChoice::placeManual(env.files(), desktop, 0));
+    QVERIFY(LanguageChoice::placeManual(env.files(), desktop, 0).ok());
     QVERIFY(QDir(desktop).entryList(QDir::Files).isEmpty());
 }
 
@@ -110,10 +110,10 @@ void TestAppearanceLanguage::missingDesktopIsAnError()
     DataDirectory env;
     const QString desktop = env.root() + QStringLiteral("/NoDesktop");
     const Outcome placed = LanguageChoice::placeManual(env.files(), desktop, 1);
-    QVERIFY(placed);
-    QCOMPARE(placed->what, Problem::DesktopMissing);
-    QCOMPARE(placed->path, desktop);
-    QVERIFY(LanguageChoice::placeManual(env.files(), QString(), 1));
+    QVERIFY(!placed.ok());
+    QCOMPARE(placed.error().what, Problem::DesktopMissing);
+    QCOMPARE(placed.error().path, desktop);
+    QVERIFY(!LanguageChoice::placeManual(env.files(), QString(), 1).ok());
 }
 
 QTEST_GUILESS_MAIN(TestAppearanceLanguage)

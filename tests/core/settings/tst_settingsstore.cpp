@@ -73,7 +73,7 @@ void TestSettingsStore::neutralValuesDeleteTheirFiles()
         env.put(file->path, QByteArray(1, char(3)));
     env.putLines(Setting::ComPort.path, {QStringLiteral("4")});
     SettingsValues v; // 5, 0 and 0 minutes; no COM port
-    QVERIFY(!SettingsStore::writeNumbers(env.settings(), v));
+    QVERIFY(SettingsStore::writeNumbers(env.settings(), v));
     for (const SettingFile *file : {&Setting::DefaultMinutes, &Setting::PlusMinutes, &Setting::ExportMinutes,
                                     &Setting::ComPort})
         QVERIFY2(!env.files().exists(file->path), qPrintable(file->path));
@@ -99,8 +99,8 @@ void TestSettingsStore::writesNumbersAndOptions()
     v.electrodes = true;
     v.exportDrellix = true;
     v.smallerWindows = true;
-    QVERIFY(!SettingsStore::writeNumbers(settings, v));
-    QVERIFY(!SettingsStore::writeOptions(settings, v));
+    QVERIFY(SettingsStore::writeNumbers(settings, v));
+    QVERIFY(SettingsStore::writeOptions(settings, v));
 
     const SettingsValues back = SettingsStore::read(settings);
     QCOMPARE(back.fontSize, 12);
@@ -118,7 +118,7 @@ void TestSettingsStore::writesNumbersAndOptions()
 
     v.electrodes = false;
     v.methodVisible = true;
-    QVERIFY(!SettingsStore::writeOptions(settings, v));
+    QVERIFY(SettingsStore::writeOptions(settings, v));
     QVERIFY(!env.files().exists(Setting::Electrodes.path));
     QVERIFY(!env.files().exists(Setting::MethodHidden.path));
 }
@@ -211,8 +211,8 @@ void TestSettingsStore::directoryToStore()
     QFETCH(QString, stored);
     QFETCH(int, problem);
     DataDirectory env;
-    env.files().makeDir(QStringLiteral("C:\\Export"));
-    env.files().makeDir(QStringLiteral("C:\\Export\\Sub"));
+    QVERIFY(env.files().makeDir(QStringLiteral("C:\\Export")).ok());
+    QVERIFY(env.files().makeDir(QStringLiteral("C:\\Export\\Sub")).ok());
     env.putFlag(QStringLiteral("C:\\File.txt"));
     const Expected<QString> result = SettingsChecks::directoryToStore(env.files(), typed);
     if (problem == 0) {
@@ -229,12 +229,12 @@ void TestSettingsStore::exportDirectoryAndSubdirectories()
 {
     DataDirectory env;
     Settings &settings = env.settings();
-    QVERIFY(!SettingsStore::writeExportDirectory(settings, QStringLiteral("C:\\Export\\"), true));
+    QVERIFY(SettingsStore::writeExportDirectory(settings, QStringLiteral("C:\\Export\\"), true));
     QCOMPARE(env.get(Setting::ExportDir.path), QByteArray("C:\\Export\\\r\n"));
     QVERIFY(env.files().exists(Setting::ExportSubdirs.path));
-    QVERIFY(!SettingsStore::writeExportDirectory(settings, QStringLiteral("C:\\Export\\"), false));
+    QVERIFY(SettingsStore::writeExportDirectory(settings, QStringLiteral("C:\\Export\\"), false));
     QVERIFY(!env.files().exists(Setting::ExportSubdirs.path));
-    QVERIFY(!SettingsStore::writeExportDirectory(settings, QString(), true));
+    QVERIFY(SettingsStore::writeExportDirectory(settings, QString(), true));
     QVERIFY(!env.files().exists(Setting::ExportDir.path));
     QVERIFY(!env.files().exists(Setting::ExportSubdirs.path));
 }

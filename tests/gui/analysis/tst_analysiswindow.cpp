@@ -53,7 +53,7 @@ struct AnalysisFixture : WindowsFixture
 
     void save()
     {
-        if (ResultsFile::write(env.files(), ResultsPath, client.resultsRecord()))
+        if (!ResultsFile::write(env.files(), ResultsPath, client.resultsRecord()).ok())
             qFatal("the results file cannot be written");
     }
 
@@ -261,7 +261,7 @@ void TestAnalysisWindow::followsTheCurrentClient()
     record.band(4, 1, 5, 2) = 0;
     record.band(4, 1, 6, 2) = 0;
     record.selection(1, 2) = 1;
-    if (ResultsFile::write(f.env.files(), otherPath, record))
+    if (!ResultsFile::write(f.env.files(), otherPath, record).ok())
         QFAIL("the other client's results file cannot be written");
     f.main().fillResultLists();
     QVERIFY(f.window().isVisible());
@@ -523,7 +523,7 @@ void TestAnalysisWindow::nothingSavedWhileAnotherClientLoads()
     f.client.adopt(LoadedClient{otherPath, QStringLiteral("198001011"), {}, {}, {}, true});
     f.strength(4, 1, 1, 0);
     f.outputs(1, {{7.83, 80, 12}});
-    if (ResultsFile::write(f.env.files(), otherPath, f.client.resultsRecord()))
+    if (!ResultsFile::write(f.env.files(), otherPath, f.client.resultsRecord()).ok())
         QFAIL("the other client's results file cannot be written");
     const QList<std::array<double, 3>> ownList{{7.83, 80, 12}};
     f.env.dialogs.answers << true << true;

@@ -125,7 +125,7 @@ void TestBackupWindows::reminderDaysAreASetting()
 void TestBackupWindows::reminderAtStartOffersABackup()
 {
     BackupFixture f;
-    QVERIFY(!BackupReminder::recordBackup(f.env.files(), QDate(2026, 2, 28)));
+    QVERIFY(BackupReminder::recordBackup(f.env.files(), QDate(2026, 2, 28)).ok());
     f.env.dialogs.answers << true;
     f.env.dialogs.files << f.archive;
     f.windows().backupCommands().remindIfDue();

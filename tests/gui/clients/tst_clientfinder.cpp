@@ -27,7 +27,7 @@ void addClient(test::TestEnvironment &env, const QString &surname, const QString
     r.recordBaseName = surname + QLatin1Char(' ') + firstName + QStringLiteral(" 01021980");
     r.resultsBaseName = QStringLiteral("198002011");
     QDir().mkpath(env.files().nativePath(RegisterDirectory));
-    if (writeClientRecord(env.files(), RegisterDirectory + r.recordBaseName + QStringLiteral(".txt"), r))
+    if (!writeClientRecord(env.files(), RegisterDirectory + r.recordBaseName + QStringLiteral(".txt"), r).ok())
         qFatal("record not written");
 }
 

@@ -154,7 +154,7 @@ void TestCurrentClient::openWithResultsFile()
     stored.selection(1, 1) = 2;
     stored.selection(1, 2) = 2;
     stored.band(3, 2, 5, 2) = 77;
-    QVERIFY(!ResultsFile::write(f.env.files(), ResultsPath, stored));
+    QVERIFY(ResultsFile::write(f.env.files(), ResultsPath, stored).ok());
     openJana(f);
 
     ResultsRecord read;
@@ -302,7 +302,7 @@ void TestCurrentClient::missingRecordEndsCurrentClient()
     startWithJana(f);
     openJana(f);
     QCOMPARE(*f.env.files().readLines(Setting::CurrentRecordShared.path), QStringList{RecordPath});
-    f.env.files().erase(RecordPath);
+    QVERIFY(f.env.files().erase(RecordPath).ok());
     openJana(f);
 
     QCOMPARE(f.env.dialogs.infos, QStringList{czech(54)});

@@ -98,7 +98,7 @@ void TestExport::quitExportsFirst()
 {
     ExportWindowFixture f;
     f.load();
-    QVERIFY(!f.env.files().erase(Setting::LastExport.path));
+    QVERIFY(f.env.files().erase(Setting::LastExport.path).ok());
 
     f.click("Konec"); // answered No
 
@@ -138,7 +138,7 @@ void TestExport::siblingPrograms()
         f.env.putFlag(installed);
     f.env.dialogs.openSucceeds = starts;
     f.load();
-    QVERIFY(!f.env.files().erase(Setting::LastExport.path));
+    QVERIFY(f.env.files().erase(Setting::LastExport.path).ok());
     const int waitsBefore = f.env.waits.shortWaits;
 
     f.click(qPrintable(button));

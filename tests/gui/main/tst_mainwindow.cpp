@@ -183,7 +183,7 @@ void TestMainWindow::appearanceColours()
 {
     WindowsFixture f;
     const QString logo = QStringLiteral("C:\\Logo\\own.png");
-    QVERIFY(!f.env.files().makeDir(QStringLiteral("C:\\Logo")));
+    QVERIFY(f.env.files().makeDir(QStringLiteral("C:\\Logo")).ok());
     QVERIFY(QImage(7, 5, QImage::Format_RGB32).save(f.env.files().nativePath(logo)));
     // Window colour "0" keeps the design colour; then green-grey lists, green output, red glow.
     f.env.putLines(Setting::Appearance.path, {QStringLiteral("Name"), QStringLiteral("Heading"), logo,
@@ -525,7 +525,7 @@ void TestMainWindow::settingsRefreshAppliesStoredValues()
     QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("55 %"));
     QCOMPARE(f.client.registerDirectory(), QStringLiteral("D:\\Klienti\\ ")); // the blank is kept
 
-    QVERIFY(!f.env.files().erase(Setting::Limit.path));
+    QVERIFY(f.env.files().erase(Setting::Limit.path).ok());
     const int waitsBefore = f.env.waits.shortWaits;
     f.main().applySettings();
     QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("80 %"));

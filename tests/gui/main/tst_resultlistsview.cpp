@@ -42,7 +42,7 @@ struct ListsFixture : WindowsFixture
         record.makeEmpty(DateTimeValue::fromDateTime(env.clock.now()));
         record.selection(1, 1) = 1;
         record.date(1) = DateTimeValue::fromDateTime(Measured);
-        if (ResultsFile::write(env.files(), ResultsPath, record))
+        if (!ResultsFile::write(env.files(), ResultsPath, record).ok())
             qFatal("the results file cannot be written");
         client.setResultsPath(ResultsPath);
     }
@@ -239,7 +239,7 @@ void TestResultListsView::stopsWithListsUnchanged()
     if (noPath)
         f.client.setResultsPath(QString());
     else
-        QVERIFY(!f.env.files().erase(ResultsPath));
+        QVERIFY(f.env.files().erase(ResultsPath).ok());
     f.env.dialogs.infos.clear();
 
     f.main().fillResultLists();

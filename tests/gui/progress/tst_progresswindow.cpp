@@ -53,7 +53,7 @@ struct ProgressFixture : WindowsFixture
         record.out(1, Record::OutCountRow, 1) = 2;
         client.chooseRecord(RecordPath);
         client.setResultsPath(ResultsPath);
-        if (ResultsFile::write(env.files(), ResultsPath, record))
+        if (!ResultsFile::write(env.files(), ResultsPath, record).ok())
             qFatal("the results file cannot be written");
         client.chooseMeasurement(1, QString());
     }

@@ -93,7 +93,7 @@ void TestReport::damagedOutputCountStillGivesAReport()
     ResultsRecord record;
     QVERIFY(ResultsFile::read(f.env.files(), ResultsPath, record));
     record.out(1, ResultsRecord::OutCountRow, 1) = 1e300;
-    QVERIFY(!ResultsFile::write(f.env.files(), ResultsPath, record));
+    QVERIFY(ResultsFile::write(f.env.files(), ResultsPath, record).ok());
     f.load();
     f.click("Zprava");
     QVERIFY(f.env.get(reportPath(f)).startsWith("%PDF"));

@@ -36,7 +36,7 @@ struct DataLocationFixture : WindowsFixture
 
     DataLocationFixture()
     {
-        env.files().makeDir(Dirs::Data);
+        require(env.files().makeDir(Dirs::Data));
         start();
         window().setEnvironment({{}, {}, {}, home.path(), {}, {}});
         window().setDirectoryChooser([this](const QString &) {
@@ -91,7 +91,7 @@ void TestDataLocationWindow::showsTheCurrentLocation()
 void TestDataLocationWindow::choosesAPrefixAfterAYes()
 {
     DataLocationFixture f;
-    QVERIFY(!WinePrefix::create(f.path("practice")));
+    QVERIFY(WinePrefix::create(f.path("practice")).ok());
     f.makeDir("practice/drive_c/DuzIdUzu9/ClientDatFull");
     f.makeDir("practice/drive_c/OrvexTherapy/ODBZ5");
     QFile record(f.path("practice/drive_c/OrvexTherapy/ODBZ5/Nováková Jana 05031975.txt"));

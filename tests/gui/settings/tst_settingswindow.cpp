@@ -63,10 +63,10 @@ struct SettingsFixture : WindowsFixture
 {
     SettingsFixture()
     {
-        env.files().makeDir(Dirs::Data);
+        require(env.files().makeDir(Dirs::Data));
         // Directories the user may choose.
         for (const char *dir : {"C:\\Export", "C:\\Old", "D:\\Register"})
-            env.files().makeDir(QLatin1String(dir));
+            require(env.files().makeDir(QLatin1String(dir)));
     }
 
     SettingsWindow &window() const { return windows().settingsWindow(); }
