@@ -8,7 +8,6 @@
 #include "core/text/Catalogue.h"
 #include "core/files/HandOverFiles.h"
 #include "core/text/Rounding.h"
-#include "core/text/TextHelpers.h"
 #include "core/clients/CurrentClient.h"
 #include "ui/windows/Look.h"
 #include "ui/widgets/ColorPanel.h"
@@ -193,18 +192,8 @@ void MainWindow::applyWindowLook()
 void MainWindow::applyAppearance()
 {
     const FileStore &files = m_context.files();
-    if (!files.exists(Setting::Appearance.path))
-        return;
-    QStringList lines = m_context.settings().lines(Setting::Appearance);
-    lines.resize(7); // missing lines read as empty
-    Appearance &look = m_look.appearance;
-    look.windowBarText = lines.at(0);
-    look.heading = lines.at(1);
-    look.logoPath = lines.at(2);
-    look.windowColour = TextHelpers::appearanceColour(lines.at(3));
-    look.listColour = TextHelpers::appearanceColour(lines.at(4));
-    look.outputColour = TextHelpers::appearanceColour(lines.at(5));
-    look.buttonGlowColour = TextHelpers::appearanceColour(lines.at(6));
+    m_look.appearance = AppearanceFile::read(files, m_context.settings());
+    const Appearance &look = m_look.appearance;
 
     if (!look.logoPath.isEmpty() && files.exists(look.logoPath)) {
         const QPixmap logo(files.nativePath(look.logoPath));
