@@ -71,6 +71,8 @@ MainWindow::MainWindow(AppContext &context, Look &look, CurrentClient &client, Q
     connect(ui.sensitivityBar, &QScrollBar::valueChanged, this, &MainWindow::sensitivityChanged);
     connect(ui.plusMinutesBar, &QScrollBar::valueChanged, this, &MainWindow::plusMinutesChanged);
     connect(ui.exportMinutesBar, &QScrollBar::valueChanged, this, &MainWindow::exportMinutesChanged);
+    // The limit is the settings' or the analysis window's; the lists keep theirs until refilled.
+    connect(&client, &CurrentClient::displayLimitChanged, this, &MainWindow::showLimit);
     connect(ui.quitButton, &GlassButton::clicked, this, &MainWindow::quit);
     connect(ui.scanButton, &GlassButton::clicked, this, &MainWindow::startScan);
     connect(ui.graphButton, &GlassButton::clicked, this, &MainWindow::openAnalysis);
@@ -122,7 +124,6 @@ void MainWindow::applyLanguage()
     applyAppearance();
 
     m_starting = true;
-    m_repairedRecordPath.clear();
     m_client.chooseRecord(QString());
     m_client.setResultsPath(QString());
     m_client.setRegisterDirectory(QString());
@@ -169,14 +170,13 @@ void MainWindow::applyLanguage()
         m_context.dialogs().information(catalogueText(Msg::HoldElectrodes));
 
     // No client yet.
-    m_openedWithOpen = false;
+    m_client.setOpenedWithOpen(false);
     m_commands->setAvailable({ui.scanButton, ui.exportButton, ui.graphButton, ui.frequencyToolButton}, false);
     ui.exportedBox->setChecked(false);
     m_commands->setAvailable(ui.settingsButton, true);
 
     reopenLastClient();
 
-    m_repairedRecordPath.clear();
     WindowScaling::centreOnScreen(this);
     m_starting = false;
 }
@@ -330,8 +330,7 @@ void MainWindow::applySettings()
     ui.blocksChoice->setItemIndex(settings.byte(Setting::BatchLayout));
     ui.plusMinutesBar->setValue(settings.byte(Setting::PlusMinutes));
     ui.exportMinutesBar->setValue(settings.byte(Setting::ExportMinutes));
-    m_displayLimit = settings.byte(Setting::Limit);
-    showLimit();
+    m_client.setDisplayLimit(settings.byte(Setting::Limit)); // shown when it changes
     QCoreApplication::processEvents();
     shortWait();
 }

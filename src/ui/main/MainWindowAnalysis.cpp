@@ -35,7 +35,7 @@ void MainWindow::printReport()
         m_context.dialogs().information(catalogueText(Msg::NoMeasurementOpen));
         return;
     }
-    if (const Outcome failed = ReportCommand::run(m_context, m_client, m_displayLimit, m_look.language, *m_printer))
+    if (const Outcome failed = ReportCommand::run(m_context, m_client, m_client.displayLimit(), m_look.language, *m_printer))
         report(*failed);
 }
 

@@ -8,6 +8,7 @@
 #include "LanguageWindow.h"
 #include "SettingsMessages.h"
 #include "ui/windows/AppContext.h"
+#include "core/clients/CurrentClient.h"
 #include "core/settings/SettingsChecks.h"
 #include "ui/backup/PracticeBackupCommands.h"
 #include "core/text/Catalogue.h"
@@ -111,7 +112,7 @@ void SettingsWindow::fillFromFiles()
     const SettingsValues stored = SettingsStore::read(settings);
     showValues(stored);
     // A limit changed in the analysis window and never saved is given up here.
-    m_main.setLimit(stored.limit);
+    m_client.setDisplayLimit(stored.limit);
     WindowScaling::centreOnScreen(this);
 }
 

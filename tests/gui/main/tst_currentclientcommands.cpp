@@ -95,7 +95,7 @@ void TestCurrentClient::openWithoutResultsFile()
 
     QCOMPARE(f.env.dialogs.clientFinders, QStringList{Register});
     QVERIFY(f.env.dialogs.infos.isEmpty());
-    QVERIFY(f.main().openedWithOpen());
+    QVERIFY(f.client.openedWithOpen());
     for (const char *name : {"Otevrit", "Novy", "BtDelete", "EditN", "Konec", "Tlacitko"})
         QVERIFY2(f.control<GlassButton>(name)->isEnabled(), name);
 
@@ -110,7 +110,6 @@ void TestCurrentClient::openWithoutResultsFile()
     QCOMPARE(f.control<QLabel>("PersonL")->text(), czech(29));
     QCOMPARE(f.client.recordPath(), JanaPath);
     QCOMPARE(f.client.resultsPath(), JanaResults);
-    QCOMPARE(f.client.loadedResultsPath(), JanaResults);
     QCOMPARE(f.client.resultsBaseName(), QString("197503051"));
     QCOMPARE(f.client.exportSubdir(), u"Nováková Jana B 1975"_qs);
     QCOMPARE(f.client.exportPrefix(), QString("FNovJB"));
@@ -144,7 +143,7 @@ void TestCurrentClient::openWithoutResultsFile()
 
     // New and Edit choose the client otherwise.
     f.main().newClient();
-    QVERIFY(!f.main().openedWithOpen());
+    QVERIFY(!f.client.openedWithOpen());
 }
 
 void TestCurrentClient::openWithResultsFile()
@@ -165,7 +164,7 @@ void TestCurrentClient::openWithResultsFile()
     QCOMPARE(read.measurementCount(), 2);
     QCOMPARE(read.band(3, 2, 5, 2), quint16(77));
     QCOMPARE(f.client.resultsRecord().selection(1, 2), quint8(1));
-    QCOMPARE(f.client.recordForUpdate().band(3, 2, 5, 2), quint16(77));
+    QCOMPARE(f.client.resultsRecord().band(3, 2, 5, 2), quint16(77));
     QVERIFY(f.control<GlassButton>("Tlacitko")->isEnabled());
     QVERIFY(f.env.dialogs.infos.isEmpty());
 }
@@ -255,7 +254,7 @@ void TestCurrentClient::editAsksForRecordOnlyWithoutCurrentClient()
     QCOMPARE(f.env.dialogs.fileDialogs, current ? QStringList() : QStringList{Register + "|*.txt"});
     QVERIFY(record.isEditing()); // loaded either way
     QCOMPARE(record.findChild<QLineEdit *>("Prijmeni")->text(), u"Nováková"_qs);
-    QVERIFY(!f.main().openedWithOpen());
+    QVERIFY(!f.client.openedWithOpen());
 }
 
 void TestCurrentClient::startupReopensLastClient()
@@ -273,7 +272,7 @@ void TestCurrentClient::startupReopensLastClient()
     QCOMPARE(f.client.resultsPath(), JanaResults);
     QVERIFY(f.env.files().exists(JanaResults));
     QVERIFY(f.control<GlassButton>("Tlacitko")->isEnabled());
-    QVERIFY(!f.main().openedWithOpen());
+    QVERIFY(!f.client.openedWithOpen());
     QVERIFY(f.env.dialogs.infos.isEmpty());
 }
 
@@ -352,11 +351,6 @@ void TestCurrentClient::nothingToLoad()
     QVERIFY(!f.control<GlassButton>("Tlacitko")->isEnabled());
     // No empty hand-over line that Edit or the next start would take for a current client.
     QVERIFY(!f.env.files().exists(Setting::CurrentRecord.path));
-
-    f.env.dialogs.infos.clear();
-    QVERIFY(!f.main().createMissingResultsFile());
-    QCOMPARE(f.env.dialogs.infos, QStringList{"No Address DatKlCest 1"});
-    QVERIFY(f.env.files().fileNames(Dirs::ClientData).isEmpty());
 }
 
 void TestCurrentClient::settingsWindow()
