@@ -55,7 +55,9 @@ void BM_AnalysisStart(benchmark::State &state)
     orvex::CurrentClient client;
     orvex::ProgramWindows windows(env.context(), look, client);
     const QString path = orvex::ResultsFile::pathFor(QStringLiteral("197503051"));
-    fillClient(client.recordForUpdate(), env.random);
+    orvex::ResultsRecord record;
+    fillClient(record, env.random);
+    client.replaceResultsRecord(record);
     env.put(path, {});
     if (!orvex::ResultsFile::write(env.files(), path, client.resultsRecord()).ok()) {
         state.SkipWithError("the results file cannot be written");

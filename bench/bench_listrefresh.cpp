@@ -40,7 +40,9 @@ void BM_ListRefresh(benchmark::State &state)
     orvex::CurrentClient client;
     orvex::ProgramWindows windows(env.context(), look, client);
     const QString path = orvex::ResultsFile::pathFor(QStringLiteral("197503051"));
-    fillMeasurement(client.recordForUpdate(), env.random, orvex::DateTimeValue::fromDateTime(env.clock.now()));
+    orvex::ResultsRecord record;
+    fillMeasurement(record, env.random, orvex::DateTimeValue::fromDateTime(env.clock.now()));
+    client.replaceResultsRecord(record);
     if (!orvex::ResultsFile::write(env.files(), path, client.resultsRecord()).ok()) {
         state.SkipWithError("the results file cannot be written");
         return;

@@ -84,7 +84,7 @@ void BM_ScanStore(benchmark::State &state)
     ScanDrive drive;
     SilentObserver observer;
     ResultsRecord resultsRecord;
-    const orvex::ScanRequest request{QStringLiteral("197503051"), drive.resultsPath, drive.resultsPath, 50};
+    const orvex::ScanRequest request{QStringLiteral("197503051"), drive.resultsPath, 50};
     for (auto _ : state) {
         // A day later every scan is a fresh one that also starts the day's register.
         drive.env.clock.advanceSeconds(24 * 3600 + 60);

@@ -37,6 +37,16 @@ public:
         return found;
     }
 
+    // Changes the current client's results record in memory, as a load or a scan replaces it.
+    template<typename Change>
+    void changeRecord(Change change)
+    {
+        ResultsRecord record;
+        record.copyFrom(client.resultsRecord());
+        change(record);
+        client.replaceResultsRecord(record);
+    }
+
     TestEnvironment env;
     Look look;
     CurrentClient client;

@@ -7,7 +7,9 @@
 #include "core/platform/Waits.h"
 #include "core/results/ResultsFile.h"
 #include "core/results/ResultsRecord.h"
+#include "core/scan/ScanConstants.h"
 #include "core/text/DateTimeValue.h"
+#include "core/text/Rounding.h"
 
 namespace orvex::ClientLoading {
 
@@ -23,6 +25,14 @@ constexpr int BirthStemLength = 8;
 bool isUsableName(const QString &name)
 {
     return name.isEmpty() || isSafeFileName(name);
+}
+
+int measuringSensitivity(int stored, bool animal)
+{
+    const int position = qBound(LowestSensitivityPosition, stored, HighestSensitivityPosition);
+    if (!animal)
+        return position;
+    return qMax(LowestSensitivityPosition, int(roundHalfEven(position * 4 / 5.0))); // four fifths
 }
 
 Outcome repairRecordFile(FileStore &files, Waits &waits, const QString &recordPath)

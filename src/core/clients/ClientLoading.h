@@ -35,6 +35,10 @@ Expected<ClientRecord> readRecord(const FileStore &files, const QString &recordP
 Outcome createResultsFile(FileStore &files, Waits &waits, const Clock &clock, const QString &resultsPath,
                           ResultsRecord &record);
 
+// The sensitivity position a client is measured with: the stored one within the positions offered,
+// for an animal four fifths of it (never below the lowest position).
+int measuringSensitivity(int stored, bool animal);
+
 // True when a name read from a record file may be used as a file name (empty means not given).
 bool isUsableName(const QString &name);
 

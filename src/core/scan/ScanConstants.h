@@ -4,6 +4,10 @@
 
 namespace orvex {
 
+// The sensitivity positions the main window offers.
+inline constexpr int LowestSensitivityPosition = 10;
+inline constexpr int HighestSensitivityPosition = 100;
+
 // The scale of the exponential draw: a draw R below E gives e^(R × 0.0001) / e^(E × 0.0001).
 struct DrawRange
 {

@@ -74,10 +74,18 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, ResultsReco
     const auto state = registers.read(today);
     if (!state)
         return state.error();
-    const auto results = ResultsFile::read(files, request.loadedResultsPath, resultsRecord);
-    if (!results)
-        return results.error();
-    const bool resultsRead = *results == ResultsFile::Found::Read;
+    // Without a results path there is no file of this client: the record in memory may be another
+    // client's, so the scan starts from an empty one.
+    const bool hasResultsPath = !request.resultsPath.isEmpty();
+    bool resultsRead = false;
+    if (hasResultsPath) {
+        const auto results = ResultsFile::read(files, request.resultsPath, resultsRecord);
+        if (!results)
+            return results.error();
+        resultsRead = *results == ResultsFile::Found::Read;
+    } else {
+        resultsRecord.makeEmpty(now);
+    }
 
     // A file that cannot be written (a full disk) stops the scan half-way: the registers it changed
     // until then are put back, so that none counts a scan that stored nothing.
@@ -150,7 +158,7 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, ResultsReco
         m_observer.step(QStringLiteral("Dt Read All"));
         waits.shortWait();
         waits.shortWait();
-    } else {
+    } else if (hasResultsPath) {
         m_observer.notice(QStringLiteral("Error Read 1")); // goes on with the record in memory
     }
 
@@ -173,14 +181,22 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, ResultsReco
     const auto constants = ScanConstants::compute(request.sensitivity, overrides->baseSensitivity);
     ScanMeasurement::measure(*working, constants, m_services.random, fresh.noScanWithinADay);
 
-    if (request.resultsPath.isEmpty()) {
+    // The new measurement goes into slot 1 of the record, the ones before it move down a slot.
+    const auto takeMeasurement = [&] {
+        // The record holds the file as read, so shifting it onto itself is the shift from the copy read.
+        resultsRecord.shiftFrom(resultsRecord, overrides->maxMeasurements);
+        working->storeInto(resultsRecord);
+        resultsRecord.date(1) = dayCount(m_services.clock);
+    };
+    if (!hasResultsPath) {
         m_observer.notice(QStringLiteral("No Address DatKlCest 2"));
         m_observer.notice(QStringLiteral("No Address DatKlCest 3"));
+        takeMeasurement(); // shown, never stored
         return ended(ScanOutcome::NotStored);
     }
     // Only a record read from the file is shifted and written: anything else would put a stale or
     // half-built record over the client's measurements.
-    const bool canStore = resultsRead && files.exists(request.loadedResultsPath);
+    const bool canStore = resultsRead && files.exists(request.resultsPath);
     if (canStore) {
         m_observer.step(QStringLiteral("SCAN"));
         trace(traceOn, QStringLiteral("7 Move Dt a Save"));
@@ -190,19 +206,16 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, ResultsReco
     const int ticks = files.exists(Setting::SlowPc.path) ? SlowPcPauseTicks : PauseTicks;
     waits.tickWait(ticks);
     waits.tickWait(ticks);
-    if (!canStore || !files.exists(request.loadedResultsPath)) {
+    if (!canStore || !files.exists(request.resultsPath)) {
         m_observer.notice(QStringLiteral("Error Read 3"));
         return ended(ScanOutcome::NotStored);
     }
 
     m_observer.step(QStringLiteral("SCAN Dt +"));
-    // The record holds the file as read, so shifting it onto itself is the shift from the copy read.
-    resultsRecord.shiftFrom(resultsRecord, overrides->maxMeasurements);
-    working->storeInto(resultsRecord);
-    resultsRecord.date(1) = dayCount(m_services.clock);
-    if (const Outcome outcome = ResultsFile::write(files, request.loadedResultsPath, resultsRecord); !outcome.ok()) {
+    takeMeasurement();
+    if (const Outcome outcome = ResultsFile::write(files, request.resultsPath, resultsRecord); !outcome.ok()) {
         // The write replaces the file whole or not at all: the record in memory follows the file again.
-        ResultsFile::read(files, request.loadedResultsPath, resultsRecord);
+        ResultsFile::read(files, request.resultsPath, resultsRecord);
         return stop(outcome.error());
     }
     trace(traceOn, QStringLiteral("9 Dt+ and Save"));

@@ -29,10 +29,9 @@ public:
 // The current client as the scan needs it.
 struct ScanRequest
 {
-    QString resultsBaseName;   // results base name: the client's identity in the repeat rules
-    QString loadedResultsPath; // results file path
-    QString resultsPath;       // results path of the current client; empty: nothing is stored
-    int sensitivity = 50;      // sensitivity position (sensitivityBar)
+    QString resultsBaseName; // results base name: the client's identity in the repeat rules
+    QString resultsPath;     // results file path; empty: none, nothing is read or stored
+    int sensitivity = 50;    // sensitivity position (sensitivityBar)
 };
 
 enum class ScanOutcome {
@@ -58,9 +57,10 @@ class ScanProcedure
 public:
     ScanProcedure(const ScanServices &services, ScanObserver &observer);
 
-    // resultsRecord is the current client's record. Stored: it holds what was written. Otherwise it
-    // holds the file as read when the file could be read, and is unchanged when not. An error: a
-    // file was damaged or could not be written, and the scan stopped.
+    // resultsRecord is the current client's record. Stored: it holds what was written. Without a
+    // results path it is made empty and holds the new measurement, which is shown but not stored.
+    // Otherwise it holds the file as read when the file could be read, and is unchanged when not.
+    // An error: a file was damaged or could not be written, and the scan stopped.
     Expected<ScanOutcome> run(const ScanRequest &request, ResultsRecord &resultsRecord);
 
 private:

@@ -99,12 +99,6 @@ void AnalysisWindow::orderKeyboard()
     setEnterCommand(ui.findingsList, ui.insertOneButton);
 }
 
-void AnalysisWindow::setLimitAccess(std::function<int()> read, std::function<void(int)> write)
-{
-    m_readLimit = std::move(read);
-    m_writeLimit = std::move(write);
-}
-
 void AnalysisWindow::connectControls()
 {
     connect(ui.overviewButton, &GlassButton::clicked, this, &AnalysisWindow::showOverview);
@@ -226,8 +220,7 @@ void AnalysisWindow::prepare()
 
     // The history starts on its first page and measurement 1; the lists, the output list and the
     // graph are built for that measurement, so that all of them and shownSlot agree.
-    ResultsRecord &record = m_client.recordForUpdate();
-    const int measurements = record.measurementCount();
+    const int measurements = m_client.resultsRecord().measurementCount();
     {
         const QSignalBlocker quiet(ui.historyPageBar);
         ui.historyPageBar->setMaximum(HistoryPages::pageCount(measurements));
@@ -235,8 +228,7 @@ void AnalysisWindow::prepare()
     }
     m_pageFirst = 1;
     m_pageLast = qMin(measurements, HistoryPages::PageSize);
-    record.selection(1, 2) = 1;
-    record.selection(1, 3) = 1;
+    m_client.selectMeasurementGroup(1);
     ui.pageMeasurementChoice->setItemIndex(0);
     publishMeasurement();
 
@@ -315,13 +307,11 @@ void AnalysisWindow::historyPageChanged()
 {
     const BusyState::Scope busy(m_context.busy());
     loadOutputList();
-    ResultsRecord &record = m_client.recordForUpdate();
-    const HistoryPages::Page page =
-        HistoryPages::page(ui.historyPageBar->value(), ui.historyPageBar->maximum(), record.measurementCount());
+    const HistoryPages::Page page = HistoryPages::page(ui.historyPageBar->value(), ui.historyPageBar->maximum(),
+                                                       m_client.resultsRecord().measurementCount());
     m_pageFirst = page.pageFirst;
     m_pageLast = page.pageLast;
-    record.selection(1, 2) = quint8(m_pageFirst);
-    record.selection(1, 3) = quint8(m_pageFirst);
+    m_client.selectMeasurementGroup(m_pageFirst);
     ui.pageMeasurementChoice->setItemIndex(0);
     publishMeasurement();
     showPage();
@@ -333,9 +323,9 @@ void AnalysisWindow::historyPageChanged()
 void AnalysisWindow::pageMeasurementChosen(int item)
 {
     const BusyState::Scope busy(m_context.busy());
-    ResultsRecord &record = m_client.recordForUpdate();
+    const ResultsRecord &record = m_client.resultsRecord();
     const HistoryPages::Choice choice = HistoryPages::choose(record.selection(1, 3), item, record.measurementCount());
-    record.selection(1, 2) = quint8(choice.measurement);
+    m_client.selectMeasurement(choice.measurement);
     ui.pageMeasurementChoice->setItemIndex(choice.item);
     publishMeasurement();
     showPage();
@@ -539,7 +529,7 @@ void AnalysisWindow::arrangeForSize()
 
 int AnalysisWindow::limit() const
 {
-    return m_readLimit ? m_readLimit() : ui.limitBar->value();
+    return m_client.displayLimit();
 }
 
 void AnalysisWindow::graphPause()

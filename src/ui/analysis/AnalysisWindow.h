@@ -28,8 +28,6 @@ class AnalysisWindow : public DesignedWindow
 public:
     AnalysisWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent = nullptr);
 
-    // The main window's limit, which a change here alters for the rest of the run.
-    void setLimitAccess(std::function<int()> read, std::function<void(int)> write);
     // The main window's result lists, refreshed when the window closes with "Transfer".
     void setListRefresher(std::function<void()> refresh) { m_refreshLists = std::move(refresh); }
     // The main window's export command, which the pathogen lookup enables while there are entries.
@@ -129,8 +127,6 @@ private:
     AnalysisControls ui;
     CommandGate *m_commands = nullptr; // everything that rebuilds, changes or hands over the lists
     ReportPrinter *m_printer = nullptr;
-    std::function<int()> m_readLimit;
-    std::function<void(int)> m_writeLimit;
     std::function<void()> m_refreshLists;
     std::function<void(bool)> m_enableExport;
     ProgressOpener m_openProgress;

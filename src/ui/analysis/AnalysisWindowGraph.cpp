@@ -84,8 +84,7 @@ void AnalysisWindow::limitChanged()
         return;
     // The limit bar stays disabled until the lists and the graph follow the new limit.
     const BusyState::Scope busy(m_context.busy());
-    if (m_writeLimit)
-        m_writeLimit(position);
+    m_client.setDisplayLimit(position); // for the rest of the run, not written to the settings
     applyLimit();
 }
 

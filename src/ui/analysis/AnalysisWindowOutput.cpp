@@ -120,7 +120,6 @@ void AnalysisWindow::saveRecord()
     const QString path = m_client.resultsPath();
     if (path.isEmpty())
         return;
-    m_client.setLoadedResultsPath(path);
     {
         const QScopedValueRollback<bool> own(m_ownChange, true);
         m_client.storeOutputList(m_shownSlot, m_outputRows);

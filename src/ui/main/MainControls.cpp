@@ -1,5 +1,6 @@
 #include "MainControls.h"
 
+#include "core/scan/ScanConstants.h"
 #include "ui/widgets/ColorPanel.h"
 #include "ui/widgets/GlassButton.h"
 #include "ui/widgets/RadioGroup.h"
@@ -49,7 +50,8 @@ void buildLeftColumn(QWidget *window, MainControls &c)
 
     c.sensitivityPanel = make<ColorPanel>(window, "PanelCitliv", 6, 347, 160, 68);
     c.sensitivityCaption = label(c.sensitivityPanel, "Citlivos_popis", 4, 3, 152, 20);
-    c.sensitivityBar = scrollBar(c.sensitivityPanel, "nastav_citlivost", 6, 26, 148, 10, 100, 50);
+    c.sensitivityBar = scrollBar(c.sensitivityPanel, "nastav_citlivost", 6, 26, 148, LowestSensitivityPosition,
+                                 HighestSensitivityPosition, 50);
     c.sensitivityMinLabel = label(c.sensitivityPanel, "Citlivos_mala", 6, 46, 44, 16, QStringLiteral("0 %"));
     c.sensitivityLabel = label(c.sensitivityPanel, "citlivost_ukazatel", 54, 46, 52, 16, QStringLiteral("50"),
                                  Qt::AlignCenter);

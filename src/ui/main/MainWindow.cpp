@@ -8,7 +8,6 @@
 #include "core/text/Catalogue.h"
 #include "core/files/HandOverFiles.h"
 #include "core/text/Rounding.h"
-#include "core/text/TextHelpers.h"
 #include "core/clients/CurrentClient.h"
 #include "ui/windows/Look.h"
 #include "ui/widgets/ColorPanel.h"
@@ -73,6 +72,8 @@ MainWindow::MainWindow(AppContext &context, Look &look, CurrentClient &client, Q
     connect(ui.sensitivityBar, &QScrollBar::valueChanged, this, &MainWindow::sensitivityChanged);
     connect(ui.plusMinutesBar, &QScrollBar::valueChanged, this, &MainWindow::plusMinutesChanged);
     connect(ui.exportMinutesBar, &QScrollBar::valueChanged, this, &MainWindow::exportMinutesChanged);
+    // The limit is the settings' or the analysis window's; the lists keep theirs until refilled.
+    connect(&client, &CurrentClient::displayLimitChanged, this, &MainWindow::showLimit);
     connect(ui.quitButton, &GlassButton::clicked, this, &MainWindow::quit);
     connect(ui.scanButton, &GlassButton::clicked, this, &MainWindow::startScan);
     connect(ui.graphButton, &GlassButton::clicked, this, &MainWindow::openAnalysis);
@@ -125,7 +126,6 @@ void MainWindow::applyLanguage()
     applyAppearance();
 
     m_starting = true;
-    m_repairedRecordPath.clear();
     m_client.chooseRecord(QString());
     m_client.setResultsPath(QString());
     m_client.setRegisterDirectory(QString());
@@ -172,14 +172,13 @@ void MainWindow::applyLanguage()
         m_context.dialogs().information(catalogueText(Msg::HoldElectrodes));
 
     // No client yet.
-    m_openedWithOpen = false;
+    m_client.setOpenedWithOpen(false);
     m_commands->setAvailable({ui.scanButton, ui.exportButton, ui.graphButton, ui.frequencyToolButton}, false);
     ui.exportedBox->setChecked(false);
     m_commands->setAvailable(ui.settingsButton, true);
 
     reopenLastClient();
 
-    m_repairedRecordPath.clear();
     WindowScaling::centreOnScreen(this);
     m_starting = false;
 }
@@ -195,18 +194,8 @@ void MainWindow::applyWindowLook()
 void MainWindow::applyAppearance()
 {
     const FileStore &files = m_context.files();
-    if (!files.exists(Setting::Appearance.path))
-        return;
-    QStringList lines = m_context.settings().lines(Setting::Appearance);
-    lines.resize(7); // missing lines read as empty
-    Appearance &look = m_look.appearance;
-    look.windowBarText = lines.at(0);
-    look.heading = lines.at(1);
-    look.logoPath = lines.at(2);
-    look.windowColour = TextHelpers::appearanceColour(lines.at(3));
-    look.listColour = TextHelpers::appearanceColour(lines.at(4));
-    look.outputColour = TextHelpers::appearanceColour(lines.at(5));
-    look.buttonGlowColour = TextHelpers::appearanceColour(lines.at(6));
+    m_look.appearance = AppearanceFile::read(files, m_context.settings());
+    const Appearance &look = m_look.appearance;
 
     if (!look.logoPath.isEmpty() && files.exists(look.logoPath)) {
         const QPixmap logo(files.nativePath(look.logoPath));
@@ -348,8 +337,7 @@ void MainWindow::applySettings()
     ui.blocksChoice->setItemIndex(settings.byte(Setting::BatchLayout));
     ui.plusMinutesBar->setValue(settings.byte(Setting::PlusMinutes));
     ui.exportMinutesBar->setValue(settings.byte(Setting::ExportMinutes));
-    m_displayLimit = settings.byte(Setting::Limit);
-    showLimit();
+    m_client.setDisplayLimit(settings.byte(Setting::Limit)); // shown when it changes
     QCoreApplication::processEvents();
     shortWait();
 }

@@ -15,7 +15,6 @@ namespace orvex {
 
 class CommandGate;
 class ClientRecordWindow;
-struct ClientRecord;
 struct ExportRequest;
 class SettingsWindow;
 class AnalysisWindow;
@@ -47,8 +46,6 @@ public:
 
     // Commands that other windows trigger.
     void loadClient();               // load the client of recordPath: record, hand-over files, results
-    void repairAndPublishRecord();   // repair the client's results file name, publish the current client
-    bool createMissingResultsFile(); // create an empty results file when missing; false when it could not
     void fillResultLists();          // fill the result lists from the selected measurement of resultsRecord
     void exportMeasurement();        // export the shown measurement: programs, hand-over files, protocols
     void applySettings();            // apply the settings files: register directory, scan and export values
@@ -84,15 +81,6 @@ public:
     void arrangeForSize();
 
     bool isStarting() const { return m_starting; }
-    bool openedWithOpen() const { return m_openedWithOpen; }
-    int displayLimit() const { return m_displayLimit; }
-    // A limit for the rest of the run (the analysis window's), not written to the settings; or the
-    // stored one again, which the settings window reads at each opening. Shown at once.
-    void setDisplayLimit(int percent)
-    {
-        m_displayLimit = percent;
-        showLimit();
-    }
     quint16 outputMinutes() const { return m_outputMinutes; }
 
 protected:
@@ -114,11 +102,8 @@ private:
     void connectClientCommands();
     void showToday();
     ClientRecordWindow &showRecordWindow();
+    class LoadDisplay;
     void resetClientDisplay();
-    void showRecord(const ClientRecord &record);
-    void forgetCurrentRecord();
-    bool loadResults();
-    void finishLoad(bool scanUsable);
     // Scan and result lists (TForm1Scan.cpp, TForm1Lists.cpp).
     class ScanDisplay;
     void showStep(const QString &name);
@@ -148,11 +133,8 @@ private:
     ReportPrinter *m_printer = nullptr;
     std::function<void()> m_terminate;
 
-    bool m_starting = false;       // start-up running
-    bool m_openedWithOpen = false; // the current client was chosen with Open
-    int m_displayLimit = 80;       // display limit in per cent
-    QString m_repairedRecordPath;  // scratch path of the file name repair
-    quint16 m_outputMinutes = 0;   // total minutes of the shown output list, read by the export
+    bool m_starting = false;     // start-up running
+    quint16 m_outputMinutes = 0; // total minutes of the shown output list, read by the export
 };
 
 } // namespace orvex

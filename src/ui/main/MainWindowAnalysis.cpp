@@ -35,7 +35,7 @@ void MainWindow::printReport()
         m_context.dialogs().information(catalogueText(Msg::NoMeasurementOpen));
         return;
     }
-    const Outcome made = ReportCommand::run(m_context, m_client, m_displayLimit, m_look.language, *m_printer);
+    const Outcome made = ReportCommand::run(m_context, m_client, m_client.displayLimit(), m_look.language, *m_printer);
     if (!made.ok())
         report(made.error());
 }

@@ -1,16 +1,13 @@
-// The current client of the main window: the client commands of the left column, the client load
-// with its repair step and the creation of an empty results file.
+// The current client of the main window: the client commands of the left column and the display
+// of the client load.
 #include "MainWindow.h"
 #include "core/text/MessageNumbers.h"
 
+#include "core/clients/ClientLoadProcedure.h"
 #include "core/clients/ClientRecordFile.h"
 #include "ui/windows/AppContext.h"
 #include "ui/windows/CommandGate.h"
-#include "core/files/HandOverFiles.h"
 #include "core/text/LocaleFormat.h"
-#include "core/text/Rounding.h"
-#include "core/clients/ClientLoading.h"
-#include "core/results/ResultsFile.h"
 #include "core/clients/CurrentClient.h"
 #include "ui/windows/Look.h"
 #include "ui/clients/ClientRecordWindow.h"
@@ -23,13 +20,6 @@
 #include <QScrollBar>
 
 namespace orvex {
-
-namespace {
-
-// An animal is measured at four fifths of the stored sensitivity, at least this.
-constexpr int LowestAnimalSensitivity = 3;
-
-} // namespace
 
 void MainWindow::connectClientCommands()
 {
@@ -59,12 +49,11 @@ void MainWindow::openClient()
     QWidget *focus = focusWidget();
     {
         const BusyState::Scope busy(m_context.busy());
-        m_repairedRecordPath.clear();
         const QString chosen = m_context.dialogs().chooseClient(m_client.registerDirectory());
         if (!chosen.isEmpty()) {
             applySettings();
             m_client.chooseRecord(chosen);
-            m_openedWithOpen = true;
+            m_client.setOpenedWithOpen(true);
             loadClient();
         }
     }
@@ -75,9 +64,8 @@ void MainWindow::openClient()
 void MainWindow::newClient()
 {
     showToday();
-    m_repairedRecordPath.clear();
     m_context.settings().remove(Setting::LastExport);
-    m_openedWithOpen = false;
+    m_client.setOpenedWithOpen(false);
     applySettings();
     ClientRecordWindow &record = showRecordWindow();
     record.prepare();
@@ -87,9 +75,8 @@ void MainWindow::newClient()
 void MainWindow::editClient()
 {
     showToday();
-    m_repairedRecordPath.clear();
     m_context.settings().remove(Setting::LastExport);
-    m_openedWithOpen = false;
+    m_client.setOpenedWithOpen(false);
     ClientRecordWindow &record = showRecordWindow();
     record.prepare();
     if (!m_context.files().exists(Setting::CurrentRecord.path))
@@ -111,87 +98,57 @@ void MainWindow::openSettings()
     m_settingsWindow->fillFromFiles();
 }
 
-void MainWindow::repairAndPublishRecord()
+// Shows the load's steps and what it learnt in the client column.
+class MainWindow::LoadDisplay final : public ClientLoadObserver
 {
-    m_repairedRecordPath = m_client.recordPath();
-    const Outcome repaired =
-        ClientLoading::repairRecordFile(m_context.files(), m_context.waits(), m_repairedRecordPath);
-    if (!repaired.ok())
-        report(repaired.error());
-    const QString recordPath = m_client.recordPath();
-    m_repairedRecordPath.clear();
-    if (recordPath.isEmpty()) {
-        // No client: an empty hand-over line would pass for a current client with Edit and at the next start.
-        m_context.settings().remove(Setting::CurrentRecord);
-        m_client.setResultsPath(QString());
-        m_context.settings().remove(Setting::LastExport);
-        return;
+public:
+    explicit LoadDisplay(MainWindow &form)
+        : m_form(form)
+    {
     }
-    HandOverFiles::publishLine(m_context.settings(), m_context.waits(), Setting::CurrentRecord, recordPath);
-    m_client.setResultsPath(QString());
-    m_context.settings().remove(Setting::LastExport);
-}
+
+    void step(const QString &name) override { m_form.showStep(name); }
+    void stepDone() override { m_form.hideStep(); }
+    void quietStep(const QString &name) override { m_form.ui.scanStepLabel->setText(name); }
+    void notice(const QString &text) override { m_form.m_context.dialogs().information(text); }
+    void problem(const Error &error) override { m_form.report(error); }
+
+    // At start-up a client that is gone is simply not reopened.
+    void recordMissing() override
+    {
+        if (!m_form.m_starting)
+            m_form.m_context.dialogs().information(m_form.catalogueText(Msg::RecordMissing));
+    }
+
+    void loadStarts() override
+    {
+        m_form.applySettings();
+        m_form.resetClientDisplay();
+    }
+
+    void showRecord(const ClientRecord &record) override { m_form.ui.fill(record); }
+
+    void showSensitivity(int position, bool animal) override
+    {
+        m_form.ui.sensitivityBar->setValue(position);
+        m_form.ui.personLabel->setText(m_form.catalogueText(animal ? Msg::AnimalName : Msg::PersonName));
+    }
+
+    void showMeasurements() override { m_form.fillResultLists(); }
+
+private:
+    MainWindow &m_form;
+};
 
 void MainWindow::loadClient()
 {
     // The load waits with pending events processed: no scan, export or other load may start meanwhile.
     const BusyState::Scope busy(m_context.busy());
-    Settings &settings = m_context.settings();
-    repairAndPublishRecord();
-    if (m_client.recordPath().isEmpty()) {
-        m_context.dialogs().information(QStringLiteral("NO Data Address to Read"));
-        return;
-    }
-    applySettings();
-    resetClientDisplay();
-    showStep(QStringLiteral("Read Address Akt"));
-
-    const QString recordPath = m_client.recordPath();
-    if (!m_context.files().exists(recordPath)) {
-        forgetCurrentRecord();
-        if (!m_starting)
-            m_context.dialogs().information(catalogueText(Msg::RecordMissing));
-        finishLoad(true);
-        return;
-    }
-    auto record = ClientLoading::readRecord(m_context.files(), recordPath);
-    // Without a results file (line 15) every such client would share one.
-    if (record && record->resultsBaseName.isEmpty())
-        record = Error{Problem::RecordNoResults, recordPath, QString()};
-    if (!record) {
-        hideStep();
-        report(record.error());
-        forgetCurrentRecord();
-        finishLoad(false);
-        return;
-    }
-    // The companion programs learn only of a client whose record passed the checks.
-    HandOverFiles::publishLine(settings, m_context.waits(), Setting::CurrentRecordShared, recordPath);
-    showRecord(*record);
-    LoadedClient loaded;
-    loaded.isPerson = !record->animal;
-    loaded.recordBaseName = record->recordBaseName;
-    loaded.exportSubdir = record->exportSubdir;
-    loaded.exportPrefix = record->exportPrefix;
-    loaded.resultsBaseName = record->resultsBaseName;
-    loaded.loadedResultsPath = ResultsFile::pathFor(record->resultsBaseName);
-    shortWait();
-
-    showStep(QStringLiteral("Read SoubAdrdat"));
-    m_client.adopt(loaded); // resultsPath becomes loadedResultsPath
-    ClientLoading::publishResultsPath(settings, m_context.waits(), m_client.loadedResultsPath());
-    hideStep();
-
-    ui.sensitivityBar->setValue(settings.byte(Setting::Sensitivity)); // the bar clamps to its range
-    settings.setFlag(Setting::Animal, !m_client.isPerson());
-    const bool animal = settings.flag(Setting::Animal);
-    ui.personLabel->setText(catalogueText(animal ? Msg::AnimalName : Msg::PersonName));
-    if (animal) {
-        const int lowered = int(roundHalfEven(ui.sensitivityBar->value() * 4 / 5.0));
-        ui.sensitivityBar->setValue(qMax(LowestAnimalSensitivity, lowered));
-    }
-
-    finishLoad(loadResults());
+    LoadDisplay display(*this);
+    const ClientLoadServices services{m_context.files(), m_context.settings(), m_context.waits(), m_context.clock()};
+    const ClientLoadOutcome outcome = ClientLoadProcedure(services, m_client, display).run();
+    if (outcome != ClientLoadOutcome::NothingToLoad)
+        m_commands->setAvailable(ui.scanButton, outcome == ClientLoadOutcome::Scannable);
 }
 
 void MainWindow::resetClientDisplay()
@@ -201,75 +158,6 @@ void MainWindow::resetClientDisplay()
     clearResultLists();
     m_commands->setAvailable({ui.exportButton, ui.graphButton, ui.frequencyToolButton, ui.generatorButton}, false);
     ui.exportedBox->setChecked(false);
-}
-
-void MainWindow::showRecord(const ClientRecord &record)
-{
-    ui.fill(record);
-}
-
-// No current client any more: the start-up will not reopen it either, and the companion programs
-// find no client to work on.
-void MainWindow::forgetCurrentRecord()
-{
-    m_context.settings().remove(Setting::CurrentRecord);
-    m_context.settings().writeLines(Setting::CurrentRecordShared, {});
-    m_client.forget();
-}
-
-// The results file into resultsRecord. True when the client can be scanned: a damaged file is
-// reported and left as it is, since it may still hold the client's measurements.
-bool MainWindow::loadResults()
-{
-    ResultsRecord &record = m_client.recordForUpdate();
-    const QString &path = m_client.loadedResultsPath();
-    const auto read = ResultsFile::read(m_context.files(), path, record);
-    if (!read) {
-        report(read.error());
-        return false;
-    }
-    if (*read == ResultsFile::Found::Missing)
-        return createMissingResultsFile();
-    m_context.waits().tickWait(1);
-    if (record.measurementCount() == 0)
-        return true; // the lists stay empty
-    record.selection(1, 2) = 1;
-    if (const Outcome outcome = ResultsFile::write(m_context.files(), path, record); !outcome.ok()) {
-        report(outcome.error());
-        return false;
-    }
-    HandOverFiles::waitUntilVisible(m_context.files(), m_context.waits(), path);
-    m_context.waits().tickWait(1);
-    fillResultLists();
-    return true;
-}
-
-void MainWindow::finishLoad(bool scanUsable)
-{
-    Settings &settings = m_context.settings();
-    settings.remove(Setting::FrequencyEdit);
-    m_context.waits().tickWait(10);
-    m_commands->setAvailable(ui.scanButton, scanUsable);
-    settings.remove(Setting::LikeLast);
-}
-
-bool MainWindow::createMissingResultsFile()
-{
-    if (m_client.resultsPath().isEmpty()) {
-        m_context.dialogs().information(QStringLiteral("No Address DatKlCest 1"));
-        return false;
-    }
-    m_client.setLoadedResultsPath(m_client.resultsPath());
-    if (m_context.files().exists(m_client.loadedResultsPath()))
-        return true; // left untouched
-    const Outcome created = ClientLoading::createResultsFile(m_context.files(), m_context.waits(), m_context.clock(),
-                                                             m_client.loadedResultsPath(), m_client.recordForUpdate());
-    if (!created.ok()) {
-        report(created.error());
-        return false;
-    }
-    ui.scanStepLabel->setText(QStringLiteral("BuildSc Dt =0"));
-    return true;
 }
 
 } // namespace orvex

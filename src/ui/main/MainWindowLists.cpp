@@ -34,7 +34,7 @@ void fill(QListWidget *list, const QStringList &lines)
 
 void MainWindow::showLimit()
 {
-    ui.limitEdit->setText(QString::number(m_displayLimit) + QStringLiteral(" %"));
+    ui.limitEdit->setText(QString::number(m_client.displayLimit()) + QStringLiteral(" %"));
 }
 
 void MainWindow::clearResultLists()
@@ -56,10 +56,9 @@ void MainWindow::fillResultLists()
         return;
     }
     showStep(QStringLiteral("Read SoubAdrdat"));
-    m_client.setLoadedResultsPath(m_client.resultsPath());
     hideStep();
     // The lists show the record in memory; the file only has to be there.
-    if (!m_context.files().exists(m_client.loadedResultsPath())) {
+    if (!m_context.files().exists(m_client.resultsPath())) {
         m_context.dialogs().information(QStringLiteral("Error Data to ZapsatFr"));
         return;
     }
@@ -77,7 +76,7 @@ void MainWindow::fillResultLists()
     for (int band = 4; band >= 1; --band) {
         m_context.waits().listWait();
         const auto [list, count] = bands[band - 1];
-        const ResultLists::BandList findings = ResultLists::bandList(record, shownSlot, band, m_displayLimit, caption);
+        const ResultLists::BandList findings = ResultLists::bandList(record, shownSlot, band, m_client.displayLimit(), caption);
         fill(list, findings.lines);
         count->setText(QString::number(findings.findings));
     }

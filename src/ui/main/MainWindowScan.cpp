@@ -78,19 +78,21 @@ void MainWindow::scan()
     showToday();
 
     ScanDisplay display(*this);
-    const ScanRequest request{m_client.resultsBaseName(), m_client.loadedResultsPath(), m_client.resultsPath(),
-                              ui.sensitivityBar->value()};
+    const ScanRequest request{m_client.resultsBaseName(), m_client.resultsPath(), ui.sensitivityBar->value()};
     const ScanServices services{m_context.files(), m_context.waits(), m_context.clock(), m_context.random()};
-    const auto outcome = ScanProcedure(services, display).run(request, m_client.recordForUpdate());
+    ResultsRecord record;
+    record.copyFrom(m_client.resultsRecord());
+    const auto outcome = ScanProcedure(services, display).run(request, record);
+    m_client.replaceResultsRecord(record);
     hideStep();
 
     if (!outcome) {
         report(outcome.error());
         fillResultLists(); // the lists and their commands return to the stored measurement
     } else if (*outcome == ScanOutcome::Refused) {
-        m_context.dialogs().information(m_openedWithOpen ? catalogueText(Msg::ScanTooSoon)
-                                                         : catalogueText(Msg::ScanTooSoon) + RefusalGap
-                                                               + catalogueText(Msg::UseOpenNextTime));
+        m_context.dialogs().information(m_client.openedWithOpen() ? catalogueText(Msg::ScanTooSoon)
+                                                                  : catalogueText(Msg::ScanTooSoon) + RefusalGap
+                                                                        + catalogueText(Msg::UseOpenNextTime));
         fillResultLists();
     } else {
         m_context.dialogs().information(catalogueText(Msg::ScanDone));

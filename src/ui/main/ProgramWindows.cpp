@@ -41,8 +41,7 @@ ProgramWindows::ProgramWindows(AppContext &context, Look &look, CurrentClient &c
     m_main->setSettingsWindow(m_settings.get());
     MainWindow *main = m_main.get();
     const auto endProgram = [main] { main->endProgram(); };
-    m_settings->setMainCommands({[main] { main->applySettings(); }, [main] { main->quit(); }, endProgram,
-                                 [main](int percent) { main->setDisplayLimit(percent); }});
+    m_settings->setMainCommands({[main] { main->applySettings(); }, [main] { main->quit(); }, endProgram});
     m_settings->setAppearanceWindow(m_appearance.get());
     m_settings->setLanguageWindow(m_language.get());
     m_settings->setBackupCommands(&m_backupCommands);
@@ -56,11 +55,8 @@ ProgramWindows::ProgramWindows(AppContext &context, Look &look, CurrentClient &c
     m_main->setAnalysisWindow(m_analysis.get());
     m_main->setReportPrinter(&m_printer);
     m_analysis->setReportPrinter(&m_printer);
-    m_analysis->setLimitAccess([main = m_main.get()] { return main->displayLimit(); },
-                               [main = m_main.get()](int percent) { main->setDisplayLimit(percent); });
     m_analysis->setListRefresher([main = m_main.get()] { main->fillResultLists(); });
     m_analysis->setExportSwitch([main = m_main.get()](bool enabled) { main->enableExport(enabled); });
-    m_progress->setLimitSource([main] { return main->displayLimit(); });
     m_main->setProgressWindow(m_progress.get());
     m_analysis->setProgressOpener([progress = m_progress.get()](std::optional<Progress::Frequency> frequency) {
         progress->open(frequency);

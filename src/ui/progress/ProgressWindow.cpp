@@ -166,7 +166,7 @@ void ProgressWindow::applyTexts()
 
 int ProgressWindow::limit() const
 {
-    return m_limit ? m_limit() : 0;
+    return m_client.displayLimit();
 }
 
 void ProgressWindow::open(std::optional<Progress::Frequency> frequency)

@@ -27,9 +27,6 @@ class ProgressWindow : public DesignedWindow
 public:
     ProgressWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent = nullptr);
 
-    // The limit in force (the main window's), read at every refresh.
-    void setLimitSource(std::function<int()> limit) { m_limit = std::move(limit); }
-
     // Shows the window for the current client, following `frequency` when one is given, else the
     // first of the frequencies to pick.
     void open(std::optional<Progress::Frequency> frequency = std::nullopt);
@@ -59,7 +56,6 @@ private:
     ProgressChartView *m_strengthChart;
     QTableWidget *m_table;
 
-    std::function<int()> m_limit;
     std::optional<Progress::Frequency> m_followed;
 };
 

@@ -6,6 +6,7 @@
 #include "LanguageArt.h"
 #include "LanguageWindow.h"
 #include "ui/windows/AppContext.h"
+#include "core/clients/CurrentClient.h"
 #include "core/settings/SettingsChecks.h"
 #include "ui/backup/PracticeBackupCommands.h"
 #include "core/text/Catalogue.h"
@@ -114,7 +115,7 @@ void SettingsWindow::fillFromFiles()
     const SettingsValues stored = SettingsStore::read(settings);
     showValues(stored);
     // A limit changed in the analysis window and never saved is given up here.
-    m_main.setLimit(stored.limit);
+    m_client.setDisplayLimit(stored.limit);
     WindowScaling::centreOnScreen(this);
 }
 

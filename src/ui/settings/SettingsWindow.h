@@ -26,7 +26,6 @@ public:
         std::function<void()> applySettings; // the after-settings refresh
         std::function<void()> quit;          // the quit command, with its question
         std::function<void()> endProgram;    // a planned end, without a question
-        std::function<void(int)> setLimit;   // the current limit, which each opening reads afresh
     };
 
     SettingsWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent = nullptr);

@@ -1,20 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "core/settings/AppearanceFile.h"
 
 namespace orvex {
-
-// Appearance settings read at start-up: window name, heading, logo and four colours (0 = not set).
-struct Appearance
-{
-    QString windowBarText; // window name
-    QString heading;       // heading above the frequencies (read, not shown by this program)
-    QString logoPath;      // logo picture path
-    quint32 windowColour = 0;     // window
-    quint32 listColour = 0;       // band lists
-    quint32 outputColour = 0;     // output list, its edits and the scan/setting button glow
-    quint32 buttonGlowColour = 0; // glow of the other command buttons
-};
 
 // What the main window's start-up chose for every window: the language, the font sizes, the
 // appearance and the default minutes of an output entry. They change only at the next start.

@@ -67,7 +67,7 @@ public:
     double now() const { return DateTimeValue::fromDateTime(env.clock.now()); }
     void load()
     {
-        QCOMPARE(*ResultsFile::read(env.files(), request.loadedResultsPath, resultsRecord), ResultsFile::Found::Read);
+        QCOMPARE(*ResultsFile::read(env.files(), request.resultsPath, resultsRecord), ResultsFile::Found::Read);
     }
 
     Expected<ScanOutcome> run()
@@ -91,7 +91,7 @@ public:
     std::unique_ptr<Record> stored() const
     {
         auto record = std::make_unique<Record>();
-        ResultsFile::read(env.files(), request.loadedResultsPath, *record);
+        ResultsFile::read(env.files(), request.resultsPath, *record);
         return record;
     }
 
@@ -99,7 +99,7 @@ public:
 
     test::TestEnvironment env;
     RecordingObserver observer;
-    ScanRequest request{Identity, ResultsPath, ResultsPath, 50};
+    ScanRequest request{Identity, ResultsPath, 50};
     Record resultsRecord;
 };
 
@@ -185,17 +185,17 @@ void TestScanProcedure::repeatGap()
     Client client;
     QCOMPARE(client.scan(), ScanOutcome::Stored);
     client.request.resultsBaseName = identity;
-    client.request.loadedResultsPath = client.request.resultsPath = ResultsFile::pathFor(identity);
-    client.env.put(client.request.loadedResultsPath, client.env.get(ResultsPath));
+    client.request.resultsPath = ResultsFile::pathFor(identity);
+    client.env.put(client.request.resultsPath, client.env.get(ResultsPath));
     client.load();
-    const QByteArray before = client.env.get(client.request.loadedResultsPath);
+    const QByteArray before = client.env.get(client.request.resultsPath);
     client.env.clock.advanceSeconds(minutes * 60);
 
     QCOMPARE(client.scan(), accepted ? ScanOutcome::Stored : ScanOutcome::Refused);
     QCOMPARE(client.stored()->selection(1, 1), quint8(accepted ? 2 : 1));
     QCOMPARE(client.size(Setting::DayScanRegister), qint64(accepted ? 192 : 96));
     if (!accepted) {
-        QCOMPARE(client.env.get(client.request.loadedResultsPath), before);
+        QCOMPARE(client.env.get(client.request.resultsPath), before);
         QCOMPARE(bytesOf(client.resultsRecord), before);
         QCOMPARE(client.observer.steps,
                  (QStringList{"Check 3 Day", "Check Hod", "Dt Read All", "VVZat Dt Copy"}));
@@ -420,6 +420,7 @@ void TestScanProcedure::notStored_data()
     QTest::addColumn<int>("ticks");
 
     QTest::newRow("results file missing") << true << QStringList{"Error Read 1", "Error Read 2", "Error Read 3"} << 30;
+    // No file is read, so none is reported unreadable.
     QTest::newRow("no results path") << false << QStringList{"No Address DatKlCest 2", "No Address DatKlCest 3"} << 0;
 }
 
@@ -430,6 +431,9 @@ void TestScanProcedure::notStored()
     QFETCH(int, ticks);
 
     Client client;
+    // The record in memory holds three measurements, as another client's would.
+    client.resultsRecord.selection(1, 1) = 3;
+    client.resultsRecord.band(3, 2, 5, 2) = 77;
     if (fileMissing)
         QVERIFY(client.env.files().erase(ResultsPath).ok());
     else
@@ -442,8 +446,17 @@ void TestScanProcedure::notStored()
     QCOMPARE(client.env.waits.ticks_, ticks);
     QCOMPARE(client.env.files().exists(ResultsPath), !fileMissing);
     QCOMPARE(client.env.get(ResultsPath), file);
-    QCOMPARE(bytesOf(client.resultsRecord), memory);
     QCOMPARE(client.observer.clears, 1);
+    if (fileMissing) {
+        QCOMPARE(bytesOf(client.resultsRecord), memory); // the client's own record, kept
+        return;
+    }
+    // An empty record with only the new measurement: shown, and nothing of the record before.
+    QCOMPARE(client.resultsRecord.measurementCount(), 1);
+    QCOMPARE(client.resultsRecord.selection(1, 2), quint8(1));
+    QCOMPARE(client.resultsRecord.date(1), client.now());
+    QVERIFY(client.resultsRecord.band(4, 1, 1, 2) >= 1);
+    QCOMPARE(client.resultsRecord.band(3, 2, 5, 2), quint16(0));
 }
 
 void TestScanProcedure::trace_data()

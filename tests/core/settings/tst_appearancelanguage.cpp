@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 #include "core/settings/AppearanceFile.h"
 #include "core/settings/LanguageChoice.h"
+#include "core/text/TextHelpers.h"
 
 #include <QDir>
 #include <QtTest>
@@ -18,6 +19,8 @@ private slots:
     void appearanceFileHasNineLines_data();
     void appearanceFileHasNineLines();
     void appearanceResetWithoutFileIsNoError();
+    void appearanceReadsWhatWasWritten();
+    void appearanceWithoutFileOrColoursIsBuiltIn();
     void languageIsStoredAsInteger();
     void manualOnDesktop_data();
     void manualOnDesktop();
@@ -53,6 +56,40 @@ void TestAppearanceLanguage::appearanceResetWithoutFileIsNoError()
     QVERIFY(AppearanceFile::reset(env.settings()));
     QVERIFY(!env.files().exists(Setting::Appearance.path));
     QVERIFY(env.dialogs.infos.isEmpty());
+}
+
+void TestAppearanceLanguage::appearanceReadsWhatWasWritten()
+{
+    DataDirectory env;
+    QVERIFY(AppearanceFile::write(env.settings(), {QStringLiteral(" Praxe Nováková "), QStringLiteral("Frekvence"),
+                                                    QStringLiteral("C:\\Logo\\logo.png"), 0, 9, 13, 15}));
+    const Appearance read = AppearanceFile::read(env.files(), env.settings());
+    QCOMPARE(read.windowBarText, QStringLiteral(" Praxe Nováková "));
+    QCOMPARE(read.heading, QStringLiteral("Frekvence"));
+    QCOMPARE(read.logoPath, QStringLiteral("C:\\Logo\\logo.png"));
+    QCOMPARE(read.windowColour, quint32(0)); // 0 keeps the built-in colour
+    QCOMPARE(read.listColour, TextHelpers::appearanceColour(QStringLiteral("9")));
+    QCOMPARE(read.outputColour, TextHelpers::appearanceColour(QStringLiteral("13")));
+    QCOMPARE(read.buttonGlowColour, TextHelpers::appearanceColour(QStringLiteral("15")));
+    QVERIFY(read.listColour != read.outputColour);
+}
+
+void TestAppearanceLanguage::appearanceWithoutFileOrColoursIsBuiltIn()
+{
+    DataDirectory env;
+    const Appearance none = AppearanceFile::read(env.files(), env.settings());
+    QVERIFY(none.windowBarText.isEmpty() && none.logoPath.isEmpty());
+    QCOMPARE(none.windowColour, quint32(0));
+    QCOMPARE(none.buttonGlowColour, quint32(0));
+
+    // A file cut short: the colour lines it lacks give the file's default colour, as a wrong one does.
+    env.putLines(Setting::Appearance.path, {QStringLiteral("Name"), QString(), QString(), QStringLiteral("x")});
+    const Appearance cut = AppearanceFile::read(env.files(), env.settings());
+    QCOMPARE(cut.windowBarText, QStringLiteral("Name"));
+    const quint32 fallback = TextHelpers::appearanceColour(QString());
+    QVERIFY(fallback != 0);
+    for (const quint32 colour : {cut.windowColour, cut.listColour, cut.outputColour, cut.buttonGlowColour})
+        QCOMPARE(colour, fallback);
 }
 
 void TestAppearanceLanguage::languageIsStoredAsInteger()

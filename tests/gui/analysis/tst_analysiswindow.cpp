@@ -40,13 +40,14 @@ struct AnalysisFixture : WindowsFixture
         if (!appearance.isEmpty())
             env.putLines(Setting::Appearance.path, appearance);
         start();
-        Record &record = client.recordForUpdate();
+        Record record;
         record.makeEmpty(DateTimeValue::fromDateTime(FirstScan));
         record.selection(1, 1) = quint8(measurements);
         for (int slot = 1; slot <= Record::Slots; ++slot) {
             record.writeStandardCodes(slot);
             record.date(slot) = DateTimeValue::fromDateTime(FirstScan.addDays(Record::Slots - slot));
         }
+        client.replaceResultsRecord(record);
         save();
         client.setResultsPath(ResultsPath);
     }
@@ -86,18 +87,19 @@ struct AnalysisFixture : WindowsFixture
 
     void strength(int band, int slot, int row, int percent)
     {
-        client.recordForUpdate().band(band, slot, row, 2) = quint16(percent);
+        changeRecord([=](Record &record) { record.band(band, slot, row, 2) = quint16(percent); });
     }
 
     // The output list of a slot in memory.
     void outputs(int slot, const QList<std::array<double, 3>> &entries)
     {
-        Record &record = client.recordForUpdate();
-        for (int row = 1; row <= entries.size(); ++row) {
-            for (int col = 1; col <= 3; ++col)
-                record.out(slot, row, col) = entries.at(row - 1)[col - 1];
-        }
-        record.out(slot, Record::OutCountRow, 1) = entries.size();
+        changeRecord([&](Record &record) {
+            for (int row = 1; row <= entries.size(); ++row) {
+                for (int col = 1; col <= 3; ++col)
+                    record.out(slot, row, col) = entries.at(row - 1)[col - 1];
+            }
+            record.out(slot, Record::OutCountRow, 1) = entries.size();
+        });
     }
 
     // The output list of a slot as the results file holds it.
@@ -169,7 +171,7 @@ void TestAnalysisWindow::opensOnTheFirstMeasurement()
     AnalysisFixture f(3);
     f.strength(4, 1, 10, 90);
     f.strength(4, 3, 20, 95);
-    f.client.recordForUpdate().selection(1, 2) = 3;
+    f.client.selectMeasurement(3);
     f.open();
 
     QVERIFY(f.window().isVisible());
@@ -257,11 +259,12 @@ void TestAnalysisWindow::followsTheCurrentClient()
     QCOMPARE(f.env.get(ResultsPath), before);
 
     // Its record is loaded and announced: the window is back on it.
-    Record &record = f.client.recordForUpdate();
-    record.band(4, 1, 5, 2) = 0;
-    record.band(4, 1, 6, 2) = 0;
-    record.selection(1, 2) = 1;
-    if (!ResultsFile::write(f.env.files(), otherPath, record).ok())
+    f.changeRecord([](Record &record) {
+        record.band(4, 1, 5, 2) = 0;
+        record.band(4, 1, 6, 2) = 0;
+        record.selection(1, 2) = 1;
+    });
+    if (!ResultsFile::write(f.env.files(), otherPath, f.client.resultsRecord()).ok())
         QFAIL("the other client's results file cannot be written");
     f.main().fillResultLists();
     QVERIFY(f.window().isVisible());
@@ -331,7 +334,7 @@ void TestAnalysisWindow::limitForTheRunOnly()
     f.at<QScrollBar>("nastav_limit")->setValue(50);
     QCOMPARE(f.text("limit_ukazatel"), QStringLiteral("50"));
     QCOMPARE(f.lines("Frequency").size(), 1);
-    QCOMPARE(f.main().displayLimit(), 50);
+    QCOMPARE(f.client.displayLimit(), 50);
     QCOMPARE(f.at<GraphView>("PaintBox1")->limit(), 50);
     QVERIFY(f.at<QScrollBar>("nastav_limit")->isEnabled());
     QVERIFY(!f.env.files().exists(Setting::Limit.path));
@@ -369,10 +372,11 @@ void TestAnalysisWindow::insertOneAndTheView()
 void TestAnalysisWindow::insertionLimits()
 {
     AnalysisFixture f(1);
-    Record &record = f.client.recordForUpdate();
-    for (int row = 1; row <= 198; ++row)
-        record.out(1, row, 1) = row;
-    record.out(1, Record::OutCountRow, 1) = 198;
+    f.changeRecord([](Record &record) {
+        for (int row = 1; row <= 198; ++row)
+            record.out(1, row, 1) = row;
+        record.out(1, Record::OutCountRow, 1) = 198;
+    });
     f.strength(4, 1, 1, 90);
     f.strength(4, 1, 2, 90);
     f.strength(4, 1, 3, 90);
@@ -423,8 +427,7 @@ void TestAnalysisWindow::insertEverything()
     QCOMPARE(f.env.dialogs.infos, QStringList());
 
     // 199 entries and four findings: one goes in, then "Max. 200".
-    Record &record = f.client.recordForUpdate();
-    record.out(1, Record::OutCountRow, 1) = 199;
+    f.changeRecord([](Record &record) { record.out(1, Record::OutCountRow, 1) = 199; });
     f.open();
     f.env.dialogs.answers.enqueue(true);
     f.press("vlozitAllAll");
@@ -560,8 +563,7 @@ void TestAnalysisWindow::restartAfterAScanKeepsEachSlotsList()
     f.save();
     f.open();
 
-    Record &record = f.client.recordForUpdate();
-    record.selection(1, 1) = 2;
+    f.changeRecord([](Record &record) { record.selection(1, 1) = 2; });
     f.outputs(2, previous);
     f.outputs(1, {});
     f.save();

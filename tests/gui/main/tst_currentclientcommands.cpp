@@ -93,7 +93,7 @@ void TestCurrentClient::openWithoutResultsFile()
 
     QCOMPARE(f.env.dialogs.clientFinders, QStringList{RegisterDirectory});
     QVERIFY(f.env.dialogs.infos.isEmpty());
-    QVERIFY(f.main().openedWithOpen());
+    QVERIFY(f.client.openedWithOpen());
     for (const char *name : {"Otevrit", "Novy", "BtDelete", "EditN", "Konec", "Tlacitko"})
         QVERIFY2(f.control<GlassButton>(name)->isEnabled(), name);
 
@@ -108,7 +108,6 @@ void TestCurrentClient::openWithoutResultsFile()
     QCOMPARE(f.control<QLabel>("PersonL")->text(), czech(29));
     QCOMPARE(f.client.recordPath(), RecordPath);
     QCOMPARE(f.client.resultsPath(), ResultsPath);
-    QCOMPARE(f.client.loadedResultsPath(), ResultsPath);
     QCOMPARE(f.client.resultsBaseName(), QString("197503051"));
     QCOMPARE(f.client.exportSubdir(), u"Nováková Jana B 1975"_qs);
     QCOMPARE(f.client.exportPrefix(), QString("FNovJB"));
@@ -142,7 +141,7 @@ void TestCurrentClient::openWithoutResultsFile()
 
     // New and Edit choose the client otherwise.
     f.main().newClient();
-    QVERIFY(!f.main().openedWithOpen());
+    QVERIFY(!f.client.openedWithOpen());
 }
 
 void TestCurrentClient::openWithResultsFile()
@@ -163,7 +162,7 @@ void TestCurrentClient::openWithResultsFile()
     QCOMPARE(read.measurementCount(), 2);
     QCOMPARE(read.band(3, 2, 5, 2), quint16(77));
     QCOMPARE(f.client.resultsRecord().selection(1, 2), quint8(1));
-    QCOMPARE(f.client.recordForUpdate().band(3, 2, 5, 2), quint16(77));
+    QCOMPARE(f.client.resultsRecord().band(3, 2, 5, 2), quint16(77));
     QVERIFY(f.control<GlassButton>("Tlacitko")->isEnabled());
     QVERIFY(f.env.dialogs.infos.isEmpty());
 }
@@ -253,7 +252,7 @@ void TestCurrentClient::editAsksForRecordOnlyWithoutCurrentClient()
     QCOMPARE(f.env.dialogs.fileDialogs, current ? QStringList() : QStringList{RegisterDirectory + "|*.txt"});
     QVERIFY(record.isEditing()); // loaded either way
     QCOMPARE(record.findChild<QLineEdit *>("Prijmeni")->text(), u"Nováková"_qs);
-    QVERIFY(!f.main().openedWithOpen());
+    QVERIFY(!f.client.openedWithOpen());
 }
 
 void TestCurrentClient::startupReopensLastClient()
@@ -271,7 +270,7 @@ void TestCurrentClient::startupReopensLastClient()
     QCOMPARE(f.client.resultsPath(), ResultsPath);
     QVERIFY(f.env.files().exists(ResultsPath));
     QVERIFY(f.control<GlassButton>("Tlacitko")->isEnabled());
-    QVERIFY(!f.main().openedWithOpen());
+    QVERIFY(!f.client.openedWithOpen());
     QVERIFY(f.env.dialogs.infos.isEmpty());
 }
 
@@ -350,11 +349,6 @@ void TestCurrentClient::nothingToLoad()
     QVERIFY(!f.control<GlassButton>("Tlacitko")->isEnabled());
     // No empty hand-over line that Edit or the next start would take for a current client.
     QVERIFY(!f.env.files().exists(Setting::CurrentRecord.path));
-
-    f.env.dialogs.infos.clear();
-    QVERIFY(!f.main().createMissingResultsFile());
-    QCOMPARE(f.env.dialogs.infos, QStringList{"No Address DatKlCest 1"});
-    QVERIFY(f.env.files().fileNames(Dirs::ClientData).isEmpty());
 }
 
 void TestCurrentClient::settingsWindow()

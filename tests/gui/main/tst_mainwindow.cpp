@@ -95,7 +95,7 @@ void TestMainWindow::startsOnEmptyDriveRootWithDefaults()
     QCOMPARE(f.control<QLineEdit>("CelkovytimeCapt")->text(), QStringLiteral("Celkový čas: "));
 
     QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("80 %"));
-    QCOMPARE(w.displayLimit(), 80);
+    QCOMPARE(f.client.displayLimit(), 80);
     QCOMPARE(f.control<QScrollBar>("nastav_citlivost")->value(), 50);
     QCOMPARE(f.control<QLabel>("citlivost_ukazatel")->text(), QStringLiteral("50"));
     QCOMPARE(f.control<QScrollBar>("pricist")->value(), 0);
@@ -123,7 +123,7 @@ void TestMainWindow::startsOnEmptyDriveRootWithDefaults()
     QVERIFY(!f.control<QTimer>("TimerOkna")->isActive());
     QVERIFY(!f.control<QTimer>("TimerOdlozZapsat")->isActive());
     QVERIFY(!w.isStarting());
-    QVERIFY(!w.openedWithOpen());
+    QVERIFY(!f.client.openedWithOpen());
     QVERIFY(f.env.dialogs.infos.isEmpty());
     QVERIFY(f.env.dialogs.questions.isEmpty());
 
@@ -529,7 +529,7 @@ void TestMainWindow::settingsRefreshAppliesStoredValues()
     const int waitsBefore = f.env.waits.shortWaits;
     f.main().applySettings();
     QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("80 %"));
-    QCOMPARE(f.main().displayLimit(), 80);
+    QCOMPARE(f.client.displayLimit(), 80);
     QCOMPARE(f.env.waits.shortWaits, waitsBefore + 1);
 }
 

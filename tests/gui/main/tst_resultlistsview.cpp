@@ -38,12 +38,13 @@ struct ListsFixture : WindowsFixture
         const qint32 english = 1;
         env.put(Setting::Language.path, QByteArray(reinterpret_cast<const char *>(&english), 4));
         start();
-        ResultsRecord &record = client.recordForUpdate();
+        ResultsRecord record;
         record.makeEmpty(DateTimeValue::fromDateTime(env.clock.now()));
         record.selection(1, 1) = 1;
         record.date(1) = DateTimeValue::fromDateTime(Measured);
         if (!ResultsFile::write(env.files(), ResultsPath, record).ok())
             qFatal("the results file cannot be written");
+        client.replaceResultsRecord(record);
         client.setResultsPath(ResultsPath);
     }
 
@@ -55,12 +56,14 @@ struct ListsFixture : WindowsFixture
 
     void setOutputs(int slot, const QList<Entry> &entries)
     {
-        for (int i = 0; i < entries.size(); ++i) {
-            client.recordForUpdate().out(slot, i + 1, 1) = entries.at(i).hz;
-            client.recordForUpdate().out(slot, i + 1, 2) = entries.at(i).percent;
-            client.recordForUpdate().out(slot, i + 1, 3) = entries.at(i).minutes;
-        }
-        client.recordForUpdate().out(slot, ResultsRecord::OutCountRow, 1) = entries.size();
+        changeRecord([&](ResultsRecord &record) {
+            for (int i = 0; i < entries.size(); ++i) {
+                record.out(slot, i + 1, 1) = entries.at(i).hz;
+                record.out(slot, i + 1, 2) = entries.at(i).percent;
+                record.out(slot, i + 1, 3) = entries.at(i).minutes;
+            }
+            record.out(slot, ResultsRecord::OutCountRow, 1) = entries.size();
+        });
     }
 
     QStringList lines(const char *list) const
@@ -136,15 +139,16 @@ void TestResultListsView::limitZeroListsEveryRow()
 void TestResultListsView::listsTheFindingsOfTheSelectedMeasurement()
 {
     ListsFixture f;
-    ResultsRecord &record = f.client.recordForUpdate();
-    record.selection(1, 1) = 2;
-    record.selection(1, 2) = 2;
-    record.date(2) = DateTimeValue::fromDateTime(Measured.addDays(-1));
-    record.band(4, 2, 5, 2) = 80;    // 5 kHz, at the limit
-    record.band(4, 2, 6, 2) = 79;    // below it
-    record.band(4, 2, 1000, 2) = 95; // 1000 kHz
-    record.band(1, 2, 784, 2) = 90;  // 7.83 Hz
-    record.band(4, 1, 7, 2) = 95;    // slot 1 is not shown
+    f.changeRecord([](ResultsRecord &record) {
+        record.selection(1, 1) = 2;
+        record.selection(1, 2) = 2;
+        record.date(2) = DateTimeValue::fromDateTime(Measured.addDays(-1));
+        record.band(4, 2, 5, 2) = 80;    // 5 kHz, at the limit
+        record.band(4, 2, 6, 2) = 79;    // below it
+        record.band(4, 2, 1000, 2) = 95; // 1000 kHz
+        record.band(1, 2, 784, 2) = 90;  // 7.83 Hz
+        record.band(4, 1, 7, 2) = 95;    // slot 1 is not shown
+    });
     f.setLimit(80);
     f.control<QCheckBox>("UlozenoOK")->setChecked(true);
 
@@ -203,7 +207,7 @@ void TestResultListsView::outputListNotShown()
     ListsFixture f;
     f.setOutputs(1, {std::begin(ExampleEntries), std::end(ExampleEntries)});
     f.main().fillResultLists();
-    f.client.recordForUpdate().out(1, ResultsRecord::OutCountRow, 1) = count;
+    f.changeRecord([count](ResultsRecord &record) { record.out(1, ResultsRecord::OutCountRow, 1) = count; });
 
     f.main().fillResultLists();
 
@@ -234,8 +238,10 @@ void TestResultListsView::stopsWithListsUnchanged()
     QList<QStringList> before;
     for (const char *list : shown)
         before << f.lines(list);
-    f.client.recordForUpdate().band(4, 1, 1, 2) = 50;
-    f.client.recordForUpdate().out(1, ResultsRecord::OutCountRow, 1) = 0;
+    f.changeRecord([](ResultsRecord &record) {
+        record.band(4, 1, 1, 2) = 50;
+        record.out(1, ResultsRecord::OutCountRow, 1) = 0;
+    });
     if (noPath)
         f.client.setResultsPath(QString());
     else

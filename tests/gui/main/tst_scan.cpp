@@ -177,13 +177,19 @@ void TestScan::secondScanWithinTheGapIsRefused()
     verifyUnlocked(f);
 }
 
-// Without a results path the scan reports it, does not store, and still finishes like a stored one.
+// Without a results path the scan reports it, reads and stores nothing, and still finishes like a
+// stored one, showing only its own measurement.
 void TestScan::noResultsPathStoresNothingButEndsAsUsual()
 {
     WindowsFixture f;
     f.start();
     registerSampleClient(f.env);
+    ResultsRecord earlier;
+    earlier.makeEmpty(DateTimeValue::fromDateTime(f.env.clock.now()));
+    earlier.selection(1, 1) = 2;
+    QVERIFY(ResultsFile::write(f.env.files(), ResultsPath, earlier).ok());
     load(f, false);
+    QCOMPARE(f.client.resultsRecord().measurementCount(), 2);
     const QByteArray before = f.env.get(ResultsPath);
     f.client.setResultsPath(QString());
 
@@ -193,6 +199,7 @@ void TestScan::noResultsPathStoresNothingButEndsAsUsual()
                                                QStringLiteral("No Address DatKlCest 3"), f.main().catalogueText(51),
                                                QStringLiteral("No Address DatKlCest 5")}));
     QCOMPARE(f.env.get(ResultsPath), before);
+    QCOMPARE(f.client.resultsRecord().measurementCount(), 1); // the new one, none of the file's
     QVERIFY(f.windows().analysisWindow().isVisible());
     verifyUnlocked(f);
 }

@@ -36,7 +36,7 @@ struct ProgressFixture : WindowsFixture
         env.put(Setting::Language.path, QByteArray(reinterpret_cast<const char *>(&english), 4));
         registerSampleClient(env);
         start();
-        Record &record = client.recordForUpdate();
+        Record record;
         record.makeEmpty(DateTimeValue::fromDateTime(FirstScan));
         record.selection(1, 1) = Measurements;
         for (int slot = 1; slot <= Measurements; ++slot) {
@@ -55,6 +55,7 @@ struct ProgressFixture : WindowsFixture
         client.setResultsPath(ResultsPath);
         if (!ResultsFile::write(env.files(), ResultsPath, record).ok())
             qFatal("the results file cannot be written");
+        client.replaceResultsRecord(record);
         client.chooseMeasurement(1, QString());
     }
 

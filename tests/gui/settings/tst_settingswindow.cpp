@@ -390,10 +390,10 @@ void TestSettingsWindow::openingReadsTheStoredLimitAgain()
     SettingsFixture f;
     f.start();
     f.env.put(Setting::Limit.path, byte(65));
-    f.main().setDisplayLimit(30); // as the analysis window does, without saving
+    f.client.setDisplayLimit(30); // as the analysis window does, without saving
     f.open();
     QCOMPARE(f.field<QScrollBar>("nastav_limit")->value(), 65);
-    QCOMPARE(f.main().displayLimit(), 65);
+    QCOMPARE(f.client.displayLimit(), 65);
     QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("65 %"));
 }
 
@@ -627,7 +627,7 @@ void TestSettingsWindow::limitReachesTheShownLists()
     f.open();
     f.field<QScrollBar>("nastav_limit")->setValue(20);
     f.save();
-    QCOMPARE(f.main().displayLimit(), 20);
+    QCOMPARE(f.client.displayLimit(), 20);
     QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("20 %"));
     f.main().fillResultLists(); // the lists are refilled with the new limit
     QVERIFY2(f.control<QListWidget>("Frequency")->count() > atDefault,
