@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -37,6 +38,11 @@ QSize textSize(const QFont &font, const QString &text, int flags = 0, int width 
 QSize shownPart(const QWidget *control, const QRect &room)
 {
     return room.intersected(control->visibleRegion().boundingRect()).size();
+}
+
+bool isRule(const QString &line)
+{
+    return line.trimmed().count(QLatin1Char('_')) == line.trimmed().size();
 }
 
 QString report(const QWidget *control, const QString &text, QSize needed, QSize room)
@@ -151,6 +157,24 @@ void checkHeader(QStringList &cut, const QHeaderView *header)
     }
 }
 
+// A list's lines must fit beside its scroll bar; the band lists begin with their heading. A rule of
+// underscores may run on unseen.
+void checkList(QStringList &cut, const QListWidget *list)
+{
+    const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int room = list->viewport()->width() - 2 * textMargin;
+    for (int row = 0; row < list->count(); ++row) {
+        const QString line = list->item(row)->text();
+        if (isRule(line))
+            continue;
+        const int needed = QFontMetrics(list->font()).horizontalAdvance(line);
+        if (needed > room) {
+            cut << report(list, line, QSize(needed, 0), QSize(room, 0));
+            return;
+        }
+    }
+}
+
 void checkTabs(QStringList &cut, const QTabBar *tabs)
 {
     const int blank = tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
@@ -177,6 +201,8 @@ QStringList cutCaptions(const QWidget &window)
             checkCaptionField(cut, field);
         else if (const auto *header = qobject_cast<const QHeaderView *>(control))
             checkHeader(cut, header);
+        else if (const auto *list = qobject_cast<const QListWidget *>(control))
+            checkList(cut, list);
         else if (const auto *tabs = qobject_cast<const QTabBar *>(control))
             checkTabs(cut, tabs);
         if (const auto *box = qobject_cast<const QGroupBox *>(control))

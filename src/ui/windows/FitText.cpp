@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QStyle>
 
 namespace orvex {
@@ -61,6 +63,23 @@ void fitToField(QLabel *label)
                                                              wraps ? Qt::TextWordWrap : 0, label->text());
         return needed.width() <= room.width() && (!wraps || needed.height() <= room.height());
     });
+}
+
+void fitToField(QListWidget *list)
+{
+    const QFontMetrics own(list->font());
+    QString widest;
+    for (int row = 0; row < list->count(); ++row) {
+        const QString line = list->item(row)->text();
+        if (line.trimmed().count(QLatin1Char('_')) == line.trimmed().size())
+            continue; // a rule of underscores may run on unseen
+        if (own.horizontalAdvance(line) > own.horizontalAdvance(widest))
+            widest = line;
+    }
+    // The item's text keeps a blank of the focus frame and one pixel on either side.
+    const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int room = list->width() - 2 * list->frameWidth() - list->verticalScrollBar()->sizeHint().width() - 2 * textMargin;
+    fitControl(list, [&](const QFont &font) { return QFontMetrics(font).horizontalAdvance(widest) <= room; });
 }
 
 } // namespace orvex

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QLineEdit;
+class QListWidget;
 
 namespace orvex {
 
@@ -19,5 +20,7 @@ QFont shrunkToFit(QFont font, const std::function<bool(const QFont &)> &fits);
 // word-wrapping label shrinks until its lines fit its height.
 void fitToField(QLineEdit *field);
 void fitToField(QLabel *label);
+// A list of designed width is drawn smaller until its widest line fits beside the scroll bar.
+void fitToField(QListWidget *list);
 
 } // namespace orvex
