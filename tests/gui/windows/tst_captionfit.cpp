@@ -91,6 +91,7 @@ void TestCaptionFit::everyCaptionFitsAtTheLargestFontSize()
     f.click(f.main(), "GrafEdit");
     QVERIFY(analysis.isVisible());
     cut << f.cutIn(analysis);
+    f.click(analysis, "vlozitAll"); // the findings in view into the output list
     f.click(analysis, "AntropieTl"); // the measurement history over the graph
     analysis.findChild<QWidget *>(QStringLiteral("Panel5"))->show(); // the minutes editor
     cut << f.cutIn(analysis);
@@ -98,7 +99,8 @@ void TestCaptionFit::everyCaptionFitsAtTheLargestFontSize()
     QVERIFY(f.windows().progressWindow().isVisible());
     cut << f.cutIn(f.windows().progressWindow());
     f.windows().progressWindow().hide();
-    analysis.hide();
+    f.click(analysis, "Zavrit"); // back to the main window, which shows the output list now
+    cut << f.cutIn(f.main());
 
     SettingsWindow &settings = f.windows().settingsWindow();
     f.click(f.main(), "Adresar");
