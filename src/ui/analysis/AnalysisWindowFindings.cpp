@@ -61,6 +61,7 @@ void AnalysisWindow::showFindings()
     ui.findingsList->setUpdatesEnabled(false);
     ui.findingsList->clear();
     ui.findingsList->addItems(lines);
+    fitToField(ui.findingsList);
     ui.findingsList->setUpdatesEnabled(true);
 }
 

@@ -1,5 +1,6 @@
 // The output list of the analysis window: insertions, order, minutes, deletions and saving.
 #include "AnalysisWindow.h"
+#include "ui/windows/FitText.h"
 
 #include "core/analysis/AnalysisSave.h"
 #include "core/analysis/BandView.h"
@@ -106,6 +107,7 @@ void AnalysisWindow::saveAndShowOutputList()
     for (int i = 1; i <= n; ++i)
         lines << OutputList::line(OutputList::entry(m_outputRows, i));
     ui.outputList->addItems(lines);
+    fitToField(ui.outputList);
 }
 
 void AnalysisWindow::showOutputMinutes()

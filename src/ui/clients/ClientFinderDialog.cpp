@@ -124,11 +124,13 @@ ClientFinderDialog::ClientFinderDialog(const FileStore &files, Dialogs &fileDial
     clientTable->setTabKeyNavigation(false);
     clientTable->verticalHeader()->hide();
     clientTable->horizontalHeader()->setStretchLastSection(true);
-    // Widths set once: measuring thousands of rows for them would hold up every opening.
+    // Widths set once: measuring thousands of rows for them would hold up every opening. A heading
+    // longer than its column in some language widens it.
     const QFontMetrics metrics(clientTable->font());
     const int columnWidths[] = {14, 12, 15, 14, 22}; // in average characters, the last column takes the rest
     for (int column = 0; column < int(std::size(columnWidths)); ++column)
-        clientTable->setColumnWidth(column, metrics.averageCharWidth() * columnWidths[column] + metrics.height());
+        clientTable->setColumnWidth(column, qMax(metrics.averageCharWidth() * columnWidths[column] + metrics.height(),
+                                                 clientTable->horizontalHeader()->sectionSizeHint(column)));
     clientTable->verticalHeader()->setDefaultSectionSize(metrics.height() + metrics.height() / 2);
     clientTable->setWordWrap(false);
     readingProgress->setFormat(text(Msg::FinderReading) + QStringLiteral(" %p %"));

@@ -7,6 +7,7 @@
 #include "core/clients/CurrentClient.h"
 #include "ui/windows/Look.h"
 #include "ui/windows/DesignFont.h"
+#include "ui/windows/FitText.h"
 #include "ui/widgets/GlassButton.h"
 #include "ui/windows/WindowScaling.h"
 #include "ui/widgets/WindowsColor.h"
@@ -68,6 +69,9 @@ void ClientRecordWindow::applyCaptions()
     ui.chooseFileButton->setText(QStringLiteral("Edit"));
     ui.closeButton->setText(catalogueText(Msg::RecordEnd));
     ui.deleteButton->setText(QStringLiteral("Delete"));
+    // The labels take the command size; some languages' captions are too long for them at the largest.
+    for (QLabel *label : ui.labels())
+        fitToField(label);
     nameControls({
         {ui.animalButton, Msg::NamePersonOrAnimal}, // its caption is one letter
         {ui.newButton, Msg::NameNewClient},         // the Russian caption begins with a Latin letter

@@ -12,6 +12,7 @@
 #include "ui/windows/Look.h"
 #include "ui/widgets/ColorPanel.h"
 #include "ui/windows/DesignFont.h"
+#include "ui/windows/FitText.h"
 #include "ui/widgets/GlassButton.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/windows/WindowScaling.h"
@@ -307,6 +308,7 @@ void MainWindow::applyCommandCaptions()
     ui.generatorButton->setText(catalogueText(Msg::RirGenerator));
     ui.reportButton->setText(catalogueText(Msg::Report));
     ui.ProgressCommand->setText(catalogueText(Msg::Progress));
+    fitToField(ui.sensitivityCaption); // long in Russian at the larger font sizes
 }
 
 void MainWindow::reopenLastClient()

@@ -27,6 +27,7 @@ void fill(QListWidget *list, const QStringList &lines)
 {
     list->setUpdatesEnabled(false);
     list->addItems(lines);
+    fitToField(list);
     list->setUpdatesEnabled(true);
 }
 

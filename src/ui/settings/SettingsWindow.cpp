@@ -17,6 +17,7 @@
 #include "ui/windows/CommandGate.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/windows/DesignFont.h"
+#include "ui/windows/FitText.h"
 #include "ui/windows/WindowScaling.h"
 
 #include <QCheckBox>
@@ -183,6 +184,9 @@ void SettingsWindow::applyCaptions()
     ui.BackupReminderCaption->setText(text(Msg::BackupReminderSetting));
     ui.BackupPractice->setText(text(Msg::BackupCommand));
     ui.RestorePractice->setText(text(Msg::RestoreCommand));
+    for (QLabel *caption : {ui.sensitivityCaption, ui.limitCaption, ui.fontSizeCaption, ui.defaultMinutesCaption,
+                            ui.BackupReminderCaption})
+        fitToField(caption);
 }
 
 void SettingsWindow::showValues(const SettingsValues &v)

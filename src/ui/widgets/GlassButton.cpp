@@ -1,5 +1,7 @@
 #include "GlassButton.h"
 
+#include "ui/windows/FitText.h"
+
 #include <QKeyEvent>
 
 #include <QPainter>
@@ -12,6 +14,7 @@ namespace {
 const QColor BodyColor(38, 58, 79);
 const QColor DisabledBodyColor(158, 162, 168);
 constexpr qreal FocusRingInset = 3.0;
+constexpr int CaptionInset = 4; // blank beside the caption, inside the rim
 
 } // namespace
 
@@ -36,7 +39,7 @@ void GlassButton::setLarge(bool large)
     update();
 }
 
-QFont GlassButton::captionFont() const
+QFont GlassButton::designedCaptionFont() const
 {
     QFont f = font();
     if (m_large) {
@@ -46,9 +49,22 @@ QFont GlassButton::captionFont() const
     return f;
 }
 
+QFont GlassButton::captionFont() const
+{
+    const QString caption = text().trimmed();
+    const int room = captionRect().width();
+    return shrunkToFit(designedCaptionFont(),
+                       [&](const QFont &font) { return QFontMetrics(font).horizontalAdvance(caption) <= room; });
+}
+
+QRect GlassButton::captionRect() const
+{
+    return rect().adjusted(CaptionInset, 0, -CaptionInset, 0);
+}
+
 QSize GlassButton::sizeHint() const
 {
-    const QFontMetrics metrics(captionFont());
+    const QFontMetrics metrics(designedCaptionFont());
     return {metrics.horizontalAdvance(text().trimmed()) + 24, metrics.height() + (m_large ? 24 : 12)};
 }
 
@@ -115,7 +131,7 @@ void GlassButton::paintEvent(QPaintEvent *)
 
     // Caption, centred; the blanks some captions carry are part of the text, not of the look.
     p.setFont(captionFont());
-    const QRect textRect = rect().adjusted(4, 0, -4, 0).translated(down ? 1 : 0, down ? 1 : 0);
+    const QRect textRect = captionRect().translated(down ? 1 : 0, down ? 1 : 0);
     const QString caption = text().trimmed();
     // Enabled: white over a dark shadow; disabled: engraved grey, readable but plainly inactive.
     p.setPen(enabled ? QColor(0, 0, 0, 140) : QColor(255, 255, 255, 150));

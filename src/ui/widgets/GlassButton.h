@@ -24,13 +24,18 @@ public:
 
     QSize sizeHint() const override;
 
+    // The font and the area the caption is drawn in (unpressed): a caption too long for the button
+    // is drawn smaller rather than cut.
+    QFont captionFont() const;
+    QRect captionRect() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     // Enter presses a focused command as Space does, so the windows work from the keyboard.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QFont captionFont() const;
+    QFont designedCaptionFont() const;
 
     QColor m_glow{99, 204, 254};
     bool m_large = false;

@@ -12,7 +12,8 @@ RadioGroup::RadioGroup(const QStringList &items, int columns, QWidget *parent)
     , m_columns(columns)
 {
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(6, 0, 6, 0);
+    // A narrow blank beside the items: the zoom group holds "100k - 200k" in 103 pixels.
+    grid->setContentsMargins(3, 0, 3, 0);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(0);
     setItems(items);
