@@ -1,6 +1,12 @@
 #include "PathogenFile.h"
 
+#include "core/files/CodePage.h"
+
+#include <QStringConverter>
+
+#include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace orvex::PathogenFile {
 
@@ -13,55 +19,21 @@ constexpr qint64 SingleHighPercent = 103;
 // Up to this many digits a number always fits an int.
 constexpr qsizetype PlainDigitsMax = 9;
 
-// A whole number of hertz, blanks around it allowed.
-std::optional<qint64> hertz(QStringView text)
-{
-    text = text.trimmed();
-    // Plain digits, as nearly every line has them, are read here: the general conversion costs
-    // most of the parse of a long list.
-    if (!text.isEmpty() && text.size() <= PlainDigitsMax) {
-        qint64 value = 0;
-        bool plain = true;
-        for (const QChar c : text) {
-            plain = plain && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-            value = value * 10 + (c.unicode() - '0');
-        }
-        if (plain)
-            return value;
-    }
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    return ok ? std::optional<qint64>(value) : std::nullopt;
-}
+constexpr qsizetype RangeMarkerLength = qsizetype(sizeof(RangeMarker) - 1);
 
-// The pathogen of one line that is not blank; nullopt when the line is no pathogen.
-std::optional<Pathogen> pathogenOf(QStringView line)
-{
-    const qsizetype semicolon = line.indexOf(QLatin1Char(';'));
-    if (semicolon < 0)
-        return std::nullopt;
-    const QStringView frequency = line.left(semicolon);
-    const QStringView name = line.sliced(semicolon + 1);
+constexpr int ByteValues = 256;
+constexpr char16_t FirstNonAscii = 0x80;
 
-    // The search for the marker's first letter is quick, and in a range line the marker starts
-    // there; only otherwise is the marker sought further on.
-    const qsizetype letter = frequency.indexOf(RangeMarker.front());
-    qsizetype marker = -1;
-    if (letter >= 0)
-        marker = frequency.sliced(letter).startsWith(RangeMarker) ? letter : frequency.indexOf(RangeMarker, letter + 1);
-    if (marker < 0) {
-        const auto v = hertz(frequency);
-        if (!v)
-            return std::nullopt;
-        return Pathogen{singleWindow(*v), false, frequency, {}, name};
+// True when every line break, ";", digit and letter of the marker is the byte of the same ASCII
+// character, and no other byte is one: then the list can be read byte by byte.
+bool keepsAscii(const std::array<char16_t, ByteValues> &characters)
+{
+    for (int byte = 0; byte < ByteValues; ++byte) {
+        const bool ascii = byte < FirstNonAscii;
+        if (ascii ? characters[size_t(byte)] != char16_t(byte) : characters[size_t(byte)] < FirstNonAscii)
+            return false;
     }
-    const QStringView lowText = frequency.left(marker);
-    const QStringView highText = frequency.sliced(marker + RangeMarker.size());
-    const auto low = hertz(lowText);
-    const auto high = hertz(highText);
-    if (!low || !high)
-        return std::nullopt;
-    return Pathogen{{*low, *high}, true, lowText, highText, name};
+    return true;
 }
 
 } // namespace
@@ -72,28 +44,123 @@ Window singleWindow(qint64 v)
     return {v * SingleLowPercent / 100, v * SingleHighPercent / 100};
 }
 
-Parsed parse(const QString &text)
+List::List(const QByteArray &bytes)
 {
-    Parsed parsed;
-    const QStringView all(text);
+    if (!QStringConverter::encodingForData(bytes)) {
+        QByteArray everyByte(ByteValues, Qt::Uninitialized);
+        for (int byte = 0; byte < ByteValues; ++byte)
+            everyByte[byte] = char(byte);
+        const QString characters = CodePage::decode(everyByte);
+        for (int byte = 0; byte < ByteValues; ++byte)
+            m_characters[size_t(byte)] = characters.at(byte).unicode();
+        m_eightBit = keepsAscii(m_characters);
+    }
+    if (m_eightBit) {
+        m_bytes = bytes;
+        std::array<bool, ByteValues> blank{};
+        for (int byte = 0; byte < ByteValues; ++byte)
+            blank[size_t(byte)] = QChar::isSpace(m_characters[size_t(byte)]);
+        parse(m_bytes.constData(), m_bytes.size(), [&blank](char unit) { return blank[quint8(unit)]; });
+    } else {
+        m_decoded = CodePage::decodeMarked(bytes);
+        parse(m_decoded.utf16(), m_decoded.size(), [](char16_t unit) { return QChar::isSpace(unit); });
+    }
+}
+
+QString List::text(Piece piece) const
+{
+    QString text;
+    appendText(text, piece);
+    return text;
+}
+
+void List::appendText(QString &to, Piece piece) const
+{
+    if (!m_eightBit) {
+        to.append(QStringView(m_decoded).sliced(piece.from, piece.size));
+        return;
+    }
+    const qsizetype at = to.size();
+    to.resize(at + piece.size);
+    QChar *out = to.data() + at;
+    for (const char byte : QByteArrayView(m_bytes).sliced(piece.from, piece.size))
+        *out++ = QChar(m_characters[quint8(byte)]);
+}
+
+template<typename Unit, typename IsBlank>
+void List::parse(const Unit *units, qsizetype size, IsBlank isBlank)
+{
+    using View = std::basic_string_view<Unit>;
+    const View all(units, size_t(size));
+    std::array<Unit, RangeMarkerLength> markerUnits{};
+    std::copy_n(RangeMarker, RangeMarkerLength, markerUnits.begin());
+    const View marker(markerUnits.data(), markerUnits.size());
+
+    const auto pieceOf = [&](View part) { return Piece{qsizetype(part.data() - units), qsizetype(part.size())}; };
+
+    // A whole number of hertz, blanks around it allowed.
+    const auto hertz = [&](View part) -> std::optional<qint64> {
+        while (!part.empty() && isBlank(part.front()))
+            part.remove_prefix(1);
+        while (!part.empty() && isBlank(part.back()))
+            part.remove_suffix(1);
+        // Plain digits, as nearly every line has them, are read here; anything else goes through the
+        // general conversion.
+        if (!part.empty() && qsizetype(part.size()) <= PlainDigitsMax) {
+            qint64 value = 0;
+            bool plain = true;
+            for (const Unit unit : part) {
+                plain = plain && unit >= Unit('0') && unit <= Unit('9');
+                value = value * 10 + (unit - Unit('0'));
+            }
+            if (plain)
+                return value;
+        }
+        bool ok = false;
+        const int value = text(pieceOf(part)).toInt(&ok, 10);
+        return ok ? std::optional<qint64>(value) : std::nullopt;
+    };
+
+    // The pathogen of one line that is not blank; nullopt when the line is no pathogen.
+    const auto pathogenOf = [&](View line) -> std::optional<Pathogen> {
+        const size_t semicolon = line.find(Unit(';'));
+        if (semicolon == View::npos)
+            return std::nullopt;
+        const View frequency = line.substr(0, semicolon);
+        const Piece name = pieceOf(line.substr(semicolon + 1));
+        const size_t at = frequency.find(marker);
+        if (at == View::npos) {
+            const auto v = hertz(frequency);
+            if (!v)
+                return std::nullopt;
+            return Pathogen{singleWindow(*v), false, pieceOf(frequency), {}, name};
+        }
+        const View lowText = frequency.substr(0, at);
+        const View highText = frequency.substr(at + marker.size());
+        const auto low = hertz(lowText);
+        const auto high = hertz(highText);
+        if (!low || !high)
+            return std::nullopt;
+        return Pathogen{{*low, *high}, true, pieceOf(lowText), pieceOf(highText), name};
+    };
+
     int number = 0;
-    for (qsizetype from = 0; from < all.size();) {
-        qsizetype end = all.indexOf(QLatin1Char('\n'), from);
-        if (end < 0)
+    for (size_t from = 0; from < all.size();) {
+        size_t end = all.find(Unit('\n'), from);
+        if (end == View::npos)
             end = all.size();
-        QStringView line = all.sliced(from, end - from);
+        View line = all.substr(from, end - from);
         from = end + 1;
         ++number;
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (line.trimmed().isEmpty())
+        if (!line.empty() && line.back() == Unit('\r'))
+            line.remove_suffix(1);
+        if (std::all_of(line.begin(), line.end(), isBlank))
             continue;
         if (auto pathogen = pathogenOf(line))
-            parsed.pathogens.push_back(*pathogen);
-        else if (parsed.firstMalformedLine == 0)
-            parsed.firstMalformedLine = number;
+            m_pathogens.push_back(*pathogen);
+        else if (m_firstMalformedLine == 0)
+            m_firstMalformedLine = number;
     }
-    return parsed;
 }
 
 } // namespace orvex::PathogenFile

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <QStringView>
 
+#include <array>
 #include <vector>
 
 namespace orvex::PathogenFile {
 
 // Between the low and the high frequency of a range line: "700jjjmezerajjj800;name".
-inline constexpr QStringView RangeMarker = u"jjjmezerajjj";
+inline constexpr char RangeMarker[] = "jjjmezerajjj";
 
 // The hertz an entry must meet, both bounds included.
 struct Window
@@ -17,28 +18,52 @@ struct Window
     qint64 high = 0;
 };
 
-// One line of the pathogen list: its window and the texts as they stand in the line, as views into
-// the text given to parse().
+// Where a text of a line stands in the list: its first unit and its number of units.
+struct Piece
+{
+    qsizetype from = 0;
+    qsizetype size = 0;
+};
+
+// One line of the pathogen list: its window and where its texts stand in the list.
 struct Pathogen
 {
     Window window;
-    bool range = false;    // "low jjjmezerajjj high;name"; otherwise "frequency;name"
-    QStringView lowText;   // a range line's low text, a single line's frequency text
-    QStringView highText;  // a range line's high text
-    QStringView name;      // everything after the first ";"
+    bool range = false; // "low jjjmezerajjj high;name"; otherwise "frequency;name"
+    Piece lowText;      // a range line's low text, a single line's frequency text
+    Piece highText;     // a range line's high text
+    Piece name;         // everything after the first ";"
 };
 
-struct Parsed
+// The pathogens of a list file. A line whose frequency part (before the first ";") is not a whole
+// number, or a range of two, is skipped and the first one's number kept; blank lines hold nothing and
+// are skipped silently.
+class List
 {
-    std::vector<Pathogen> pathogens; // in file order
-    int firstMalformedLine = 0;      // 1-based number of the first line that is no pathogen; 0 for none
-};
+public:
+    // The file's bytes: a byte-order mark decides their encoding, otherwise the code page does.
+    explicit List(const QByteArray &bytes);
 
-// The pathogens of the list's text. A line whose frequency part (before the first ";") is not a
-// whole number, or a range of two, is skipped and the first one's number kept; blank lines hold
-// nothing and are skipped silently.
-Parsed parse(const QString &text);
-Parsed parse(QString &&) = delete; // the pathogens point into the text
+    const std::vector<Pathogen> &pathogens() const { return m_pathogens; }
+    int firstMalformedLine() const { return m_firstMalformedLine; } // 1-based; 0 for none
+
+    QString text(Piece piece) const;
+    void appendText(QString &to, Piece piece) const;
+
+private:
+    template<typename Unit, typename IsBlank>
+    void parse(const Unit *units, qsizetype size, IsBlank isBlank);
+
+    // An 8-bit text is kept as it stands and only the texts that are shown are decoded, with the
+    // code page's characters; a text of another encoding is decoded whole.
+    QByteArray m_bytes;
+    std::array<char16_t, 256> m_characters{};
+    QString m_decoded;
+    bool m_eightBit = false;
+
+    std::vector<Pathogen> m_pathogens; // in file order
+    int m_firstMalformedLine = 0;
+};
 
 // The window of a single-frequency line of v hertz: v x 0.97 and v x 1.03, each cut to an integer.
 Window singleWindow(qint64 v);

@@ -1,14 +1,12 @@
 #include "PathogenLookup.h"
 
 #include "PathogenFile.h"
-#include "core/files/CodePage.h"
 #include "core/files/SettingFiles.h"
 #include "core/text/Rounding.h"
 #include "core/text/TextHelpers.h"
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <numeric>
 #include <span>
 #include <utility>
@@ -28,18 +26,6 @@ constexpr QStringView HertzUnit = u" Hz   ";
 constexpr QStringView RangeDash = u"\t - \t";
 constexpr QStringView SingleIndent = u"           \t\t"; // 11 blanks and two tabs
 
-QString concat(std::initializer_list<QStringView> parts)
-{
-    qsizetype length = 0;
-    for (QStringView part : parts)
-        length += part.size();
-    QString text;
-    text.reserve(length);
-    for (QStringView part : parts)
-        text.append(part);
-    return text;
-}
-
 // " 7.83   Hz        85 %", "      1   kHz      85 %"
 QString heading(const Entry &entry)
 {
@@ -51,11 +37,22 @@ QString heading(const Entry &entry)
     return TextHelpers::padForLists(formatFixed(entry.hz / KiloHertz, 0)) + QStringLiteral("   kHz      ") + strength;
 }
 
-QString pathogenLine(const Pathogen &pathogen)
+QString pathogenLine(const PathogenFile::List &list, const Pathogen &pathogen)
 {
-    if (pathogen.range)
-        return concat({pathogen.lowText, RangeDash, pathogen.highText, HertzUnit, pathogen.name});
-    return concat({SingleIndent, pathogen.lowText, HertzUnit, pathogen.name});
+    QString line;
+    line.reserve(SingleIndent.size() + pathogen.lowText.size + RangeDash.size() + pathogen.highText.size
+                 + HertzUnit.size() + pathogen.name.size);
+    if (pathogen.range) {
+        list.appendText(line, pathogen.lowText);
+        line.append(RangeDash);
+        list.appendText(line, pathogen.highText);
+    } else {
+        line.append(SingleIndent);
+        list.appendText(line, pathogen.lowText);
+    }
+    line.append(HertzUnit);
+    list.appendText(line, pathogen.name);
+    return line;
 }
 
 // The entries in order of frequency, so the ones within a window are one run found by two binary
@@ -89,41 +86,49 @@ private:
     std::vector<int> m_positions;
 };
 
-QStringList byEntry(const QList<Entry> &entries, const EntryIndex &index, const std::vector<Pathogen> &pathogens)
+// The names lines of one entry: those completed, and the one being filled.
+struct NamesLines
 {
-    // Which pathogens each entry meets, in file order.
-    std::vector<std::vector<int>> met(size_t(entries.size()));
-    for (size_t p = 0; p < pathogens.size(); ++p) {
-        for (int entry : index.within(pathogens[p].window))
-            met[size_t(entry)].push_back(int(p));
+    QStringList complete;
+    QString open;
+};
+
+QStringList byEntry(const QList<Entry> &entries, const EntryIndex &index, const PathogenFile::List &list)
+{
+    // The list is read once, in file order, and each name goes to every entry that meets it: the lines
+    // of all entries grow at once, and the list's text is not sought out again for each entry.
+    std::vector<NamesLines> names(size_t(entries.size()));
+    for (const Pathogen &pathogen : list.pathogens()) {
+        for (int entry : index.within(pathogen.window)) {
+            NamesLines &of = names[size_t(entry)];
+            // Room for a whole line at once, so that it rarely grows: it ends with the name that takes it
+            // past the length.
+            if (of.open.isEmpty())
+                of.open.reserve(NamesLineLength + pathogen.name.size + NameEnd.size());
+            list.appendText(of.open, pathogen.name);
+            of.open.append(NameEnd);
+            if (of.open.size() > NamesLineLength)
+                of.complete << std::exchange(of.open, QString());
+        }
     }
 
     QStringList lines;
     for (qsizetype i = 0; i < entries.size(); ++i) {
+        NamesLines &of = names[size_t(i)];
         lines << heading(entries[i]);
-        QString names;
-        for (int p : met[size_t(i)]) {
-            const QStringView name = pathogens[size_t(p)].name;
-            // Room for a whole line at once, so that it rarely grows: it ends with the name that takes it
-            // past the length.
-            if (names.isEmpty())
-                names.reserve(NamesLineLength + name.size() + NameEnd.size());
-            names.append(name).append(NameEnd);
-            if (names.size() > NamesLineLength)
-                lines << std::exchange(names, QString());
-        }
-        if (!names.isEmpty())
-            lines << names;
+        lines << std::move(of.complete);
+        if (!of.open.isEmpty())
+            lines << std::move(of.open);
     }
     return lines;
 }
 
-QStringList byPathogen(const EntryIndex &index, const std::vector<Pathogen> &pathogens)
+QStringList byPathogen(const EntryIndex &index, const PathogenFile::List &list)
 {
     QStringList lines;
-    for (const Pathogen &pathogen : pathogens) {
+    for (const Pathogen &pathogen : list.pathogens()) {
         if (!index.within(pathogen.window).empty())
-            lines << pathogenLine(pathogen);
+            lines << pathogenLine(list, pathogen);
     }
     return lines;
 }
@@ -137,21 +142,21 @@ Result run(const FileStore &files, const QList<Entry> &entries, Grouping groupin
         return result;
 
     const QString &path = Setting::PathogenList.path;
-    QString text;
+    QByteArray bytes;
     if (files.exists(path)) {
-        const Expected<QByteArray> bytes = files.read(path);
-        if (bytes)
-            text = CodePage::decodeMarked(*bytes);
+        Expected<QByteArray> read = files.read(path);
+        if (read)
+            bytes = std::move(*read);
         else
-            result.problem = bytes.error();
+            result.problem = read.error();
     }
-    const PathogenFile::Parsed parsed = PathogenFile::parse(text);
-    if (parsed.firstMalformedLine > 0)
-        result.problem = Error{Problem::PathogenLineMalformed, path, QString::number(parsed.firstMalformedLine)};
+    const PathogenFile::List list(bytes);
+    if (list.firstMalformedLine() > 0)
+        result.problem = Error{Problem::PathogenLineMalformed, path, QString::number(list.firstMalformedLine())};
 
     const EntryIndex index(entries);
-    result.lines = grouping == Grouping::ByPathogen ? byPathogen(index, parsed.pathogens)
-                                                    : byEntry(entries, index, parsed.pathogens);
+    result.lines = grouping == Grouping::ByPathogen ? byPathogen(index, list)
+                                                    : byEntry(entries, index, list);
     return result;
 }
 

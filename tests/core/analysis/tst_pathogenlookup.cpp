@@ -48,6 +48,8 @@ private slots:
     void withoutEntries();
     void decodes_data();
     void decodes();
+    void readsLinesAsTheyStand_data();
+    void readsLinesAsTheyStand();
     void skipsMalformedLines();
     void reportsUnreadableFile();
 };
@@ -217,6 +219,48 @@ void TestPathogenLookup::decodes()
     const auto result = PathogenLookup::run(env.files(), entriesAt({750}), Grouping::ByPathogen);
     QVERIFY(!result.problem);
     QCOMPARE(result.lines, QStringList{QStringLiteral("700\t - \t800 Hz   Příušnice Ž")});
+}
+
+void TestPathogenLookup::readsLinesAsTheyStand_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("byPathogen"); // the line of the one pathogen that 750 Hz meets
+    QTest::addColumn<QString>("names");      // its names line
+
+    QTest::newRow("no line end after the last line")
+        << QByteArray("1;A\r\n700jjjmezerajjj800;X") << QStringLiteral("700\t - \t800 Hz   X") << QStringLiteral("X; ");
+    QTest::newRow("LF alone, and a line of a CR")
+        << QByteArray("1;A\n\r\n700jjjmezerajjj800;X\n") << QStringLiteral("700\t - \t800 Hz   X")
+        << QStringLiteral("X; ");
+    QTest::newRow("tabs, form feeds and blanks around the numbers")
+        << QByteArray("\t700\x0c jjjmezerajjj \t800\t;X\r\n") << QStringLiteral("\t700\x0c \t - \t \t800\t Hz   X")
+        << QStringLiteral("X; ");
+    QTest::newRow("the code page's no-break spaces around a number")
+        << QByteArray("\xa0" "750\xa0;Y\r\n") << QStringLiteral("           \t\t\u00a0750\u00a0 Hz   Y")
+        << QStringLiteral("Y; ");
+    QTest::newRow("signs before the numbers")
+        << QByteArray("+700jjjmezerajjj+800;X\r\n") << QStringLiteral("+700\t - \t+800 Hz   X") << QStringLiteral("X; ");
+    QTest::newRow("the code page's letters in the name")
+        << QByteArray("750;\x8a\xe8\x9e; \xc8\xe1st\r\n") << QStringLiteral("           \t\t750 Hz   Ščž; Část")
+        << QStringLiteral("Ščž; Část; ");
+    QTest::newRow("an empty name") << QByteArray("750;\r\n") << QStringLiteral("           \t\t750 Hz   ")
+                                   << QStringLiteral("; ");
+}
+
+void TestPathogenLookup::readsLinesAsTheyStand()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, byPathogen);
+    QFETCH(QString, names);
+
+    test::TestEnvironment env;
+    env.put(ListPath, bytes);
+    const auto listed = PathogenLookup::run(env.files(), entriesAt({750}), Grouping::ByPathogen);
+    QVERIFY(!listed.problem);
+    QCOMPARE(listed.lines, QStringList{byPathogen});
+    const auto grouped = PathogenLookup::run(env.files(), entriesAt({750}), Grouping::ByEntry);
+    QVERIFY(!grouped.problem);
+    QCOMPARE(grouped.lines, (QStringList{QStringLiteral(" 750.00   Hz        90 %"), names}));
 }
 
 void TestPathogenLookup::skipsMalformedLines()
