@@ -1,5 +1,6 @@
 // Backing up a practice of 200 clients with 30 measurements each, against copying the same bytes
-// into one file with plain POSIX calls (goal: at most three times the copy).
+// into one file with plain POSIX calls (goal: at most three times the copy). The backup flushes its
+// archive to the disk; the copy is timed both without and with that flush.
 #include "core/backup/PracticeBackup.h"
 #include "core/backup/PracticeFolders.h"
 #include "support/GeneratedPractice.h"
@@ -52,7 +53,9 @@ void BM_BackupPractice(benchmark::State &state)
 }
 BENCHMARK(BM_BackupPractice)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_CopyPracticeBytes(benchmark::State &state)
+// The bytes copied into one file, left in the system's cache (inCache) or, as the backup leaves its
+// archive, flushed to the disk before the copy counts as done.
+void copyPracticeBytes(benchmark::State &state, bool toDisk)
 {
     Practice &p = practice();
     const QByteArray target = p.out.filePath(QStringLiteral("copy.bin")).toLocal8Bit();
@@ -67,11 +70,24 @@ void BM_CopyPracticeBytes(benchmark::State &state)
             }
             ::close(in);
         }
+        if (toDisk && ::fsync(out) != 0)
+            state.SkipWithError("the copy did not reach the disk");
         ::close(out);
     }
     state.SetBytesProcessed(state.iterations() * p.bytes);
     state.counters["MB"] = double(p.bytes) / 1e6;
 }
+
+void BM_CopyPracticeBytes(benchmark::State &state)
+{
+    copyPracticeBytes(state, false);
+}
 BENCHMARK(BM_CopyPracticeBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CopyPracticeBytesToDisk(benchmark::State &state)
+{
+    copyPracticeBytes(state, true);
+}
+BENCHMARK(BM_CopyPracticeBytesToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -1,21 +1,18 @@
 #pragma once
 
-#include <QStringList>
-
 namespace orvex {
 
 class DriveMap;
+struct CommandLine;
 
 // The backup commands for unattended use, run without a window:
-//   orvex-scan --backup FILE
-//   orvex-scan --restore FILE [--yes]
+//   orvex-scan [--data DIR] --backup FILE
+//   orvex-scan [--data DIR] --restore FILE [--yes]
 // Exit status 0 on success; otherwise non-zero with one line on standard error.
 namespace BackupCommands {
 
-// Whether the command line asks for a backup command.
-bool requested(int argc, char **argv);
-
-int run(const QStringList &arguments, const DriveMap &drives);
+// Runs the command line's backup or restore on the data at the drive root.
+int run(const CommandLine &line, const DriveMap &drives);
 
 } // namespace BackupCommands
 

@@ -55,20 +55,20 @@ void printError(const orvex::Error &error)
 int main(int argc, char *argv[])
 {
     using namespace orvex;
-    // The backup commands run unattended: no window, so no QApplication either.
-    if (BackupCommands::requested(argc, argv)) {
-        const QCoreApplication app(argc, argv);
-        const auto root = dataRoot(LocationEnvironment::fromSystem(QString()));
-        if (!root) {
-            printError(root.error());
-            return 1;
-        }
-        return BackupCommands::run(QCoreApplication::arguments(), DriveMap(root->driveRoot));
-    }
     const CommandLine line = commandLine(argc, argv);
     if (!line.reply.isEmpty()) {
         std::fputs(line.reply.toLocal8Bit().constData(), line.failed ? stderr : stdout);
         return line.failed ? 2 : 0;
+    }
+    // The backup commands run unattended: no window, so no QApplication either.
+    if (line.task != CommandLine::Task::Start) {
+        const QCoreApplication app(argc, argv);
+        const auto root = dataRoot(LocationEnvironment::fromSystem(line.dataLocation));
+        if (!root) {
+            printError(root.error());
+            return 1;
+        }
+        return BackupCommands::run(line, DriveMap(root->driveRoot));
     }
 
     QApplication app(argc, argv);

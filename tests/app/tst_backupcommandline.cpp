@@ -12,6 +12,7 @@ class TestBackupCommandLine : public QObject
 
 private slots:
     void backupThenRestoreOnlyWithYes();
+    void dataOptionChoosesThePractice();
     void failureIsOneLineAndNonZero_data();
     void failureIsOneLineAndNonZero();
 };
@@ -33,6 +34,11 @@ Run run(const test::TestEnvironment &env, const QStringList &arguments)
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("ORVEX_DRIVES"), env.root());
+    // Nothing of the user's own configuration or data.
+    const QTemporaryDir home;
+    environment.insert(QStringLiteral("HOME"), home.path());
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "WINEPREFIX"})
+        environment.remove(QString::fromLatin1(name));
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(ORVEX_PROGRAM), arguments);
     Run result;
@@ -74,6 +80,32 @@ void TestBackupCommandLine::backupThenRestoreOnlyWithYes()
     QCOMPARE(test::snapshot(env, Dirs::Data), backedUp);
 }
 
+void TestBackupCommandLine::dataOptionChoosesThePractice()
+{
+    // --data wins over the drives of the environment, before or after the command.
+    test::TestEnvironment practice, elsewhere;
+    test::generatePractice(practice, 3, 2);
+    test::generatePractice(elsewhere, 1, 1);
+    practice.put(Setting::Language.path, QByteArray("\1\0\0\0", 4)); // English
+    const auto untouched = test::snapshot(elsewhere, QStringLiteral("C:\\"));
+    QTemporaryDir out;
+    const QString archive = out.filePath(QStringLiteral("practice.zip"));
+
+    const Run backup = run(elsewhere, {QStringLiteral("--data"), practice.root(), QStringLiteral("--backup"), archive});
+    QCOMPARE(backup.errorLines, QStringList());
+    QCOMPARE(backup.status, 0);
+    QVERIFY2(backup.out.contains(QStringLiteral("3 clients, 6 measurements")), qPrintable(backup.out));
+    const auto backedUp = test::snapshot(practice, Dirs::Data);
+
+    practice.put(ResultsFile::pathFor(QStringLiteral("197500002")), "lost");
+    const Run restore = run(elsewhere, {QStringLiteral("--restore"), archive, QStringLiteral("--yes"),
+                                        QStringLiteral("--data=") + practice.root()});
+    QCOMPARE(restore.errorLines, QStringList());
+    QCOMPARE(restore.status, 0);
+    QCOMPARE(test::snapshot(practice, Dirs::Data), backedUp);
+    QCOMPARE(test::snapshot(elsewhere, QStringLiteral("C:\\")), untouched);
+}
+
 void TestBackupCommandLine::failureIsOneLineAndNonZero_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -85,6 +117,14 @@ void TestBackupCommandLine::failureIsOneLineAndNonZero_data()
         << QStringList{QStringLiteral("--restore"), QStringLiteral("/nonexistent/a.zip"), QStringLiteral("--yes")} << 1;
     QTest::newRow("backup into a missing folder")
         << QStringList{QStringLiteral("--backup"), QStringLiteral("/nonexistent/a.zip")} << 1;
+    QTest::newRow("yes with a backup")
+        << QStringList{QStringLiteral("--backup"), QStringLiteral("a.zip"), QStringLiteral("--yes")} << 2;
+    QTest::newRow("backup and restore") << QStringList{QStringLiteral("--backup"), QStringLiteral("a.zip"),
+                                                       QStringLiteral("--restore"), QStringLiteral("a.zip")}
+                                        << 2;
+    QTest::newRow("data that is no practice") << QStringList{QStringLiteral("--data"), QStringLiteral(ORVEX_PROGRAM),
+                                                             QStringLiteral("--backup"), QStringLiteral("a.zip")}
+                                              << 1;
 }
 
 void TestBackupCommandLine::failureIsOneLineAndNonZero()

@@ -1,8 +1,10 @@
 // Crash safety: runs the save paths (scan, output list, record, export) in a child process, kills it
 // with SIGKILL at random moments and checks that every file holds exactly its old or its new content,
 // and that temporary files of a killed save do not pile up (the next save of the same file removes them).
+// Then kills as many restores of a backup (see RestoreKills).
 //
 //   orvex-crash-test KILLS [SEED]
+#include "RestoreKills.h"
 #include "SavePaths.h"
 
 #include "core/files/FileStore.h"
@@ -202,5 +204,26 @@ int main(int argc, char *argv[])
         << filesOld << ") or new (" << filesNew << "), the summary's working copy mid-way " << workingCopies
         << " times; no temporary left after the next save (seed " << seed
         << ")" << Qt::endl;
-    return kills == rounds ? 0 : 1;
+    if (kills != rounds)
+        return 1;
+
+    QTemporaryDir restoreRoot;
+    crash::RestoreKills restores(restoreRoot.path(), child, seed);
+    if (!restores.calibrate(&problem)) {
+        out << "crash test: a restore did not complete: " << problem << Qt::endl;
+        return 1;
+    }
+    int restoreRounds = 0;
+    while (restores.kills() < rounds && restoreRounds < rounds * 10) {
+        ++restoreRounds;
+        if (!restores.round(&problem)) {
+            out << "crash test: restore round " << restoreRounds << " (seed " << seed << "): " << problem << Qt::endl;
+            return 1;
+        }
+    }
+    out << "crash test: " << restores.kills() << " restores killed with SIGKILL in " << restoreRounds << " rounds, "
+        << restores.switchKills() << " of them in the switch-over; the next start left the old practice ("
+        << restores.oldInUse() << ") or the restored one (" << restores.newInUse()
+        << ") in use, complete, and the replaced one kept whole (seed " << seed << ")" << Qt::endl;
+    return restores.kills() == rounds ? 0 : 1;
 }

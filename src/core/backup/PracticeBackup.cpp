@@ -3,12 +3,12 @@
 #include "BackupReminder.h"
 #include "core/results/PracticeCounts.h"
 #include "PracticeFolders.h"
+#include "Sha256.h"
 #include "ZipHandle.h"
 #include "core/files/FileStore.h"
 #include "core/files/SettingFiles.h"
 #include "core/platform/Clock.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -139,7 +139,7 @@ protected:
             m_changed = true; // shorter or longer than when the archive was planned
             return failed(ZIP_ER_INCONS);
         }
-        m_hash.addData(QByteArrayView(data, got));
+        m_hash.add(QByteArrayView(data, got));
         m_done += got;
         return got;
     }
@@ -147,7 +147,7 @@ protected:
     void close() override
     {
         if (m_done == m_size)
-            m_digest = m_hash.result();
+            m_digest = m_hash.finish();
         m_file.reset();
     }
 
@@ -158,7 +158,7 @@ private:
     QString m_path;
     qint64 m_size;
     std::shared_ptr<QFile> m_file;
-    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    Sha256 m_hash;
     qint64 m_done = 0;
     QByteArray m_digest;
     bool m_changed = false;

@@ -2,12 +2,12 @@
 
 #include "BackupReminder.h"
 #include "PracticeFolders.h"
+#include "Sha256.h"
 #include "ZipHandle.h"
 #include "core/files/FileStore.h"
 #include "core/files/SettingFiles.h"
 #include "core/platform/Clock.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QSet>
 #include <QStorageInfo>
@@ -65,7 +65,7 @@ Outcome unpackFile(FileStore &files, zip_t *archive, const ArchiveCheck::Entry &
     ZipFileHandle file(zip_fopen_index(archive, entry.index, 0));
     if (!file)
         return Error{Problem::ArchiveUnreadable, archivePath, zipErrorText(zip_get_error(archive))};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    Sha256 hash;
     qint64 done = 0;
     std::optional<Error> damaged;
     QByteArray buffer(ChunkBytes, Qt::Uninitialized);
@@ -80,7 +80,7 @@ Outcome unpackFile(FileStore &files, zip_t *archive, const ArchiveCheck::Entry &
             damaged = Error{Problem::ManifestMismatch, entry.name, QString()};
         if (damaged)
             return *damaged;
-        hash.addData(QByteArrayView(buffer.constData(), got));
+        hash.add(QByteArrayView(buffer.constData(), got));
         done += got;
         return qint64(got);
     });
@@ -88,7 +88,7 @@ Outcome unpackFile(FileStore &files, zip_t *archive, const ArchiveCheck::Entry &
         return *damaged;
     if (!written.ok())
         return written;
-    if (done != entry.size || hash.result() != entry.sha256 || files.size(target) != entry.size)
+    if (done != entry.size || hash.finish() != entry.sha256 || files.size(target) != entry.size)
         return Error{Problem::ManifestMismatch, entry.name, QStringLiteral("SHA-256")};
     return Outcome::success();
 }

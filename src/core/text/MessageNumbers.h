@@ -216,7 +216,6 @@ inline constexpr int BackupReminderNever = 9829;
 inline constexpr int BackupReminderSetting = 9830; // caption and spoken name of the days field
 inline constexpr int RestoreNeedsYes = 9831;   // command line without --yes
 inline constexpr int BackupFileFilter = 9832;
-inline constexpr int BackupCommandUsage = 9833;
 
 // The settings window.
 inline constexpr int ScanAdvice = 41;            // how often to scan
