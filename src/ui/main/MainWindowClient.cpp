@@ -106,9 +106,10 @@ void MainWindow::deleteClient()
 
 void MainWindow::openSettings()
 {
-    m_settingsWindow->show();
-    m_settingsWindow->activateWindow();
-    m_settingsWindow->fillFromFiles();
+    SettingsWindow &settings = m_settingsWindow();
+    settings.show();
+    settings.activateWindow();
+    settings.fillFromFiles();
 }
 
 void MainWindow::repairAndPublishRecord()
