@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -75,8 +76,12 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Orvex Scan"));
     QApplication::setApplicationVersion(QStringLiteral(ORVEX_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("orvex-scan"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("orvex-scan"),
-                                                 QIcon(QStringLiteral(":/orvex-scan-256.png"))));
+    // Looking the icon up in the desktop's icon themes reads every theme's index: that waits until
+    // the main window is on the screen.
+    QTimer::singleShot(0, [] {
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("orvex-scan"),
+                                                     QIcon(QStringLiteral(":/orvex-scan-256.png"))));
+    });
 
     const LocationEnvironment environment = LocationEnvironment::fromSystem(line.dataLocation);
     const auto start = dataRoot(environment);
