@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -75,8 +76,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Orvex Scan"));
     QApplication::setApplicationVersion(QStringLiteral(ORVEX_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("orvex-scan"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("orvex-scan"),
-                                                 QIcon(QStringLiteral(":/orvex-scan-256.png"))));
 
     const LocationEnvironment environment = LocationEnvironment::fromSystem(line.dataLocation);
     const auto start = dataRoot(environment);
@@ -110,6 +109,13 @@ int main(int argc, char *argv[])
     CurrentClient client;
 
     windows = std::make_unique<ProgramWindows>(context, look, client);
+    // Looking the icon up in the desktop's icon themes reads every theme's index: that waits for the
+    // event loop, after the main window is shown. Not sooner: the main window's start-up routine
+    // runs the loop itself.
+    QTimer::singleShot(0, [] {
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("orvex-scan"),
+                                                     QIcon(QStringLiteral(":/orvex-scan-256.png"))));
+    });
     windows->backupCommands().remindIfDue();
     const int result = app.exec();
     windows.reset(); // before the context, look and client they refer to

@@ -115,8 +115,8 @@ bool RestoreKills::runChild(int generation, bool atSwitch, qint64 delayUs, bool 
 // The next start: it completes or drops what the restore left, before any data is used.
 bool RestoreKills::checkNextStart(int restored, QString *problem)
 {
-    if (Outcome failed = RestoreJournal::finishInterrupted(m_files)) {
-        *problem = QStringLiteral("the next start failed on %1").arg(failed->path);
+    if (const Outcome finished = RestoreJournal::finishInterrupted(m_files); !finished.ok()) {
+        *problem = QStringLiteral("the next start failed on %1").arg(finished.error().path);
         return false;
     }
     if (m_files.exists(RestoreJournal::Path)) {
@@ -157,8 +157,12 @@ bool RestoreKills::checkNextStart(int restored, QString *problem)
         *problem = QStringLiteral("the replaced data is not kept whole (%1)").arg(kept.join(QStringLiteral(", ")));
         return false;
     }
-    for (const QString &folder : kept)
-        m_files.removeTree(folder);
+    for (const QString &folder : kept) {
+        if (!m_files.removeTree(folder).ok()) {
+            *problem = QStringLiteral("the replaced data cannot be removed (%1)").arg(folder);
+            return false;
+        }
+    }
     m_generationInUse = restored;
     return true;
 }

@@ -20,6 +20,13 @@ QString registerDir() { return QStringLiteral("C:\\OrvexRegister"); }
 
 const QString KeptInfix = QStringLiteral("-before-restore-");
 
+// A practice the rounds cannot set up makes every later check meaningless.
+void mustWrite(const Outcome &outcome)
+{
+    if (!outcome.ok())
+        qFatal("the practice of the restore rounds cannot be written");
+}
+
 } // namespace
 
 QStringList liveFolders()
@@ -30,16 +37,16 @@ QStringList liveFolders()
 void writePractice(FileStore &files, int generation)
 {
     const QByteArray mark = QByteArray::number(generation);
-    files.makePath(Dirs::ClientData);
-    files.replaceLines(Setting::RegisterDir.path, {registerDir() + QLatin1Char('\\')});
+    mustWrite(files.makePath(Dirs::ClientData));
+    mustWrite(files.replaceLines(Setting::RegisterDir.path, {registerDir() + QLatin1Char('\\')}));
     // A results file of its own name in each generation, so that a mixture also shows in the names.
-    files.replace(ResultsFile::pathFor(QStringLiteral("19800000%1").arg(generation)),
-                  QByteArray(4096 + generation % 97, char('a' + generation % 26)));
-    files.replace(ResultsFile::pathFor(QStringLiteral("198100000")), mark.repeated(1000));
-    files.makePath(Dirs::Therapy + QStringLiteral("\\Protocol"));
-    files.replace(Dirs::Therapy + QStringLiteral("\\Protocol\\Client %1.txt").arg(generation), mark);
-    files.makePath(registerDir());
-    files.replace(registerDir() + QStringLiteral("\\Client 01011980.txt"), "register " + mark);
+    mustWrite(files.replace(ResultsFile::pathFor(QStringLiteral("19800000%1").arg(generation)),
+                            QByteArray(4096 + generation % 97, char('a' + generation % 26))));
+    mustWrite(files.replace(ResultsFile::pathFor(QStringLiteral("198100000")), mark.repeated(1000)));
+    mustWrite(files.makePath(Dirs::Therapy + QStringLiteral("\\Protocol")));
+    mustWrite(files.replace(Dirs::Therapy + QStringLiteral("\\Protocol\\Client %1.txt").arg(generation), mark));
+    mustWrite(files.makePath(registerDir()));
+    mustWrite(files.replace(registerDir() + QStringLiteral("\\Client 01011980.txt"), "register " + mark));
 }
 
 bool writeArchive(const QString &archive, int generation)
@@ -58,7 +65,7 @@ bool restore(FileStore &files, const QString &archive, const std::function<void(
     if (!plan)
         return false;
     beforeSwitch();
-    return !PracticeRestore::commit(files, *plan);
+    return PracticeRestore::commit(files, *plan).ok();
 }
 
 Contents contents(const FileStore &files, const QStringList &folders)

@@ -3,9 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +31,49 @@ int flushToDisk(int descriptor)
         return 0;
     return errno;
 }
+
+// Our temporaries that killed saves left, found by listing each directory once per run: a save then
+// removes those of its own file without listing the directory again. Temporaries of other files stay
+// until those files are saved. A save's own temporary never joins them: it is renamed or removed
+// before the save returns.
+class StaleTemporaries
+{
+public:
+    void removeOf(const QString &directory, const QString &fileName)
+    {
+        const QMutexLocker locked(&m_lock);
+        auto found = m_byDirectory.find(directory);
+        if (found == m_byDirectory.end())
+            found = m_byDirectory.insert(directory, list(directory));
+        QStringList &names = found.value();
+        for (qsizetype i = names.size() - 1; i >= 0; --i) {
+            if (!isTemporaryOf(names.at(i), fileName))
+                continue;
+            ::unlink(QFile::encodeName(directory + QLatin1Char('/') + names.at(i)).constData());
+            names.removeAt(i);
+        }
+    }
+
+private:
+    // The names in the directory that start as ours do; read without a pattern or a look at each file.
+    static QStringList list(const QString &directory)
+    {
+        QStringList names;
+        DIR *dir = ::opendir(QFile::encodeName(directory).constData());
+        if (!dir)
+            return names;
+        while (const dirent *entry = ::readdir(dir)) {
+            const QString name = QFile::decodeName(entry->d_name);
+            if (name.startsWith(TemporaryPrefix))
+                names << name;
+        }
+        ::closedir(dir);
+        return names;
+    }
+
+    QMutex m_lock;
+    QHash<QString, QStringList> m_byDirectory;
+};
 
 } // namespace
 
@@ -59,13 +105,9 @@ bool isTemporaryOf(const QString &candidate, const QString &fileName)
 
 void removeStaleTemporaries(const QString &native)
 {
+    static StaleTemporaries stale;
     const QFileInfo info(native);
-    QDir dir = info.dir();
-    const QString fileName = info.fileName();
-    for (const QString &name : dir.entryList({TemporaryPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
-        if (isTemporaryOf(name, fileName))
-            dir.remove(name);
-    }
+    stale.removeOf(info.path(), info.fileName());
 }
 
 int writeAll(int descriptor, const char *data, qint64 length)

@@ -19,7 +19,8 @@ QString temporaryName(const QString &native);
 // Whether the file name is one of our temporaries of the file named fileName.
 bool isTemporaryOf(const QString &candidate, const QString &fileName);
 
-// Removes the temporaries a killed save of the file at the native path left beside it.
+// Removes the temporaries a killed save of the file at the native path left beside it. Its directory
+// is listed on the first call of the run only: every save calls this.
 void removeStaleTemporaries(const QString &native);
 
 // Replaces the file at the native path with the bytes; 0, or the system's error number. A nonzero

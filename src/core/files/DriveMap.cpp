@@ -1,24 +1,48 @@
 #include "DriveMap.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace orvex {
 
 namespace {
 
 // The entry of dir whose name equals name without regard to case; name itself when there is none.
+// The names are read as they are listed, without a look at each entry.
 QString matchEntry(const QString &dir, const QString &name)
 {
     if (QFileInfo::exists(dir + QLatin1Char('/') + name))
         return name;
-    const QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                    | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
+    DIR *listing = ::opendir(QFile::encodeName(dir).constData());
+    if (!listing)
+        return name;
+    QString match = name;
+    while (const dirent *entry = ::readdir(listing)) {
+        const QString entryName = QFile::decodeName(entry->d_name);
+        if (entryName.compare(name, Qt::CaseInsensitive) == 0 && entryName != QLatin1String(".")
+            && entryName != QLatin1String("..")) {
+            match = entryName;
+            break;
+        }
     }
-    return name;
+    ::closedir(listing);
+    return match;
+}
+
+bool existsAsGiven(const QString &native)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(native).constData(), &info) == 0;
+}
+
+bool isDirectoryAsGiven(const QString &native)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(native).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 } // namespace
@@ -60,9 +84,21 @@ QString DriveMap::toNative(const QString &path) const
         parts << part;
     }
 
-    QString current = m_root;
-    QString drive = matchEntry(current, path.left(2).toLower());
-    current += QLatin1Char('/') + drive;
+    // A path whose every name is on the disk as given maps to itself: one look at the disk instead of
+    // two per level. So does its directory, leaving only the last name to match.
+    const QString drive = path.left(2).toLower();
+    QString exact = m_root + QLatin1Char('/') + drive;
+    for (const QString &part : std::as_const(parts))
+        exact += QLatin1Char('/') + part;
+    if (existsAsGiven(exact))
+        return exact;
+    if (!parts.isEmpty()) {
+        const QString directory = exact.left(exact.size() - parts.last().size() - 1);
+        if (isDirectoryAsGiven(directory))
+            return directory + QLatin1Char('/') + matchEntry(directory, parts.last());
+    }
+
+    QString current = m_root + QLatin1Char('/') + matchEntry(m_root, drive);
     bool matching = QFileInfo(current).isDir();
     for (const QString &part : parts) {
         const QString name = matching ? matchEntry(current, part) : part;

@@ -34,11 +34,12 @@ public:
 
     void settingsProblem(const Error &error) override { report(error); }
 
-    // The windows this one drives; created after it.
+    // The windows this one drives; created after it. Those hidden at the start come through a
+    // function that builds them the first time they are needed.
     void setRecordWindow(ClientRecordWindow *window) { m_recordWindow = window; }
-    void setSettingsWindow(SettingsWindow *window) { m_settingsWindow = window; }
-    void setAnalysisWindow(AnalysisWindow *window) { m_analysisWindow = window; }
-    void setProgressWindow(ProgressWindow *window) { m_progressWindow = window; }
+    void setSettingsWindow(std::function<SettingsWindow &()> window) { m_settingsWindow = std::move(window); }
+    void setAnalysisWindow(std::function<AnalysisWindow &()> window) { m_analysisWindow = std::move(window); }
+    void setProgressWindow(std::function<ProgressWindow &()> window) { m_progressWindow = std::move(window); }
     void setReportPrinter(ReportPrinter *printer) { m_printer = printer; }
 
     // Ends the program; by default leaves the event loop. Tests observe it instead.
@@ -127,9 +128,9 @@ private:
     QTimer *runMarkerTimer;   // delayed run-marker question
 
     ClientRecordWindow *m_recordWindow = nullptr;
-    SettingsWindow *m_settingsWindow = nullptr;
-    AnalysisWindow *m_analysisWindow = nullptr;
-    ProgressWindow *m_progressWindow = nullptr;
+    std::function<SettingsWindow &()> m_settingsWindow;
+    std::function<AnalysisWindow &()> m_analysisWindow;
+    std::function<ProgressWindow &()> m_progressWindow;
     ReportPrinter *m_printer = nullptr;
     std::function<void()> m_terminate;
 

@@ -16,12 +16,13 @@ namespace orvex {
 
 void MainWindow::openAnalysis()
 {
-    if (!m_analysisWindow->isVisible())
-        WindowScaling::centreOnScreen(m_analysisWindow);
-    m_analysisWindow->show();
-    m_analysisWindow->raise();
-    m_analysisWindow->activateWindow();
-    m_analysisWindow->prepare();
+    AnalysisWindow &analysis = m_analysisWindow();
+    if (!analysis.isVisible())
+        WindowScaling::centreOnScreen(&analysis);
+    analysis.show();
+    analysis.raise();
+    analysis.activateWindow();
+    analysis.prepare();
 }
 
 void MainWindow::enableExport(bool enabled)
@@ -46,7 +47,7 @@ void MainWindow::ProgressClick()
         m_context.dialogs().information(catalogueText(Msg::NoMeasurementOpen));
         return;
     }
-    m_progressWindow->open();
+    m_progressWindow().open();
 }
 
 } // namespace orvex

@@ -93,9 +93,10 @@ void MainWindow::deleteClient()
 
 void MainWindow::openSettings()
 {
-    m_settingsWindow->show();
-    m_settingsWindow->activateWindow();
-    m_settingsWindow->fillFromFiles();
+    SettingsWindow &settings = m_settingsWindow();
+    settings.show();
+    settings.activateWindow();
+    settings.fillFromFiles();
 }
 
 // Shows the load's steps and what it learnt in the client column.

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace orvex {
 
 class AppContext;
@@ -19,9 +21,12 @@ class AppearanceWindow;
 class DataLocationWindow;
 class ProgressWindow;
 
-// The program's windows, created in the fixed order: the main window first (its start-up routine
-// runs while it is created), then the record, settings, language, appearance, analysis and
-// progress windows, all hidden. Only the main window is shown.
+// The program's windows. The main window is created first (its start-up routine runs while it is
+// created) and shown, then the hidden record window. The other windows are hidden until a command
+// opens them, so each is built the first time it is asked for: the settings window together with
+// the language, appearance and data location windows it opens, the analysis and the progress
+// window each on its own. Nothing is shown sooner for that: the main window appears without
+// waiting for them.
 class ProgramWindows
 {
 public:
@@ -30,15 +35,26 @@ public:
 
     MainWindow &main() const { return *m_main; }
     ClientRecordWindow &recordWindow() const { return *m_record; }
-    SettingsWindow &settingsWindow() const { return *m_settings; }
-    LanguageWindow &languageWindow() const { return *m_language; }
-    AppearanceWindow &appearanceWindow() const { return *m_appearance; }
-    AnalysisWindow &analysisWindow() const { return *m_analysis; }
-    DataLocationWindow &dataLocationWindow() const { return *m_dataLocation; }
-    ProgressWindow &progressWindow() const { return *m_progress; }
+    SettingsWindow &settingsWindow() { return buildSettingsWindows(), *m_settings; }
+    LanguageWindow &languageWindow() { return buildSettingsWindows(), *m_language; }
+    AppearanceWindow &appearanceWindow() { return buildSettingsWindows(), *m_appearance; }
+    DataLocationWindow &dataLocationWindow() { return buildSettingsWindows(), *m_dataLocation; }
+    AnalysisWindow &analysisWindow() { return buildAnalysisWindow(), *m_analysis; }
+    ProgressWindow &progressWindow() { return buildProgressWindow(), *m_progress; }
     PracticeBackupCommands &backupCommands() { return m_backupCommands; }
 
 private:
+    // Each builds its windows unless they are built, owned by the main window for the task bar, and
+    // connects them.
+    void buildSettingsWindows();
+    void buildAnalysisWindow();
+    void buildProgressWindow();
+    void belongToMain(QWidget *window) const;
+
+    AppContext &m_context;
+    Look &m_look;
+    CurrentClient &m_client;
+
     // Destroyed in reverse order of creation.
     SystemReportPrinter m_printer; // outlives the windows that print with it
     std::unique_ptr<MainWindow> m_main;

@@ -55,6 +55,7 @@ void TestDriveMap::matchesExistingNamesWithoutCase()
     const DriveMap map(dir.path());
 
     QCOMPARE(map.toNative("c:\\duziduzu9\\DLANGV.DAT"), dir.path() + "/c:/DuzIdUzu9/dLangv.dat");
+    QCOMPARE(map.toNative("C:\\DuzIdUzu9\\DLANGV.DAT"), dir.path() + "/c:/DuzIdUzu9/dLangv.dat");
     QCOMPARE(map.toNative("C:\\DUZIDUZU9\\New File.txt"), dir.path() + "/c:/DuzIdUzu9/New File.txt");
     // Below a missing directory the names keep the case given.
     QCOMPARE(map.toNative("C:\\duziduzu9\\NewDir\\Sub"), dir.path() + "/c:/DuzIdUzu9/NewDir/Sub");

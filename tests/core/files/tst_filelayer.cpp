@@ -120,7 +120,7 @@ void TestFileLayer::userFilesBesideASavedFileSurvive()
 }
 
 // A save killed before its rename leaves its temporary; the next save of that file removes it, and
-// only it.
+// only it. The directory is listed once, so a later save of the other file still finds its own.
 void TestFileLayer::staleTemporaryOfOursIsRemoved()
 {
     test::TestEnvironment env;
@@ -130,8 +130,10 @@ void TestFileLayer::staleTemporaryOfOursIsRemoved()
     env.put("C:\\DuzIdUzu9\\" + othersStale, "half");
 
     QVERIFY(env.files().replace("C:\\DuzIdUzu9\\AdresaAkt.txt", QByteArray("new")).ok());
-
     QCOMPARE(env.files().fileNames("C:\\DuzIdUzu9"), QStringList({othersStale, "AdresaAkt.txt"}));
+
+    QVERIFY(env.files().replaceAll({{"C:\\DuzIdUzu9\\DatKlCest.txt", "new"}}).ok());
+    QCOMPARE(env.files().fileNames("C:\\DuzIdUzu9"), QStringList({"AdresaAkt.txt", "DatKlCest.txt"}));
 }
 
 // Whatever the system refuses, the file keeps its old bytes, no temporary stays, and the error says

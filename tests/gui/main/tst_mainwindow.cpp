@@ -560,7 +560,7 @@ void TestMainWindow::secondaryWindowsBelongToTheMainWindow()
 {
     WindowsFixture f;
     f.start();
-    const ProgramWindows &w = f.windows();
+    ProgramWindows &w = f.windows();
     for (QWidget *window : std::initializer_list<QWidget *>{&w.recordWindow(), &w.settingsWindow(), &w.languageWindow(),
                                                             &w.appearanceWindow(), &w.analysisWindow(),
                                                             &w.dataLocationWindow()}) {
