@@ -2,6 +2,7 @@
 
 #include "TestEnvironment.h"
 #include "core/clients/ClientRecordFile.h"
+#include "core/export/Protocols.h"
 #include "core/files/SettingFiles.h"
 #include "core/results/ResultsFile.h"
 
@@ -27,6 +28,14 @@ inline ClientRecord sampleClient()
 // Where the register keeps the sample client's record, and where her results file lies.
 inline const QString RecordPath = RegisterDirectory + sampleClient().recordBaseName + QStringLiteral(".txt");
 inline const QString ResultsPath = ResultsFile::pathFor(sampleClient().resultsBaseName);
+
+// A client record as the protocols take it from the main window's fields.
+inline ProtocolClient protocolClientOf(const ClientRecord &record)
+{
+    return {record.firstName, record.surname,  record.letter, record.birthDay(), record.birthMonth(),
+            record.birthYear(), record.address1, record.address2, record.note1,    record.note2,
+            record.phone,       record.email};
+}
 
 // Writes the sample client's record into the register; no results file yet.
 inline void registerSampleClient(TestEnvironment &env)
