@@ -11,7 +11,7 @@ inline const QString ClientData = QStringLiteral("C:\\DuzIdUzu9\\ClientDatFull")
 inline const QString TextScratch = QStringLiteral("C:\\DuzIdUzu9\\datVTXT");
 inline const QString Documents = QStringLiteral("C:\\DuzIdUzu9\\PicWorvet");
 inline const QString Therapy = QStringLiteral("C:\\OrvexTherapy");           // shared with the therapy program
-inline const QString DefaultRegister = QStringLiteral("C:\\OrvexTherapy\\ODBZ5");
+inline const QString DefaultRegister = Therapy + QStringLiteral("\\ODBZ5");   // the client register
 inline const QString Companion = QStringLiteral("C:\\WinOrvet");             // variant icons
 
 // A per-client file of the client data directory: results base name + ".scp" (or ".dat", ".dtt").
@@ -49,7 +49,7 @@ inline const SettingFile ComPort{data("COM_Nr.dat"), SettingKind::Line};
 inline const SettingFile ExportDir{data("0cestaEx.txt"), SettingKind::Line};
 inline const SettingFile ExportSubdirs{data("0podadr.txt"), SettingKind::Flag};
 inline const SettingFile RegisterDir{data("0cestaDBZ.txt"), SettingKind::Line, 0,
-                                     QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\")};
+                                     Dirs::DefaultRegister + QLatin1Char('\\')};
 inline const SettingFile YearFirst{data("YearFirs.dat"), SettingKind::Flag};
 inline const SettingFile ProtocolSummary{data("ProtokolSUMA.dat"), SettingKind::Flag};
 inline const SettingFile SAfterDate{data("PosF.dat"), SettingKind::Flag};

@@ -2,28 +2,15 @@
 #include "core/clients/ClientLoading.h"
 #include "core/results/ResultsFile.h"
 #include "core/results/ResultsRecord.h"
-#include "support/TestEnvironment.h"
+#include "support/SampleClient.h"
 
 #include <QtTest>
 
 using namespace orvex;
 
-namespace {
-const QString Record = "C:\\OrvexTherapy\\ODBZ5\\Nováková Jana 05031975.txt";
-
-QStringList recordLines(const QString &line15, const QString &line11 = "Nováková Jana 05031975")
-{
-    QStringList lines(25);
-    lines[0] = "Nováková";
-    lines[1] = "Jana";
-    lines[2] = "05.03.1975";
-    lines[10] = line11;
-    lines[12] = "Nováková Jana 1975";
-    lines[13] = "FNovJ";
-    lines[14] = line15;
-    return lines;
-}
-} // namespace
+using test::RecordPath;
+using test::ResultsPath;
+using test::sampleClient;
 
 class TestClientLoading : public QObject
 {
@@ -53,12 +40,14 @@ void TestClientLoading::repairNumbersMarkedResultsName()
     QFETCH(QString, existing);
     QFETCH(QString, expected);
     test::TestEnvironment env;
-    env.putLines(Record, recordLines("19750305ErrorSoubAdrdat12345"));
+    ClientRecord marked = sampleClient();
+    marked.resultsBaseName = "19750305ErrorSoubAdrdat12345";
+    env.putLines(RecordPath, clientRecordLines(marked));
     if (!existing.isEmpty())
         env.putFlag(Dirs::ClientData + "\\" + existing);
 
-    QVERIFY(ClientLoading::repairRecordFile(env.files(), env.waits, Record).ok());
-    const QStringList lines = *env.files().readLines(Record);
+    QVERIFY(ClientLoading::repairRecordFile(env.files(), env.waits, RecordPath).ok());
+    const QStringList lines = *env.files().readLines(RecordPath);
     QCOMPARE(lines.size(), 25);
     QCOMPARE(lines[14], expected);
     QCOMPARE(lines[0], QString("Nováková"));
@@ -67,11 +56,11 @@ void TestClientLoading::repairNumbersMarkedResultsName()
 void TestClientLoading::repairLeavesOtherRecordsAlone()
 {
     test::TestEnvironment env;
-    QVERIFY(ClientLoading::repairRecordFile(env.files(), env.waits, Record).ok()); // missing: left to the load
-    env.putLines(Record, QStringList{"Short", "Record"});
-    const QByteArray before = env.get(Record);
-    QVERIFY(ClientLoading::repairRecordFile(env.files(), env.waits, Record).ok());
-    QCOMPARE(env.get(Record), before);
+    QVERIFY(ClientLoading::repairRecordFile(env.files(), env.waits, RecordPath).ok()); // missing: left to the load
+    env.putLines(RecordPath, QStringList{"Short", "Record"});
+    const QByteArray before = env.get(RecordPath);
+    QVERIFY(ClientLoading::repairRecordFile(env.files(), env.waits, RecordPath).ok());
+    QCOMPARE(env.get(RecordPath), before);
 }
 
 void TestClientLoading::refusesNamesThatLeaveTheirDirectory_data()
@@ -92,12 +81,15 @@ void TestClientLoading::refusesNamesThatLeaveTheirDirectory()
     QFETCH(QString, line15);
     QFETCH(bool, accepted);
     test::TestEnvironment env;
-    env.putLines(Record, recordLines(line15, line11));
-    const auto record = ClientLoading::readRecord(env.files(), Record);
+    ClientRecord crafted = sampleClient();
+    crafted.recordBaseName = line11;
+    crafted.resultsBaseName = line15;
+    env.putLines(RecordPath, clientRecordLines(crafted));
+    const auto record = ClientLoading::readRecord(env.files(), RecordPath);
     QCOMPARE(bool(record), accepted);
     if (!accepted) {
         QCOMPARE(record.error().what, Problem::RecordUnsafeName);
-        QCOMPARE(record.error().path, Record);
+        QCOMPARE(record.error().path, RecordPath);
     }
 }
 
@@ -105,7 +97,7 @@ void TestClientLoading::handOverFilesAreOneLineInTheCodePage()
 {
     test::TestEnvironment env;
     QVERIFY(env.files().makeDir(Dirs::Data).ok());
-    QVERIFY(HandOverFiles::publishLine(env.settings(), env.waits, Setting::CurrentRecord, Record));
+    QVERIFY(HandOverFiles::publishLine(env.settings(), env.waits, Setting::CurrentRecord, RecordPath));
     QCOMPARE(env.get(Setting::CurrentRecord.path),
              QByteArray("C:\\OrvexTherapy\\ODBZ5\\Nov\xe1kov\xe1 Jana 05031975.txt\r\n"));
     QVERIFY(ClientLoading::publishResultsPath(env.settings(), env.waits, "C:\\DuzIdUzu9\\ClientDatFull\\197503051.scp"));
@@ -113,7 +105,7 @@ void TestClientLoading::handOverFilesAreOneLineInTheCodePage()
 
     // A hand-over that cannot be written says so.
     test::TestEnvironment bare;
-    QVERIFY(!HandOverFiles::publishLine(bare.settings(), bare.waits, Setting::CurrentRecord, Record));
+    QVERIFY(!HandOverFiles::publishLine(bare.settings(), bare.waits, Setting::CurrentRecord, RecordPath));
     QCOMPARE(bare.problems.errors.size(), 1);
     QCOMPARE(bare.problems.errors.first().what, Problem::FileUnwritable);
     QCOMPARE(bare.problems.errors.first().path, Setting::CurrentRecord.path);
@@ -124,15 +116,14 @@ void TestClientLoading::createsResultsFileOnlyWhenMissing()
     test::TestEnvironment env;
     QVERIFY(env.files().makeDir(Dirs::Data).ok());
     QVERIFY(env.files().makeDir(Dirs::ClientData).ok());
-    const QString path = ResultsFile::pathFor("197503051");
     ResultsRecord record;
-    QVERIFY(ClientLoading::createResultsFile(env.files(), env.waits, env.clock, path, record).ok());
-    QCOMPARE(env.files().size(path), ResultsRecord::RecordSize);
+    QVERIFY(ClientLoading::createResultsFile(env.files(), env.waits, env.clock, ResultsPath, record).ok());
+    QCOMPARE(env.files().size(ResultsPath), ResultsRecord::RecordSize);
     QCOMPARE(record.measurementCount(), 0);
 
-    env.put(path, "short");
-    QVERIFY(ClientLoading::createResultsFile(env.files(), env.waits, env.clock, path, record).ok());
-    QCOMPARE(env.get(path), QByteArray("short"));
+    env.put(ResultsPath, "short");
+    QVERIFY(ClientLoading::createResultsFile(env.files(), env.waits, env.clock, ResultsPath, record).ok());
+    QCOMPARE(env.get(ResultsPath), QByteArray("short"));
 }
 
 QTEST_GUILESS_MAIN(TestClientLoading)

@@ -8,12 +8,10 @@ using orvex::test::RecordPath;
 
 namespace {
 
-ClientRecord sample()
+// The sample client with every field of the record filled: an animal with a letter.
+ClientRecord everyFieldFilled()
 {
-    ClientRecord r;
-    r.surname = QStringLiteral("Nováková");
-    r.firstName = QStringLiteral("Jana");
-    r.birthDate = QStringLiteral("05.03.1975");
+    ClientRecord r = orvex::test::sampleClient();
     r.address1 = QStringLiteral("Dlouhá 12");
     r.address2 = QStringLiteral("Brno");
     r.note1 = QStringLiteral("note one");
@@ -24,7 +22,6 @@ ClientRecord sample()
     r.recordBaseName = QStringLiteral("Nováková Jana B 05031975");
     r.exportSubdir = QStringLiteral("Nováková Jana B 1975");
     r.exportPrefix = QStringLiteral("FNovJB");
-    r.resultsBaseName = QStringLiteral("197503051");
     r.phone = QStringLiteral("+420123456789");
     r.email = QStringLiteral("jana@example.cz");
     return r;
@@ -60,7 +57,7 @@ void TestClientRecordFile::writesTwentyFiveLinesInTheCodePage()
 {
     orvex::test::TestEnvironment env;
     env.put(RecordPath, QByteArray()); // the register directory exists
-    QVERIFY(orvex::writeClientRecord(env.files(), RecordPath, sample()).ok());
+    QVERIFY(orvex::writeClientRecord(env.files(), RecordPath, everyFieldFilled()).ok());
 
     const QByteArray expected = "Nov\xE1kov\xE1\r\n"
                                 "Jana\r\n"
@@ -82,7 +79,7 @@ void TestClientRecordFile::writesTwentyFiveLinesInTheCodePage()
                                 "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
     QCOMPARE(env.get(RecordPath), expected);
 
-    ClientRecord person = sample();
+    ClientRecord person = everyFieldFilled();
     person.animal = false;
     QCOMPARE(orvex::clientRecordLines(person).size(), 25);
     QCOMPARE(orvex::clientRecordLines(person).at(7), QString());
@@ -92,10 +89,10 @@ void TestClientRecordFile::roundTrip()
 {
     orvex::test::TestEnvironment env;
     env.put(RecordPath, QByteArray());
-    QVERIFY(orvex::writeClientRecord(env.files(), RecordPath, sample()).ok());
+    QVERIFY(orvex::writeClientRecord(env.files(), RecordPath, everyFieldFilled()).ok());
     const auto read = orvex::readClientRecord(env.files(), RecordPath);
     QVERIFY(read);
-    QVERIFY(sameRecord(*read, sample()));
+    QVERIFY(sameRecord(*read, everyFieldFilled()));
 }
 
 void TestClientRecordFile::shortAndLfOnlyFiles_data()
@@ -122,7 +119,7 @@ void TestClientRecordFile::shortAndLfOnlyFiles()
     const auto read = orvex::readClientRecord(env.files(), RecordPath);
     QVERIFY(read);
 
-    ClientRecord expected = sample();
+    ClientRecord expected = everyFieldFilled();
     if (!hasContact) {
         expected.phone.clear();
         expected.email.clear();

@@ -13,14 +13,15 @@ Q_DECLARE_METATYPE(orvex::RecordSave::Request)
 
 namespace {
 
-const QString JanaName = u"Nováková Jana 05031975"_qs;
+const ClientRecord Sample = test::sampleClient();
 
-ClientIdentity jana()
+ClientIdentity identityOf(const ClientRecord &record)
 {
-    return {u"Nováková"_qs, "Jana", "", "05", "03", "1975"};
+    return {record.surname,    record.firstName,  record.letter,
+            record.birthDay(), record.birthMonth(), record.birthYear()};
 }
 
-RecordSave::Request newClient(const ClientIdentity &identity = jana())
+RecordSave::Request newClient(const ClientIdentity &identity = identityOf(Sample))
 {
     RecordSave::Request request;
     request.form.identity = identity;
@@ -32,11 +33,12 @@ RecordSave::Request newClient(const ClientIdentity &identity = jana())
     return request;
 }
 
-// Jana as loaded from her record file.
-RecordSave::Request editOfJana()
+// The sample client as loaded from her record file.
+RecordSave::Request editOfSample()
 {
     RecordSave::Request request = newClient();
-    request.loaded = RecordSave::Loaded{jana(), JanaName, u"Nováková Jana 1975"_qs, "FNovJ", "197503051"};
+    request.loaded = RecordSave::Loaded{identityOf(Sample), Sample.recordBaseName, Sample.exportSubdir,
+                                        Sample.exportPrefix, Sample.resultsBaseName};
     return request;
 }
 
@@ -70,7 +72,7 @@ void TestRecordSave::newClientRecord_data()
     QTest::addColumn<bool>("ascii");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("address");
-    QTest::newRow("code page") << false << JanaName << u"Ul. Ščukina 5"_qs;
+    QTest::newRow("code page") << false << u"Nováková Jana 05031975"_qs << u"Ul. Ščukina 5"_qs;
     QTest::newRow("ascii") << true << "Novakova Jana 05031975" << u"Ul. Ščukina 5"_qs;
 }
 
@@ -119,8 +121,8 @@ void TestRecordSave::edit_data()
     QTest::addColumn<QString>("subdir");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<bool>("replacesOld");
-    QTest::newRow("address only") << u"Nováková"_qs << false << JanaName << u"Nováková Jana 1975"_qs << "FNovJ"
-                                  << false;
+    QTest::newRow("address only") << u"Nováková"_qs << false << u"Nováková Jana 05031975"_qs
+                                  << u"Nováková Jana 1975"_qs << "FNovJ" << false;
     QTest::newRow("new surname") << u"Dvořáková"_qs << true << u"Dvořáková Jana 05031975"_qs
                                  << u"Dvořáková Jana 1975"_qs << "FDvoJ" << true;
     // The same file on a system that ignores the case of names.
@@ -138,7 +140,7 @@ void TestRecordSave::edit()
     QFETCH(bool, replacesOld);
     test::TestEnvironment env;
     env.putLines(RecordPath, {u"Nováková"_qs});
-    RecordSave::Request request = editOfJana();
+    RecordSave::Request request = editOfSample();
     request.form.identity.surname = surname;
 
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
@@ -164,13 +166,13 @@ void TestRecordSave::refusals_data()
     RecordSave::Request backslash = newClient();
     backslash.form.identity.firstName = "..\\..\\x";
     QTest::newRow("backslash in the first name") << backslash << "..\\..\\x";
-    RecordSave::Request drive = editOfJana();
+    RecordSave::Request drive = editOfSample();
     drive.form.identity.surname = "C:";
     QTest::newRow("drive in an edit") << drive << "C:";
     RecordSave::Request date = newClient();
     date.form.identity.day = "/";
     QTest::newRow("slash in the date") << date << "/";
-    RecordSave::Request onto = editOfJana();
+    RecordSave::Request onto = editOfSample();
     onto.form.identity.firstName = "Eva";
     QTest::newRow("another client's name") << onto << u"Nováková Eva 05031975"_qs;
     RecordSave::Request full = newClient({"Nový", "Petr", "", "01", "01", "1950"});
@@ -204,7 +206,7 @@ void TestRecordSave::refusals()
 void TestRecordSave::recordWithoutNamesGetsThem()
 {
     test::TestEnvironment env;
-    RecordSave::Request request = editOfJana();
+    RecordSave::Request request = editOfSample();
     request.loaded->loadedRecordBaseName.clear();
     request.loaded->resultsBaseName.clear();
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
@@ -218,7 +220,7 @@ void TestRecordSave::renameWritesFirstAndRemovesOldOnlyThen()
 {
     test::TestEnvironment env;
     env.putLines(RecordPath, {u"Nováková"_qs});
-    RecordSave::Request request = editOfJana();
+    RecordSave::Request request = editOfSample();
     request.form.identity.surname = u"Dvořáková"_qs;
     const QString renamed = RegisterDirectory + u"Dvořáková Jana 05031975.txt"_qs;
 
@@ -245,7 +247,7 @@ void TestRecordSave::accentedRecordWithAFoldedTwinStaysEditable()
     env.putLines(RecordPath, {u"Nováková"_qs});
     env.putLines(twin, {"Novakova"});
     const QByteArray twinBefore = env.get(twin);
-    RecordSave::Request request = editOfJana();
+    RecordSave::Request request = editOfSample();
     request.form.address1 = "Brno";
 
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
@@ -262,7 +264,7 @@ void TestRecordSave::fullDiskKeepsTheRecordsAsTheyWere()
 {
     test::TestEnvironment env;
     env.putLines(RecordPath, {u"Nováková"_qs, "Jana"});
-    RecordSave::Request request = editOfJana();
+    RecordSave::Request request = editOfSample();
     request.form.identity.surname = u"Dvořáková"_qs;
     const RecordSave::Plan plan = RecordSave::plan(env.files(), request);
     QCOMPARE(plan.obsoletePath, RecordPath);

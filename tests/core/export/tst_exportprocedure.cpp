@@ -43,11 +43,11 @@ struct ExportFixture
 
         request.resultsPath = ResultsPath;
         request.recordPath = RecordPath;
-        request.recordBaseName = QStringLiteral("Nováková Jana 05031975");
-        request.exportSubdir = QStringLiteral("Nováková Jana 1975");
-        request.exportPrefix = QStringLiteral("FNovJ");
-        request.client.firstName = QStringLiteral("Jana");
-        request.client.surname = QStringLiteral("Nováková");
+        const ClientRecord client = sampleClient();
+        request.recordBaseName = client.recordBaseName;
+        request.exportSubdir = client.exportSubdir;
+        request.exportPrefix = client.exportPrefix;
+        request.client = protocolClientOf(client);
         request.captions = {QStringLiteral("Birthdate: "), QStringLiteral("Date: "),
                             QStringLiteral("Oweral time: "), QStringLiteral(" min."),
                             QStringLiteral("Protocol:"), QStringLiteral("Number of findings:"),

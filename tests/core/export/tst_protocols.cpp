@@ -1,8 +1,11 @@
 #include "core/export/Protocols.h"
+#include "support/SampleClient.h"
 
 #include <QTest>
 
 using namespace orvex;
+using orvex::test::protocolClientOf;
+using orvex::test::sampleClient;
 
 namespace {
 
@@ -10,21 +13,6 @@ const ProtocolCaptions English{QStringLiteral("Birthdate: "), QStringLiteral("Da
                                QStringLiteral("Oweral time: "), QStringLiteral(" min."),
                                QStringLiteral("Protocol:"), QStringLiteral("Number of findings:"),
                                QStringLiteral("Frequency:")};
-
-ProtocolClient jana()
-{
-    ProtocolClient client;
-    client.firstName = QStringLiteral("Jana");
-    client.surname = QStringLiteral("Nováková");
-    client.birthDay = QStringLiteral("05");
-    client.birthMonth = QStringLiteral("03");
-    client.birthYear = QStringLiteral("1975");
-    client.address1 = QStringLiteral("Dlouhá 12");
-    client.address2 = QStringLiteral("Praha");
-    client.phone = QStringLiteral("+420 123 456 789");
-    client.email = QStringLiteral("jana@example.org");
-    return client;
-}
 
 const ProtocolMeasurement Measured{QStringLiteral("09.03.2026 14:35:12"), QStringLiteral("12")};
 
@@ -44,7 +32,13 @@ private slots:
 // One entry gives 18 lines; no distinguishing letter still leaves the blank after the surname.
 void TestProtocols::scanProtocolOfOneEntry()
 {
-    const QStringList lines = Protocols::scanProtocol(jana(), English, Measured, {{7.83, 87, 12}});
+    ClientRecord client = sampleClient();
+    client.address1 = QStringLiteral("Dlouhá 12");
+    client.address2 = QStringLiteral("Praha");
+    client.phone = QStringLiteral("+420 123 456 789");
+    client.email = QStringLiteral("jana@example.org");
+    const QStringList lines =
+        Protocols::scanProtocol(protocolClientOf(client), English, Measured, {{7.83, 87, 12}});
     const QString rule(36, QLatin1Char('_'));
     QCOMPARE(lines, QStringList({QStringLiteral("Jana Nováková "),
                                  QStringLiteral("Birthdate: 05.03.1975"),
@@ -91,10 +85,10 @@ void TestProtocols::itemLines()
 void TestProtocols::summaryHeaderAndEntry()
 {
     const QString rule(43, QLatin1Char('_'));
-    ProtocolClient client = jana();
+    ClientRecord client = sampleClient();
     client.letter = QStringLiteral("B");
     client.note1 = QStringLiteral("allergic");
-    const QStringList header = Protocols::summaryHeader(client, English);
+    const QStringList header = Protocols::summaryHeader(protocolClientOf(client), English);
     QCOMPARE(header.size(), 7);
     QCOMPARE(header.first(), QStringLiteral("Jana Nováková B"));
     QCOMPARE(header.at(3), QStringLiteral("allergic "));

@@ -1,5 +1,6 @@
 #include "core/report/MeasurementReport.h"
 #include "core/results/ResultsRecord.h"
+#include "support/SampleClient.h"
 
 #include <QtTest>
 
@@ -27,10 +28,11 @@ void fill(ResultsRecord &record)
 
 ReportRequest request(const ResultsRecord &record, int language)
 {
+    const ClientRecord client = test::sampleClient();
     ReportRequest r;
-    r.surname = u"Nováková"_qs;
-    r.firstName = QStringLiteral("Jana");
-    r.birthDate = QStringLiteral("05.03.1975");
+    r.surname = client.surname;
+    r.firstName = client.firstName;
+    r.birthDate = client.birthDate;
     r.record = &record;
     r.slot = 1;
     r.limit = 80;

@@ -16,8 +16,6 @@ using namespace orvex::test;
 
 namespace {
 
-const QString JanaName = u"Nováková Jana 05031975"_qs;
-
 QString czech(int index)
 {
     return Catalogue::instance().text(index, 0, CatalogueWindow::ClientRecord);
@@ -37,26 +35,19 @@ T *control(const WindowsFixture &f, const char *name)
     return found;
 }
 
-// A 25-line record as the window writes it.
-QStringList recordLines(const QString &surname, const QString &firstName, const QString &line11,
-                        const QString &line15, const QString &address = {})
+// Another client of the register, born on the same day as the sample client.
+ClientRecord sameBirthDateClient()
 {
-    QStringList lines(25);
-    lines[0] = surname;
-    lines[1] = firstName;
-    lines[2] = "05.03.1975";
-    lines[3] = address;
-    lines[10] = line11;
-    lines[12] = surname + " " + firstName + " 1975";
-    lines[13] = "F" + surname.left(3) + firstName.left(1);
-    lines[14] = line15;
-    return lines;
+    ClientRecord client = sampleClient();
+    client.firstName = "Eva";
+    client.recordBaseName = u"Nováková Eva 05031975"_qs;
+    client.exportSubdir = u"Nováková Eva 1975"_qs;
+    client.exportPrefix = "FNovE";
+    client.resultsBaseName = "197503052";
+    return client;
 }
 
-QStringList janaLines(const QString &address = {})
-{
-    return recordLines(u"Nováková"_qs, "Jana", JanaName, "197503051", address);
-}
+const QString SameBirthDatePath = RegisterDirectory + sameBirthDateClient().recordBaseName + ".txt";
 
 void type(const WindowsFixture &f, const QList<std::pair<const char *, QString>> &fields)
 {
@@ -64,10 +55,12 @@ void type(const WindowsFixture &f, const QList<std::pair<const char *, QString>>
         control(f, name)->setText(text);
 }
 
-void typeJana(const WindowsFixture &f)
+// The sample client's names and birth date typed into the form.
+void typeSampleClient(const WindowsFixture &f)
 {
-    type(f, {{"Prijmeni", u"Nováková"_qs}, {"Jmeno", "Jana"}, {"Datum_naroz_den", "05"},
-             {"Datum_naroz_mesic", "03"}, {"Datum_naroz_rok", "1975"}});
+    const ClientRecord client = sampleClient();
+    type(f, {{"Prijmeni", client.surname}, {"Jmeno", client.firstName}, {"Datum_naroz_den", client.birthDay()},
+             {"Datum_naroz_mesic", client.birthMonth()}, {"Datum_naroz_rok", client.birthYear()}});
 }
 
 // The record window opened for a new client, with the focus where the user would type.
@@ -77,10 +70,10 @@ void startNewClient(WindowsFixture &f)
     QApplication::setActiveWindow(&recordWindow(f));
 }
 
-// Jana is the current client, opened for editing.
-void editJana(WindowsFixture &f, const QStringList &lines = janaLines())
+// The sample client is the current client, opened for editing.
+void editSampleClient(WindowsFixture &f)
 {
-    f.env.putLines(RecordPath, lines);
+    registerSampleClient(f.env);
     f.start();
     f.client.chooseRecord(RecordPath);
     f.main().editClient();
@@ -257,7 +250,7 @@ void TestRecordWindow::enterMovesAlongTheChain()
     WindowsFixture f;
     f.start();
     startNewClient(f);
-    typeJana(f);
+    typeSampleClient(f);
     const char *chain[] = {"Jmeno",     "Prijmeni",  "JmenoFix",  "Datum_naroz_den", "Datum_naroz_mesic",
                            "Datum_naroz_rok", "Bydliste1", "Bydliste2", "Poznamka1", "Poznamka2",
                            "Telefon",   "Email",     "Save"};
@@ -300,7 +293,7 @@ void TestRecordWindow::newClientIsWrittenAndLoaded_data()
     QTest::addColumn<bool>("ascii");
     QTest::addColumn<QStringList>("lines"); // 1, 2, 3, 10, 11, 13, 14, 15
     QTest::newRow("code page") << QStringList{u"Nováková"_qs, "Jana", "", "05", "03", "1975"} << false
-                               << QStringList{u"Nováková"_qs, "Jana", "05.03.1975", "", JanaName,
+                               << QStringList{u"Nováková"_qs, "Jana", "05.03.1975", "", u"Nováková Jana 05031975"_qs,
                                               u"Nováková Jana 1975"_qs, "FNovJ", "197503051"};
     QTest::newRow("ascii") << QStringList{u"Nováková"_qs, "Jana", "", "05", "03", "1975"} << true
                            << QStringList{u"Nováková"_qs, "Jana", "05.03.1975", "", "Novakova Jana 05031975",
@@ -365,7 +358,7 @@ void TestRecordWindow::clientsOfOneBirthDateAreNumbered()
     f.start();
     for (const char *first : {"Jana", "Eva"}) {
         startNewClient(f);
-        typeJana(f);
+        typeSampleClient(f);
         control(f, "Jmeno")->setText(first);
         recordWindow(f).save();
     }
@@ -377,11 +370,13 @@ void TestRecordWindow::clientsOfOneBirthDateAreNumbered()
 void TestRecordWindow::sameNewClientDoesNotOverwrite()
 {
     WindowsFixture f;
-    f.env.putLines(RecordPath, janaLines(u"Praha"_qs));
+    ClientRecord inPraha = sampleClient();
+    inPraha.address1 = "Praha";
+    f.env.putLines(RecordPath, clientRecordLines(inPraha));
     f.start();
     const QByteArray before = f.env.get(RecordPath);
     startNewClient(f);
-    typeJana(f);
+    typeSampleClient(f);
     control(f, "Bydliste1")->setText("Brno");
     recordWindow(f).save();
 
@@ -393,7 +388,7 @@ void TestRecordWindow::sameNewClientDoesNotOverwrite()
 void TestRecordWindow::editOfAddressRewritesTheSameFile()
 {
     WindowsFixture f;
-    editJana(f);
+    editSampleClient(f);
     ClientRecordWindow &w = recordWindow(f);
     QVERIFY(w.isVisible());
     QVERIFY(w.isEditing());
@@ -404,8 +399,9 @@ void TestRecordWindow::editOfAddressRewritesTheSameFile()
     w.save();
 
     QVERIFY(!w.identityChanged());
-    QCOMPARE(f.env.files().fileNames(RegisterDirectory), QStringList{JanaName + ".txt"});
-    QStringList expected = janaLines("Brno");
+    QCOMPARE(f.env.files().fileNames(RegisterDirectory), QStringList{u"Nováková Jana 05031975.txt"_qs});
+    QStringList expected = clientRecordLines(sampleClient());
+    expected[3] = "Brno";
     expected[8] = LocaleFormat::shortDate(QDate(2026, 3, 10));
     QCOMPARE(*f.env.files().readLines(RecordPath), expected);
     QCOMPARE(f.client.recordPath(), RecordPath);
@@ -414,7 +410,7 @@ void TestRecordWindow::editOfAddressRewritesTheSameFile()
 void TestRecordWindow::renameKeepsResultsNameAndRemovesOldFile()
 {
     WindowsFixture f;
-    editJana(f);
+    editSampleClient(f);
     control(f, "Prijmeni")->setText(u"Dvořáková"_qs);
     recordWindow(f).save();
 
@@ -495,28 +491,27 @@ void TestRecordWindow::refusedSavesWriteNothing()
     QFETCH(QString, firstName);
     QFETCH(QString, named);
     WindowsFixture f;
-    const QString eva = RegisterDirectory + u"Nováková Eva 05031975.txt"_qs;
-    f.env.putLines(eva, recordLines(u"Nováková"_qs, "Eva", u"Nováková Eva 05031975"_qs, "197503052"));
+    f.env.putLines(SameBirthDatePath, clientRecordLines(sameBirthDateClient()));
     for (int n = 1; n <= 255; ++n)
         f.env.putFlag(Dirs::clientDataFile("19750305" + QString::number(n), ".scp"));
     if (edit) {
-        editJana(f);
+        editSampleClient(f);
     } else {
         f.start();
         startNewClient(f);
-        typeJana(f);
+        typeSampleClient(f);
     }
     const QString current = f.client.recordPath();
     const QStringList files = f.env.files().fileNames(RegisterDirectory);
-    const QByteArray evaBefore = f.env.get(eva), janaBefore = f.env.get(RecordPath);
+    const QByteArray otherBefore = f.env.get(SameBirthDatePath), sampleBefore = f.env.get(RecordPath);
     type(f, {{"Prijmeni", surname}, {"Jmeno", firstName}});
     recordWindow(f).save();
 
     QCOMPARE(f.env.dialogs.infos.size(), 1);
     QVERIFY2(f.env.dialogs.infos[0].contains(named), qPrintable(f.env.dialogs.infos[0]));
     QCOMPARE(f.env.files().fileNames(RegisterDirectory), files);
-    QCOMPARE(f.env.get(eva), evaBefore);
-    QCOMPARE(f.env.get(RecordPath), janaBefore);
+    QCOMPARE(f.env.get(SameBirthDatePath), otherBefore);
+    QCOMPARE(f.env.get(RecordPath), sampleBefore);
     QVERIFY(!f.env.files().exists("C:\\DuzIdUzu9\\x Jana 05031975.txt"));
     QCOMPARE(f.client.recordPath(), current);
     QVERIFY(recordWindow(f).isVisible()); // the user can correct the form
@@ -549,7 +544,7 @@ void TestRecordWindow::animalMode()
 void TestRecordWindow::deleteRefusesCurrentRecord()
 {
     WindowsFixture f;
-    f.env.putLines(RecordPath, janaLines());
+    registerSampleClient(f.env);
     f.start();
     f.client.chooseRecord(RecordPath);
     f.env.dialogs.files.enqueue(RecordPath);
@@ -574,9 +569,8 @@ void TestRecordWindow::deleteRemovesClientFiles()
     QFETCH(bool, yes);
     WindowsFixture f;
     const QString chosen = RecordPath;
-    f.env.putLines(RecordPath, janaLines());
-    const QString eva = RegisterDirectory + u"Nováková Eva 05031975.txt"_qs;
-    f.env.putLines(eva, recordLines(u"Nováková"_qs, "Eva", u"Nováková Eva 05031975"_qs, "197503052"));
+    registerSampleClient(f.env);
+    f.env.putLines(SameBirthDatePath, clientRecordLines(sameBirthDateClient()));
     QStringList results;
     for (const char *extension : {".dat", ".dtt", ".scp"}) {
         results << Dirs::clientDataFile("197503051", extension);
@@ -592,7 +586,7 @@ void TestRecordWindow::deleteRemovesClientFiles()
     QCOMPARE(f.env.files().exists(RecordPath), !yes);
     for (const QString &path : results)
         QCOMPARE(f.env.files().exists(path), !yes);
-    QVERIFY(f.env.files().exists(eva));
+    QVERIFY(f.env.files().exists(SameBirthDatePath));
     QCOMPARE(f.env.files().fileNames(Dirs::ClientData).size(), yes ? 3 : 6);
     QVERIFY(f.env.dialogs.infos.isEmpty());
     QVERIFY(!recordWindow(f).isVisible());
@@ -604,12 +598,12 @@ void TestRecordWindow::deleteRefusesWhatIsNotItsOwn_data()
     QTest::addColumn<QStringList>("chosenLines");
     QTest::addColumn<int>("message");
     // A copy names the original in line 11: deleting by it would remove the original's files.
-    QTest::newRow("stray copy") << "copy.txt" << janaLines() << int(Problem::DeleteStrayCopy);
+    QTest::newRow("stray copy") << "copy.txt" << clientRecordLines(sampleClient()) << int(Problem::DeleteStrayCopy);
     // Another record naming the open client's results file would delete its measurements.
+    ClientRecord sharingResults = sameBirthDateClient();
+    sharingResults.resultsBaseName = sampleClient().resultsBaseName;
     QTest::newRow("current client's results")
-        << u"Nováková Eva 05031975.txt"_qs
-        << recordLines(u"Nováková"_qs, "Eva", u"Nováková Eva 05031975"_qs, "197503051")
-        << int(Problem::DeleteCurrentResults);
+        << u"Nováková Eva 05031975.txt"_qs << clientRecordLines(sharingResults) << int(Problem::DeleteCurrentResults);
 }
 
 void TestRecordWindow::deleteRefusesWhatIsNotItsOwn()
@@ -619,11 +613,11 @@ void TestRecordWindow::deleteRefusesWhatIsNotItsOwn()
     QFETCH(int, message);
     WindowsFixture f;
     const QString chosen = RegisterDirectory + chosenName;
-    f.env.putLines(RecordPath, janaLines());
+    registerSampleClient(f.env);
     f.env.putLines(chosen, chosenLines);
     f.start();
     f.env.dialogs.files.enqueue(RecordPath);
-    f.main().openClient(); // Jana is the current client, with her results file
+    f.main().openClient(); // the sample client is the current one, with her results file
     const QString results = Dirs::clientDataFile("197503051", ".scp");
     QVERIFY(f.env.files().exists(results));
     const QStringList registerFiles = f.env.files().fileNames(RegisterDirectory);
@@ -646,7 +640,7 @@ void TestRecordWindow::craftedRecordIsRefused_data()
     QTest::addColumn<QString>("line15");
     QTest::addColumn<QString>("victim"); // what the crafted line aims at
     QTest::newRow("record outside") << "..\\..\\DuzIdUzu9\\dLangv" << "197503051" << Setting::Language.path;
-    QTest::newRow("results outside") << JanaName << "..\\dLangv" << "C:\\DuzIdUzu9\\dLangv.dat";
+    QTest::newRow("results outside") << sampleClient().recordBaseName << "..\\dLangv" << "C:\\DuzIdUzu9\\dLangv.dat";
     QTest::newRow("record with drive") << "C:\\DuzIdUzu9\\dLangv" << "197503051" << Setting::Language.path;
     QTest::newRow("parent as record") << ".." << "197503051" << RegisterDirectory;
 }
@@ -658,7 +652,10 @@ void TestRecordWindow::craftedRecordIsRefused()
     QFETCH(QString, victim);
     WindowsFixture f;
     const QString crafted = RegisterDirectory + "crafted.txt";
-    f.env.putLines(crafted, recordLines("Evil", "Record", line11, line15));
+    ClientRecord craftedRecord = sampleClient();
+    craftedRecord.recordBaseName = line11;
+    craftedRecord.resultsBaseName = line15;
+    f.env.putLines(crafted, clientRecordLines(craftedRecord));
     f.env.put(Setting::Language.path, QByteArray(4, '\0'));
     f.start();
     const QStringList dataFiles = f.env.files().fileNames(Dirs::Data);

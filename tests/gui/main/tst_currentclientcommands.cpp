@@ -20,39 +20,20 @@ using namespace orvex::test;
 
 namespace {
 
-
 QString czech(int index)
 {
     return Catalogue::instance().text(index, 0);
 }
 
-QStringList janaLines(const QString &line15 = "197503051", bool animal = false)
+// The client's record, and the main window started over it.
+void startWith(WindowsFixture &f, const ClientRecord &record = sampleClient())
 {
-    QStringList lines(25);
-    lines[0] = u"Nováková"_qs;
-    lines[1] = "Jana";
-    lines[2] = "05.03.1975";
-    lines[3] = "Praha";
-    lines[7] = animal ? "A" : "";
-    lines[9] = "B";
-    lines[10] = u"Nováková Jana B 05031975"_qs;
-    lines[12] = u"Nováková Jana B 1975"_qs;
-    lines[13] = "FNovJB";
-    lines[14] = line15;
-    lines[15] = "123456789";
-    lines[16] = "jana@example.cz";
-    return lines;
-}
-
-// Jana's record, and the main window started over it.
-void startWithJana(WindowsFixture &f, const QStringList &lines = janaLines())
-{
-    f.env.putLines(RecordPath, lines);
+    f.env.putLines(RecordPath, clientRecordLines(record));
     f.start();
 }
 
-// The user opens Jana with Open.
-void openJana(WindowsFixture &f)
+// The user opens the sample client with Open.
+void openSampleClient(WindowsFixture &f)
 {
     f.env.dialogs.files.enqueue(RecordPath);
     f.main().openClient();
@@ -88,8 +69,16 @@ void TestCurrentClient::openWithoutResultsFile()
     f.env.putLines(Setting::LastExport.path, {"x"});
     f.env.putFlag(Setting::FrequencyEdit.path);
     f.env.putFlag(Setting::LikeLast.path);
-    startWithJana(f);
-    openJana(f);
+    ClientRecord filledIn = sampleClient(); // every field the main window shows
+    filledIn.address1 = "Praha";
+    filledIn.letter = "B";
+    filledIn.recordBaseName = u"Nováková Jana B 05031975"_qs;
+    filledIn.exportSubdir = u"Nováková Jana B 1975"_qs;
+    filledIn.exportPrefix = "FNovJB";
+    filledIn.phone = "123456789";
+    filledIn.email = "jana@example.cz";
+    startWith(f, filledIn);
+    openSampleClient(f);
 
     QCOMPARE(f.env.dialogs.clientFinders, QStringList{RegisterDirectory});
     QVERIFY(f.env.dialogs.infos.isEmpty());
@@ -147,14 +136,14 @@ void TestCurrentClient::openWithoutResultsFile()
 void TestCurrentClient::openWithResultsFile()
 {
     WindowsFixture f;
-    startWithJana(f);
+    startWith(f);
     ResultsRecord stored;
     stored.makeEmpty(DateTimeValue::fromDateTime(f.env.clock.now()));
     stored.selection(1, 1) = 2;
     stored.selection(1, 2) = 2;
     stored.band(3, 2, 5, 2) = 77;
     QVERIFY(ResultsFile::write(f.env.files(), ResultsPath, stored).ok());
-    openJana(f);
+    openSampleClient(f);
 
     ResultsRecord read;
     QCOMPARE(ResultsFile::read(f.env.files(), ResultsPath, read).value(), ResultsFile::Found::Read);
@@ -183,8 +172,10 @@ void TestCurrentClient::repairNumbersMarkedResultsName()
     WindowsFixture f;
     if (!taken.isEmpty())
         f.env.putFlag(Dirs::ClientData + "\\" + taken);
-    startWithJana(f, janaLines("19750305ErrorSoubAdrdat12345"));
-    openJana(f);
+    ClientRecord marked = sampleClient();
+    marked.resultsBaseName = "19750305ErrorSoubAdrdat12345";
+    startWith(f, marked);
+    openSampleClient(f);
 
     QCOMPARE(f.env.files().readLines(RecordPath)->at(14), repaired);
     QCOMPARE(f.client.resultsBaseName(), repaired);
@@ -210,11 +201,14 @@ void TestCurrentClient::animalRecordLowersSensitivity()
     if (!stored.isEmpty())
         f.env.put(Setting::Sensitivity.path, stored);
     const QString dogPath = RegisterDirectory + "Pes Rex 88888888.txt";
-    QStringList dog = janaLines("888888881", true);
-    dog[0] = "Pes";
-    dog[1] = "Rex";
-    f.env.putLines(dogPath, dog);
-    startWithJana(f);
+    ClientRecord dog = sampleClient();
+    dog.surname = "Pes";
+    dog.firstName = "Rex";
+    dog.animal = true;
+    dog.recordBaseName = "Pes Rex 88888888";
+    dog.resultsBaseName = "888888881";
+    f.env.putLines(dogPath, clientRecordLines(dog));
+    startWith(f);
 
     f.env.dialogs.files.enqueue(dogPath);
     f.main().openClient();
@@ -223,7 +217,7 @@ void TestCurrentClient::animalRecordLowersSensitivity()
     QCOMPARE(f.control<QLabel>("PersonL")->text(), czech(30));
     QCOMPARE(f.control<QScrollBar>("nastav_citlivost")->value(), animal);
 
-    openJana(f);
+    openSampleClient(f);
     QVERIFY(!f.env.files().exists(Setting::Animal.path));
     QCOMPARE(f.control<QLabel>("PersonL")->text(), czech(29));
     QCOMPARE(f.control<QScrollBar>("nastav_citlivost")->value(), person);
@@ -240,9 +234,9 @@ void TestCurrentClient::editAsksForRecordOnlyWithoutCurrentClient()
 {
     QFETCH(bool, current);
     WindowsFixture f;
-    startWithJana(f);
+    startWith(f);
     if (current)
-        openJana(f);
+        openSampleClient(f);
     f.env.dialogs.fileDialogs.clear();
     f.env.dialogs.files.enqueue(RecordPath);
     f.main().editClient();
@@ -260,7 +254,7 @@ void TestCurrentClient::startupReopensLastClient()
     WindowsFixture f;
     f.env.putFlag(Setting::OpenLast.path);
     f.env.putLines(Setting::CurrentRecord.path, {RecordPath});
-    startWithJana(f);
+    startWith(f);
     QVERIFY(f.control<QTimer>("TimerOdlozZapsat")->isActive());
     QVERIFY(!f.control<GlassButton>("Tlacitko")->isEnabled());
 
@@ -277,18 +271,20 @@ void TestCurrentClient::startupReopensLastClient()
 void TestCurrentClient::damagedResultsFileIsLeftAlone()
 {
     WindowsFixture f;
-    const QString evaPath = RegisterDirectory + u"Nováková Eva 05031975.txt"_qs;
-    QStringList eva = janaLines("197503052");
-    eva[1] = "Eva";
-    f.env.putLines(evaPath, eva);
-    startWithJana(f);
-    f.env.dialogs.files.enqueue(evaPath);
+    ClientRecord other = sampleClient();
+    other.firstName = "Eva";
+    other.recordBaseName = u"Nováková Eva 05031975"_qs;
+    other.resultsBaseName = "197503052";
+    const QString otherPath = RegisterDirectory + other.recordBaseName + ".txt";
+    f.env.putLines(otherPath, clientRecordLines(other));
+    startWith(f);
+    f.env.dialogs.files.enqueue(otherPath);
     f.main().openClient(); // a client that can be scanned
     QVERIFY(f.control<GlassButton>("Tlacitko")->isEnabled());
 
     const QByteArray damaged("only part of a results file");
     f.env.put(ResultsPath, damaged);
-    openJana(f);
+    openSampleClient(f);
     QCOMPARE(f.env.dialogs.infos.size(), 1);
     QVERIFY(f.env.dialogs.infos[0].contains(ResultsPath));
     QCOMPARE(f.env.get(ResultsPath), damaged);
@@ -298,11 +294,11 @@ void TestCurrentClient::damagedResultsFileIsLeftAlone()
 void TestCurrentClient::missingRecordEndsCurrentClient()
 {
     WindowsFixture f;
-    startWithJana(f);
-    openJana(f);
+    startWith(f);
+    openSampleClient(f);
     QCOMPARE(*f.env.files().readLines(Setting::CurrentRecordShared.path), QStringList{RecordPath});
     QVERIFY(f.env.files().erase(RecordPath).ok());
-    openJana(f);
+    openSampleClient(f);
 
     QCOMPARE(f.env.dialogs.infos, QStringList{czech(54)});
     QVERIFY(!f.env.files().exists(Setting::CurrentRecord.path));
@@ -325,8 +321,10 @@ void TestCurrentClient::craftedRecordIsNotLoaded()
     QFETCH(QString, line15);
     WindowsFixture f;
     f.env.putLines(Setting::CurrentRecordShared.path, {RegisterDirectory + "Earlier Client 01011970.txt"});
-    startWithJana(f, janaLines(line15));
-    openJana(f);
+    ClientRecord crafted = sampleClient();
+    crafted.resultsBaseName = line15;
+    startWith(f, crafted);
+    openSampleClient(f);
 
     QCOMPARE(f.env.dialogs.infos.size(), 1);
     QVERIFY(f.env.dialogs.infos[0].contains(RecordPath));
