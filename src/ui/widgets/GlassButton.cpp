@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 namespace orvex {
 
@@ -68,14 +69,47 @@ QSize GlassButton::sizeHint() const
     return {metrics.horizontalAdvance(text().trimmed()) + 24, metrics.height() + (m_large ? 24 : 12)};
 }
 
-void GlassButton::paintEvent(QPaintEvent *)
+GlassButton::LookState GlassButton::lookState() const
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-
     const bool enabled = isEnabled();
     const bool down = enabled && isDown();
-    const bool lit = enabled && (down || underMouse() || hasFocus());
+    return {enabled, down, enabled && (down || underMouse() || hasFocus()),
+            hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)};
+}
+
+// The busy state turns the commands off and on again during every wait, so each look is drawn
+// once and then copied: a repaint is a blit.
+void GlassButton::paintEvent(QPaintEvent *)
+{
+    const LookState state = lookState();
+    const qreal ratio = devicePixelRatioF();
+    // One pass of arg(): a caption holding "%1" is not substituted again.
+    const QString key = QStringLiteral("orvex-glass:%1x%2@%3:%4:%5:%6:%7")
+                            .arg(QString::number(width()), QString::number(height()), QString::number(ratio),
+                                 QString::number(int(state.enabled) | int(state.down) << 1 | int(state.lit) << 2
+                                                 | int(state.focusRing) << 3 | int(layoutDirection()) << 4),
+                                 QString::number(m_glow.rgba()), designedCaptionFont().key(), text());
+    QPixmap look;
+    if (!QPixmapCache::find(key, &look)) {
+        look = QPixmap(size() * ratio);
+        look.setDevicePixelRatio(ratio);
+        look.fill(Qt::transparent);
+        QPainter painter(&look);
+        painter.setLayoutDirection(layoutDirection());
+        drawLook(painter, state);
+        painter.end();
+        QPixmapCache::insert(key, look);
+    }
+    QPainter(this).drawPixmap(0, 0, look);
+}
+
+void GlassButton::drawLook(QPainter &p, const LookState &state) const
+{
+    p.setRenderHint(QPainter::Antialiasing);
+
+    const bool enabled = state.enabled;
+    const bool down = state.down;
+    const bool lit = state.lit;
     const QColor body = enabled ? BodyColor : DisabledBodyColor;
 
     const QRectF outer = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -140,7 +174,7 @@ void GlassButton::paintEvent(QPaintEvent *)
     p.drawText(textRect, Qt::AlignCenter, caption);
 
     // The keyboard's focus gets a ring of its own, so that it stays apart from the mouse's glow.
-    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+    if (state.focusRing) {
         p.setPen(QPen(QColor(255, 255, 255, 220), 1.0, Qt::DashLine));
         p.drawRoundedRect(outer.adjusted(FocusRingInset, FocusRingInset, -FocusRingInset, -FocusRingInset),
                           radius - 1.0, radius - 1.0);

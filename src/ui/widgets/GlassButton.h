@@ -29,6 +29,18 @@ public:
     QFont captionFont() const;
     QRect captionRect() const;
 
+    // What the look depends on besides size, colour and caption.
+    struct LookState
+    {
+        bool enabled;
+        bool down;
+        bool lit;       // the glow: hovered, focused or pressed
+        bool focusRing; // focus reached by the keyboard
+    };
+    LookState lookState() const;
+    // Draws the button in the given state, uncached, onto a painter at the button's origin.
+    void drawLook(QPainter &painter, const LookState &state) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     // Enter presses a focused command as Space does, so the windows work from the keyboard.

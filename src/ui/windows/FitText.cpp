@@ -69,12 +69,16 @@ void fitToField(QListWidget *list)
 {
     const QFontMetrics own(list->font());
     QString widest;
+    int widestAdvance = 0; // measured once per line: shaping a thousand lines is the refresh's main cost
     for (int row = 0; row < list->count(); ++row) {
         const QString line = list->item(row)->text();
         if (line.trimmed().count(QLatin1Char('_')) == line.trimmed().size())
             continue; // a rule of underscores may run on unseen
-        if (own.horizontalAdvance(line) > own.horizontalAdvance(widest))
+        const int advance = own.horizontalAdvance(line);
+        if (advance > widestAdvance) {
             widest = line;
+            widestAdvance = advance;
+        }
     }
     // The item's text keeps a blank of the focus frame and one pixel on either side.
     const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
