@@ -1,5 +1,6 @@
 #include "PathogenMatches.h"
 
+#include "PathogenEntryIndex.h"
 #include "core/text/Rounding.h"
 #include "core/text/TextHelpers.h"
 
@@ -49,40 +50,52 @@ QString pathogenLine(const PathogenFile::List &list, const Pathogen &pathogen)
 
 } // namespace
 
-Matches Matches::byEntry(const QList<Entry> &entries, std::vector<std::vector<int>> namesOfEntry,
+Matches Matches::byEntry(const QList<Entry> &entries, const EntryIndex &index,
                          std::shared_ptr<const PathogenFile::List> list)
 {
     Matches matches;
     matches.m_entries = entries;
+    auto &pathogensOf = matches.m_pathogensOfEntry;
+    pathogensOf.resize(size_t(entries.size()));
+    // One pass over the list in file order: each pathogen goes to every entry that meets it, and
+    // where a names line closes is known from the names' lengths alone.
+    std::vector<std::vector<int>> lineEnds(pathogensOf.size());
+    std::vector<qsizetype> openLength(pathogensOf.size());
     const std::vector<Pathogen> &pathogens = list->pathogens();
-    for (qsizetype entry = 0; entry < entries.size(); ++entry) {
-        matches.m_lines.push_back({Kind::Heading, int(entry), 0});
-        // Only the lengths are summed here, to know where each line ends.
-        int first = int(matches.m_names.size());
-        qsizetype length = 0;
-        for (int pathogen : namesOfEntry[size_t(entry)]) {
-            matches.m_names.push_back(pathogen);
-            length += pathogens[size_t(pathogen)].name.size + NameEnd.size();
-            if (length > NamesLineLength) {
-                const int end = int(matches.m_names.size());
-                matches.m_lines.push_back({Kind::Names, first, end});
-                first = end;
-                length = 0;
+    for (size_t pathogen = 0; pathogen < pathogens.size(); ++pathogen) {
+        const qsizetype length = pathogens[pathogen].name.size + NameEnd.size();
+        for (int entry : index.within(pathogens[pathogen].window)) {
+            std::vector<int> &of = pathogensOf[size_t(entry)];
+            of.push_back(int(pathogen));
+            if ((openLength[size_t(entry)] += length) > NamesLineLength) {
+                lineEnds[size_t(entry)].push_back(int(of.size()));
+                openLength[size_t(entry)] = 0;
             }
         }
-        if (length > 0)
-            matches.m_lines.push_back({Kind::Names, first, int(matches.m_names.size())});
+    }
+
+    for (size_t entry = 0; entry < pathogensOf.size(); ++entry) {
+        matches.m_lines.push_back({Kind::Heading, int(entry), 0, 0});
+        int from = 0;
+        for (int end : lineEnds[entry]) {
+            matches.m_lines.push_back({Kind::Names, int(entry), from, end});
+            from = end;
+        }
+        if (from < int(pathogensOf[entry].size()))
+            matches.m_lines.push_back({Kind::Names, int(entry), from, int(pathogensOf[entry].size())});
     }
     matches.m_list = std::move(list);
     return matches;
 }
 
-Matches Matches::byPathogen(std::vector<int> pathogens, std::shared_ptr<const PathogenFile::List> list)
+Matches Matches::byPathogen(const EntryIndex &index, std::shared_ptr<const PathogenFile::List> list)
 {
     Matches matches;
-    matches.m_lines.reserve(pathogens.size());
-    for (int pathogen : pathogens)
-        matches.m_lines.push_back({Kind::Pathogen, pathogen, 0});
+    const std::vector<Pathogen> &pathogens = list->pathogens();
+    for (size_t pathogen = 0; pathogen < pathogens.size(); ++pathogen) {
+        if (!index.within(pathogens[pathogen].window).empty())
+            matches.m_lines.push_back({Kind::Pathogen, 0, int(pathogen), 0});
+    }
     matches.m_list = std::move(list);
     return matches;
 }
@@ -92,15 +105,16 @@ QString Matches::line(qsizetype at) const
     const Line &line = m_lines[size_t(at)];
     switch (line.kind) {
     case Kind::Heading:
-        return heading(m_entries[line.at]);
+        return heading(m_entries[line.entry]);
     case Kind::Pathogen:
         return pathogenLine(*m_list, m_list->pathogens()[size_t(line.at)]);
     case Kind::Names:
         break;
     }
     QString names;
+    const std::vector<int> &pathogens = m_pathogensOfEntry[size_t(line.entry)];
     for (int i = line.at; i < line.end; ++i) {
-        m_list->appendText(names, m_list->pathogens()[size_t(m_names[size_t(i)])].name);
+        m_list->appendText(names, m_list->pathogens()[size_t(pathogens[size_t(i)])].name);
         names.append(NameEnd);
     }
     return names;
