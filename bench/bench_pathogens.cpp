@@ -1,13 +1,18 @@
 // The pathogen lookup: 200 output entries (a full output list) against a pathogen list of 5,000
 // lines and one of 200,000 lines (about 10 MB), more than the largest list a practitioner is likely
-// to keep, both groupings; against reading the same list with plain POSIX calls.
+// to keep, both groupings; as the analysis window pays for it (the lookup and the lines it shows) and
+// as the report pays for it (every line); against reading the same list with plain POSIX calls.
 #include "PosixRead.h"
 #include "core/analysis/PathogenLookup.h"
 #include "core/files/CodePage.h"
 #include "core/files/SettingFiles.h"
 #include "support/TestEnvironment.h"
+#include "ui/analysis/AnalysisControls.h"
+#include "ui/analysis/PathogenMatchModel.h"
 
 #include <QFile>
+#include <QListView>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
@@ -57,7 +62,58 @@ PathogenList &pathogenList(int lines)
     return *list;
 }
 
+// The analysis window's pathogen list at its own size, shown offscreen.
+struct PathogenView
+{
+    QWidget window;
+    orvex::PathogenMatchModel model;
+    QListView *view = nullptr;
+
+    PathogenView()
+    {
+        view = orvex::buildAnalysisControls(&window).pathogenMatchList;
+        view->setModel(&model);
+        view->show();
+        window.show();
+    }
+};
+
+// What the window pays: the lookup, then the text of the lines from the top to the view's bottom edge.
 void BM_PathogenLookup(benchmark::State &state)
+{
+    const PathogenList &list = pathogenList(int(state.range(0)));
+    const auto grouping = Grouping(state.range(1));
+    PathogenView shown;
+    int lines = 0;
+    int shownLines = 0;
+    for (auto _ : state) {
+        auto found = orvex::PathogenLookup::lookUp(list.env.files(), list.entries, grouping);
+        if (found.problem) {
+            state.SkipWithError("the pathogen list was not read whole");
+            break;
+        }
+        shown.model.setMatches(std::move(found.matches));
+        shown.view->doItemsLayout();
+        const int last = shown.view->indexAt(QPoint(0, shown.view->viewport()->height() - 1)).row();
+        lines = shown.model.rowCount();
+        shownLines = last < 0 ? lines : last + 1;
+        for (int row = 0; row < shownLines; ++row)
+            benchmark::DoNotOptimize(shown.model.index(row).data());
+    }
+    state.counters["bytes"] = double(list.bytes);
+    state.counters["lines"] = double(lines);
+    state.counters["shown"] = double(shownLines);
+}
+BENCHMARK(BM_PathogenLookup)
+    ->ArgNames({"pathogens", "grouping"})
+    ->Args({5000, int(Grouping::ByEntry)})
+    ->Args({5000, int(Grouping::ByPathogen)})
+    ->Args({200000, int(Grouping::ByEntry)})
+    ->Args({200000, int(Grouping::ByPathogen)})
+    ->Unit(benchmark::kMillisecond);
+
+// What the report pays: the text of every line.
+void BM_PathogenLookupAllLines(benchmark::State &state)
 {
     const PathogenList &list = pathogenList(int(state.range(0)));
     const auto grouping = Grouping(state.range(1));
@@ -74,10 +130,8 @@ void BM_PathogenLookup(benchmark::State &state)
     state.counters["bytes"] = double(list.bytes);
     state.counters["lines"] = double(lines);
 }
-BENCHMARK(BM_PathogenLookup)
+BENCHMARK(BM_PathogenLookupAllLines)
     ->ArgNames({"pathogens", "grouping"})
-    ->Args({5000, int(Grouping::ByEntry)})
-    ->Args({5000, int(Grouping::ByPathogen)})
     ->Args({200000, int(Grouping::ByEntry)})
     ->Args({200000, int(Grouping::ByPathogen)})
     ->Unit(benchmark::kMillisecond);

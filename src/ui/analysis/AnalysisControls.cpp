@@ -29,9 +29,10 @@ GlassButton *button(QWidget *parent, const char *name, int x, int y, int w, int 
     return b;
 }
 
-QListWidget *list(QWidget *parent, const char *name, int x, int y, int w, int h)
+template<typename View = QListWidget>
+View *list(QWidget *parent, const char *name, int x, int y, int w, int h)
 {
-    auto *l = make<QListWidget>(parent, name, x, y, w, h);
+    auto *l = make<View>(parent, name, x, y, w, h);
     l->setUniformItemSizes(true);
     l->setTextElideMode(Qt::ElideNone);
     return l;
@@ -154,7 +155,7 @@ void buildOutputPanel(QWidget *window, AnalysisControls &c)
 
 void buildPathogenView(QWidget *window, AnalysisControls &c)
 {
-    c.pathogenMatchList = list(window, "FrequencyOUTPatog", 0, 0, 936, 633);
+    c.pathogenMatchList = list<QListView>(window, "FrequencyOUTPatog", 0, 0, 936, 633);
     c.pathogenSortPanel = make<ColorPanel>(window, "Panel6", 881, 203, 38, 150);
     c.closePathogensButton = button(c.pathogenSortPanel, "ClosePatogeny", 4, 4, 30, 30, QStringLiteral("X"));
     c.pathogenGroupingSlider = place(new QSlider(Qt::Vertical, c.pathogenSortPanel), "SeradPatogeny", 9, 42, 20, 100);

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QLineEdit;
+class QListView;
 class QListWidget;
 class QScrollBar;
 class QSlider;
@@ -97,7 +98,7 @@ struct AnalysisControls
     GlassButton *entryMinutesOkButton;
 
     // Pathogen view over the graph and the left part, hidden until "Pathogens".
-    QListWidget *pathogenMatchList;
+    QListView *pathogenMatchList; // its lines come from a PathogenMatchModel
     ColorPanel *pathogenSortPanel;
     QSlider *pathogenGroupingSlider;   // 1 by output entry, 2 by pathogen ("seřadit": sort)
     GlassButton *closePathogensButton; // "X"

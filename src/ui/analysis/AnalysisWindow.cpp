@@ -4,6 +4,7 @@
 #include "ui/report/ReportCommand.h"
 
 #include "GraphView.h"
+#include "PathogenMatchModel.h"
 #include "core/analysis/HistoryPages.h"
 #include "core/clients/CurrentClient.h"
 #include "core/files/SettingFiles.h"
@@ -68,6 +69,8 @@ AnalysisWindow::AnalysisWindow(AppContext &context, Look &look, CurrentClient &c
 {
     setWindowTitle(QStringLiteral("Orvex Scan"));
     ui = buildAnalysisControls(this);
+    m_pathogenMatches = new PathogenMatchModel(this);
+    ui.pathogenMatchList->setModel(m_pathogenMatches);
     m_commands = new CommandGate(context.busy(),
                                  {ui.historyPageBar, ui.pageMeasurementChoice, ui.rangeChoice, ui.zoomChoice,
                                   ui.limitBar, ui.insertOneButton, ui.insertViewButton, ui.insertAllButton,
@@ -140,7 +143,7 @@ void AnalysisWindow::connectControls()
     connect(ui.pathogensButton, &GlassButton::clicked, this, &AnalysisWindow::showPathogens);
     connect(ui.pathogenGroupingSlider, &QSlider::valueChanged, this, &AnalysisWindow::pathogenGroupingChanged);
     connect(ui.closePathogensButton, &GlassButton::clicked, this, &AnalysisWindow::closePathogenView);
-    connect(ui.pathogenMatchList, &QListWidget::itemClicked, this, &AnalysisWindow::outputEntryClicked);
+    connect(ui.pathogenMatchList, &QListView::clicked, this, &AnalysisWindow::outputEntryClicked);
 }
 
 // Another client: until its record is loaded the record in memory may still be the previous

@@ -12,6 +12,7 @@
 namespace orvex {
 
 class CommandGate;
+class PathogenMatchModel;
 class ReportPrinter;
 
 // The analysis window: the client's measurement history, the graph of one band, the findings at the
@@ -127,6 +128,7 @@ private:
     AnalysisControls ui;
     CommandGate *m_commands = nullptr; // everything that rebuilds, changes or hands over the lists
     ReportPrinter *m_printer = nullptr;
+    PathogenMatchModel *m_pathogenMatches = nullptr; // the lines of pathogenMatchList
     std::function<void()> m_refreshLists;
     std::function<void(bool)> m_enableExport;
     ProgressOpener m_openProgress;

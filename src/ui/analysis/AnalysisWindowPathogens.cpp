@@ -1,12 +1,13 @@
 // The pathogen view of the analysis window: the output list matched against the pathogen list.
 #include "AnalysisWindow.h"
 
+#include "PathogenMatchModel.h"
 #include "core/analysis/PathogenLookup.h"
 #include "ui/windows/AppContext.h"
 #include "ui/widgets/ColorPanel.h"
 #include "ui/widgets/GlassButton.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QSlider>
 
 namespace orvex {
@@ -14,8 +15,6 @@ namespace orvex {
 namespace {
 
 constexpr int CloseGap = 25;
-// A list line has no tab stops: a tab of the by-pathogen lines stands as blanks.
-const QString TabAsBlanks(4, QLatin1Char(' '));
 
 } // namespace
 
@@ -63,7 +62,6 @@ void AnalysisWindow::lookUpPathogens()
         m_enableExport(n > 0);
     if (n == 0)
         return;
-    ui.pathogenMatchList->clear();
     QList<PathogenLookup::Entry> entries;
     for (int i = 1; i <= n; ++i) {
         const OutputList::Entry entry = OutputList::entry(m_outputRows, i);
@@ -71,12 +69,10 @@ void AnalysisWindow::lookUpPathogens()
     }
     const auto grouping = ui.pathogenGroupingSlider->value() == 1 ? PathogenLookup::Grouping::ByEntry
                                                           : PathogenLookup::Grouping::ByPathogen;
-    const PathogenLookup::Result result = PathogenLookup::run(m_context.files(), entries, grouping);
-    QStringList lines = result.lines;
-    lines.replaceInStrings(QStringLiteral("\t"), TabAsBlanks);
-    ui.pathogenMatchList->addItems(lines);
-    if (result.problem)
-        report(*result.problem);
+    PathogenLookup::Found found = PathogenLookup::lookUp(m_context.files(), entries, grouping);
+    m_pathogenMatches->setMatches(std::move(found.matches));
+    if (found.problem)
+        report(*found.problem);
 }
 
 } // namespace orvex

@@ -44,6 +44,8 @@ private slots:
     void listsByEntry();
     void listsByPathogen();
     void wrapsNamesPast150Characters();
+    void wrapsByCharacters_data();
+    void wrapsByCharacters();
     void withoutFile();
     void withoutEntries();
     void decodes_data();
@@ -168,6 +170,38 @@ void TestPathogenLookup::wrapsNamesPast150Characters()
     QCOMPARE(namesOf(result.lines[1]), names.mid(0, 22));
     QCOMPARE(namesOf(result.lines[2]), names.mid(22, 22));
     QCOMPARE(namesOf(result.lines[3]), names.mid(44));
+}
+
+void TestPathogenLookup::wrapsByCharacters_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    // 20 names "Žluť00nn" of 8 characters: with "; " a line is closed after 16 of them (160 characters),
+    // not after 13 as a count of UTF-8 bytes would have it.
+    QByteArray codePage, utf8("\xEF\xBB\xBF");
+    for (int i = 0; i < 20; ++i) {
+        const QByteArray number = QByteArray::number(i).rightJustified(4, '0');
+        codePage += "1jjjmezerajjj2000;\x8Elu\x9D" + number + "\r\n";
+        utf8 += (QStringLiteral("1jjjmezerajjj2000;Žluť") + QString::fromLatin1(number) + QStringLiteral("\r\n")).toUtf8();
+    }
+    QTest::newRow("Windows-1250") << codePage;
+    QTest::newRow("UTF-8 mark") << utf8;
+}
+
+void TestPathogenLookup::wrapsByCharacters()
+{
+    QFETCH(QByteArray, bytes);
+
+    test::TestEnvironment env;
+    env.put(ListPath, bytes);
+    const auto found = PathogenLookup::lookUp(env.files(), entriesAt({750}), Grouping::ByEntry);
+    QVERIFY(!found.problem);
+    QCOMPARE(found.matches.size(), 3);
+    // Made one at a time, last first, as a view may ask for them.
+    QCOMPARE(namesOf(found.matches.line(2)).size(), 4);
+    QCOMPARE(found.matches.line(1).size(), 160);
+    QCOMPARE(namesOf(found.matches.line(1)).first(), QStringLiteral("Žluť0000"));
+    QCOMPARE(found.matches.line(0), QStringLiteral(" 750.00   Hz        90 %"));
 }
 
 void TestPathogenLookup::withoutFile()

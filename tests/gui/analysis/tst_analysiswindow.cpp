@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QLineEdit>
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSlider>
@@ -71,10 +73,10 @@ struct AnalysisFixture : WindowsFixture
 
     QStringList lines(const char *list) const
     {
-        const QListWidget *widget = at<QListWidget>(list);
+        const QAbstractItemModel *lines = at<QAbstractItemView>(list)->model();
         QStringList result;
-        for (int i = 0; i < widget->count(); ++i)
-            result << widget->item(i)->text();
+        for (int i = 0; i < lines->rowCount(); ++i)
+            result << lines->index(i, 0).data().toString();
         return result;
     }
 
@@ -658,6 +660,15 @@ void TestAnalysisWindow::pathogenView()
     QCOMPARE(f.lines("FrequencyOUTPatog"),
              (QStringList{QStringLiteral(" 750.00   Hz        90 %"), QStringLiteral("Example; ")}));
     QVERIFY(exportCommand->isEnabled());
+
+    // The lines are walked and picked by keyboard, and read out, as in any list.
+    auto *matches = f.at<QAbstractItemView>("FrequencyOUTPatog");
+    QTest::keyClick(matches, Qt::Key_Down);
+    QTest::keyClick(matches, Qt::Key_Down);
+    QCOMPARE(matches->currentIndex().row(), 1);
+    QVERIFY(matches->selectionModel()->isRowSelected(1));
+    QCOMPARE(QAccessible::queryAccessibleInterface(matches)->child(1)->text(QAccessible::Name),
+             QStringLiteral("Example; "));
 
     f.at<QSlider>("SeradPatogeny")->setValue(2);
     QCOMPARE(f.lines("FrequencyOUTPatog"), QStringList{QStringLiteral("700     -     800 Hz   Example")});
