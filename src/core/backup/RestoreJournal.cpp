@@ -62,6 +62,16 @@ Outcome switchBack(FileStore &files, const QList<FolderSwitch> &folders)
     return Outcome::success();
 }
 
+// After a switch back: the staged copies go. The journal says staging again first, so that a clean-up
+// cut short by a failure or a crash is finished at the next start instead of switching to what is
+// left of the copies; on a disk too full even for that, the journal goes.
+void dropStaging(FileStore &files, const QList<FolderSwitch> &folders)
+{
+    if (!record(files, Phase::Staging, folders).ok() && !files.erase(Path).ok())
+        return; // the copies stay whole, and the next start completes the switch to them
+    (void)abandon(files, folders); // should this fail, the leftovers are cleared later
+}
+
 } // namespace
 
 Outcome record(FileStore &files, Phase phase, const QList<FolderSwitch> &folders)
@@ -101,7 +111,7 @@ Outcome switchOver(FileStore &files, const QList<FolderSwitch> &folders)
         if (!stepped.ok()) {
             // Back to the old data; should that fail too, the next start completes the switch.
             if (switchBack(files, folders).ok())
-                (void)abandon(files, folders); // should this fail, the journal stays for the next start
+                dropStaging(files, folders);
             return Error{Problem::RestoreSwitchFailed, stepped.error().path, stepped.error().detail};
         }
         if (!*stepped)

@@ -379,9 +379,12 @@ Outcome FileStore::rename(const QString &from, const QString &to)
 
 Outcome FileStore::removeTree(const QString &path)
 {
-    QDir dir(nativePath(path));
+    const QString native = nativePath(path);
+    QDir dir(native);
     if (!dir.exists())
         return Outcome::success();
+    if (const int refused = m_writeFaults ? m_writeFaults->removalError(native) : 0)
+        return systemFailure(Problem::FileUndeletable, path, refused);
     if (!dir.removeRecursively())
         return Error{Problem::FileUndeletable, path, {}};
     return Outcome::success();

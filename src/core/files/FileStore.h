@@ -21,6 +21,8 @@ public:
     virtual ~WriteFaults() = default;
     // The system error number the next write or directory creation at the native path meets; 0: none.
     virtual int writeError(const QString &native) = 0;
+    // The system error number removing the directory at the native path meets; 0: none.
+    virtual int removalError(const QString &) { return 0; }
 };
 
 // The file layer: every file the program reads, writes or deletes goes through here, by program path
@@ -77,7 +79,7 @@ public:
     // Names of the files in a directory.
     QStringList fileNames(const QString &dirPath) const;
 
-    // Writes and directory creations ask the faults first; nullptr: the system alone decides.
+    // Writes, directory creations and directory removals ask the faults first; nullptr: the system alone decides.
     void setWriteFaults(WriteFaults *faults) { m_writeFaults = faults; }
     // Everything below a directory, as paths relative to it with "/" between levels, sorted.
     // Links are neither followed nor listed: only real files and directories are.

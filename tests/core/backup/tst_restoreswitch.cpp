@@ -5,6 +5,9 @@
 
 #include <QtTest>
 
+#include <cerrno>
+#include <limits>
+
 using namespace orvex;
 
 class TestRestoreSwitch : public QObject
@@ -15,6 +18,8 @@ private slots:
     void interruptedAtEveryStep_data();
     void interruptedAtEveryStep();
     void failedRenameSwitchesBack();
+    void failedCleanUpAfterSwitchBack_data();
+    void failedCleanUpAfterSwitchBack();
 };
 
 namespace {
@@ -53,6 +58,36 @@ struct BackedUpPractice
         changed = contents(env);
     }
 };
+
+// A disk on which one directory cannot be removed, and which is full after writesLeft more writes.
+class StuckFolder final : public WriteFaults
+{
+public:
+    StuckFolder(FileStore &files, const QString &folder, int writesLeft)
+        : m_files(files)
+        , m_folder(QFileInfo(files.nativePath(folder)).fileName())
+        , m_writesLeft(writesLeft)
+    {
+        m_files.setWriteFaults(this);
+    }
+    ~StuckFolder() override { m_files.setWriteFaults(nullptr); }
+    StuckFolder(const StuckFolder &) = delete;
+    StuckFolder &operator=(const StuckFolder &) = delete;
+
+    int writeError(const QString &) override { return m_writesLeft-- > 0 ? 0 : ENOSPC; }
+    int removalError(const QString &native) override { return QFileInfo(native).fileName() == m_folder ? EBUSY : 0; }
+
+private:
+    FileStore &m_files;
+    QString m_folder;
+    int m_writesLeft;
+};
+
+// The second folder cannot move aside: its dated name has been taken meanwhile.
+void blockSecondFolder(FileStore &files, const RestorePlan &plan)
+{
+    test::require(files.makeDir(plan.folders.at(1).kept));
+}
 
 } // namespace
 
@@ -99,8 +134,7 @@ void TestRestoreSwitch::failedRenameSwitchesBack()
     FileStore &files = practice.env.files();
     const Expected<RestorePlan> plan = PracticeRestore::prepare(files, practice.env.clock, practice.archive);
     QVERIFY(plan);
-    // The second folder cannot move aside: its dated name has been taken meanwhile.
-    QVERIFY(files.makeDir(plan->folders.at(1).kept).ok());
+    blockSecondFolder(files, *plan);
 
     const Outcome failed = PracticeRestore::commit(files, *plan);
     QVERIFY(!failed.ok());
@@ -109,6 +143,39 @@ void TestRestoreSwitch::failedRenameSwitchesBack()
     QVERIFY(!files.exists(RestoreJournal::Path));
     QVERIFY(!files.exists(plan->folders.at(0).staged));
     QVERIFY(!files.exists(plan->folders.at(0).kept));
+}
+
+void TestRestoreSwitch::failedCleanUpAfterSwitchBack_data()
+{
+    QTest::addColumn<int>("writesLeft");
+    QTest::newRow("journal writable") << std::numeric_limits<int>::max();
+    QTest::newRow("disk full once the switch is recorded") << 1;
+}
+
+// The switch fails and goes back to the old data, but a restored copy cannot be removed: neither now
+// nor at the next start may the other copy's folder be switched in alone.
+void TestRestoreSwitch::failedCleanUpAfterSwitchBack()
+{
+    QFETCH(int, writesLeft);
+    BackedUpPractice practice;
+    FileStore &files = practice.env.files();
+    const Expected<RestorePlan> plan = PracticeRestore::prepare(files, practice.env.clock, practice.archive);
+    QVERIFY(plan);
+    blockSecondFolder(files, *plan);
+    {
+        const StuckFolder stuck(files, plan->folders.at(1).staged, writesLeft);
+        const Outcome failed = PracticeRestore::commit(files, *plan);
+        QVERIFY(!failed.ok());
+        QCOMPARE(failed.error().what, Problem::RestoreSwitchFailed);
+    }
+    QCOMPARE(contents(practice.env), practice.changed);
+
+    // The next start, when the dated name has become free again.
+    test::require(files.removeTree(plan->folders.at(1).kept));
+    QVERIFY(RestoreJournal::finishInterrupted(files).ok());
+    QCOMPARE(contents(practice.env), practice.changed);
+    QVERIFY(!files.exists(RestoreJournal::Path));
+    QVERIFY(!files.exists(plan->folders.at(0).staged));
 }
 
 QTEST_GUILESS_MAIN(TestRestoreSwitch)
