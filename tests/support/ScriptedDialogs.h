@@ -5,6 +5,8 @@
 #include <QQueue>
 #include <QStringList>
 
+#include <optional>
+
 namespace orvex::test {
 
 // Dialogs that record what the program says and answer from scripts queued by the test.
@@ -34,16 +36,18 @@ public:
         clientFinders << registerDir;
         return files.isEmpty() ? QString() : files.dequeue();
     }
-    bool openExternally(const QString &target) override
+    Outcome openExternally(const QString &target) override
     {
         opened << target;
-        return openSucceeds;
+        if (openRefusal)
+            return Error{*openRefusal, target, {}};
+        return Outcome::success();
     }
 
     QStringList infos, questions, fileDialogs, clientFinders, opened;
     QQueue<bool> answers;
     QQueue<QString> files;
-    bool openSucceeds = true; // what the desktop's "Open" answers
+    std::optional<Problem> openRefusal; // why the desktop's "Open" fails; none: it opens
 };
 
 } // namespace orvex::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Error.h"
+
 #include <QString>
 
 namespace orvex {
@@ -22,8 +24,9 @@ public:
     // The client finder over the register directory (program path): the chosen record file, empty
     // when cancelled. It offers the file-open dialog for records kept elsewhere.
     virtual QString chooseClient(const QString &registerDir) = 0;
-    // The desktop's "Open" on a file or web address; false when it could not be started.
-    virtual bool openExternally(const QString &target) = 0;
+    // The desktop's "Open" on a file or web address. A failure carries its reason where one is known
+    // (no wine for a Windows program), NotOpened otherwise.
+    virtual Outcome openExternally(const QString &target) = 0;
 };
 
 } // namespace orvex

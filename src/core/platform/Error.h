@@ -57,6 +57,7 @@ enum class Problem : int {
 
     // The data location and the companion programs.
     PrefixDriveElsewhere = 9750, // a prefix's drive C leads elsewhere than wanted (detail: where it leads)
+    NotOpened = 9305,           // the desktop could not open a file, address or program (path: it)
     WineMissing = 9751,         // a Windows program to start, and no wine
     LocationUnrecognised = 9752, // a data location is no prefix, no drive C with the data and not empty
     RememberedLocationLost = 9753, // the remembered data location cannot be used (detail: why)
@@ -73,6 +74,7 @@ enum class Problem : int {
     BackupTooNew = 9808,        // the backup was made by a newer version (detail: its version)
     NotEnoughSpace = 9809,      // the restore does not fit on the disk (path: the folder, detail: the size)
     RestoreSwitchFailed = 9810, // the restored data could not be put in place; the old data stays in use
+    NothingToBackUp = 9811,     // the data location holds no practice (path: where its data should be)
 };
 
 // Why the system refused a file operation. A known reason is the number of the catalogue text that

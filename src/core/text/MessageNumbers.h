@@ -72,7 +72,6 @@ inline constexpr int ReallyAddAll = 2710;        // every finding beyond every r
 
 // The companion programs (%1 the program or page).
 inline constexpr int GeneratorMissing = 9304;
-inline constexpr int ProgramNotStarted = 9305;
 
 // The client finder.
 inline constexpr int FinderTitle = 9501;         // "Clients"

@@ -117,7 +117,7 @@ private:
     void connectExportCommands();
     ExportRequest exportRequest() const;
     void startSibling(const QString &program);
-    void openExternally(const QString &target); // the desktop's "Open", telling when it failed
+    void openExternally(const QString &target); // the desktop's "Open", telling why when it failed
 
     MainControls ui;
     // The commands that start a scan, an export, a client change or a window that saves: none of

@@ -116,8 +116,8 @@ void MainWindow::startSibling(const QString &program)
 
 void MainWindow::openExternally(const QString &target)
 {
-    if (!m_context.dialogs().openExternally(target))
-        m_context.dialogs().information(catalogueText(Msg::ProgramNotStarted).arg(target));
+    if (const Outcome opened = m_context.dialogs().openExternally(target); !opened.ok())
+        report(opened.error());
 }
 
 void MainWindow::openFrequencyTool()

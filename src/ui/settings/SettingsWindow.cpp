@@ -17,6 +17,7 @@
 #include "ui/windows/CommandGate.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/windows/DesignFont.h"
+#include "ui/windows/ErrorText.h"
 #include "ui/windows/FitText.h"
 #include "ui/windows/WindowScaling.h"
 
@@ -325,8 +326,13 @@ void SettingsWindow::openDocument(const QString &target)
 {
     // A missing document would only fail in the desktop's viewer, out of sight.
     const bool local = !target.contains(QLatin1String("://"));
-    if ((local && !m_context.files().exists(target)) || !m_context.dialogs().openExternally(target))
-        m_context.dialogs().information(text(Msg::DocumentNotOpened).arg(target));
+    const Outcome opened = local && !m_context.files().exists(target) ? Error{Problem::NotOpened, target, {}}
+                                                                       : m_context.dialogs().openExternally(target);
+    if (opened.ok())
+        return;
+    m_context.dialogs().information(opened.error().what == Problem::NotOpened
+                                        ? text(Msg::DocumentNotOpened).arg(target)
+                                        : errorText(opened.error(), m_language));
 }
 
 void SettingsWindow::showScanAdvice()

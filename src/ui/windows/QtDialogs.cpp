@@ -69,31 +69,33 @@ QString QtDialogs::chooseClient(const QString &registerDir)
     return m_finder->choose(registerDir);
 }
 
-bool QtDialogs::openExternally(const QString &target)
+Outcome QtDialogs::openExternally(const QString &target)
 {
-    if (target.contains(QLatin1String("://")))
-        return QDesktopServices::openUrl(QUrl(target));
-    if (isWindowsProgram(target))
+    if (isWindowsProgram(target) && !target.contains(QLatin1String("://")))
         return startWindowsProgram(target);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(m_drives.toNative(target)));
+    const QUrl url = target.contains(QLatin1String("://")) ? QUrl(target)
+                                                            : QUrl::fromLocalFile(m_drives.toNative(target));
+    if (!QDesktopServices::openUrl(url))
+        return Error{Problem::NotOpened, target, {}};
+    return Outcome::success();
 }
 
-bool QtDialogs::startWindowsProgram(const QString &target)
+Outcome QtDialogs::startWindowsProgram(const QString &target)
 {
     const auto start = wineStart(target, m_drives, QStandardPaths::findExecutable(QStringLiteral("wine")),
                                  m_environment);
     const Outcome prepared = start ? prepareWineStart(*start) : start.error();
-    if (!prepared.ok()) {
-        information(errorText(prepared.error(), m_look.language));
-        return false;
-    }
+    if (!prepared.ok())
+        return prepared;
     QProcess process;
     process.setProgram(start->program);
     process.setArguments(start->arguments);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("WINEPREFIX"), start->winePrefix);
     process.setProcessEnvironment(environment);
-    return process.startDetached();
+    if (!process.startDetached())
+        return Error{Problem::NotOpened, target, {}};
+    return Outcome::success();
 }
 
 } // namespace orvex

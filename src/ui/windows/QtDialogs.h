@@ -31,10 +31,10 @@ public:
     QString openFile(const QString &directory, const QString &filter) override;
     QString saveFile(const QString &suggestedPath, const QString &filter) override;
     QString chooseClient(const QString &registerDir) override;
-    bool openExternally(const QString &target) override;
+    Outcome openExternally(const QString &target) override;
 
 private:
-    bool startWindowsProgram(const QString &target);
+    Outcome startWindowsProgram(const QString &target);
 
     DriveMap m_drives;
     LocationEnvironment m_environment;

@@ -110,33 +110,40 @@ void TestExport::siblingPrograms_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("installed"); // empty: nothing installed
-    QTest::addColumn<bool>("starts");        // what the desktop's "Open" answers
+    QTest::addColumn<int>("refusal");        // why the desktop's "Open" fails (a Problem); 0: it opens
     QTest::addColumn<QStringList>("opened");
     QTest::addColumn<bool>("exported");
     QTest::addColumn<QString>("message");
     const QString page = QStringLiteral("https://www.orvex-scan.eu/fendro");
-    QTest::newRow("frequency tool") << "FQToolopen" << FrequencyTool << true << QStringList{FrequencyTool} << true
+    QTest::newRow("frequency tool") << "FQToolopen" << FrequencyTool << 0 << QStringList{FrequencyTool} << true
                                     << QString();
     QTest::newRow("frequency tool missing: download page")
-        << "FQToolopen" << QString() << true << QStringList{page} << false << QString();
-    QTest::newRow("generator") << "FrequGENER" << Generator << true << QStringList{Generator} << true << QString();
-    QTest::newRow("generator missing") << "FrequGENER" << QString() << true << QStringList{} << true
+        << "FQToolopen" << QString() << 0 << QStringList{page} << false << QString();
+    QTest::newRow("generator") << "FrequGENER" << Generator << 0 << QStringList{Generator} << true << QString();
+    QTest::newRow("generator missing") << "FrequGENER" << QString() << 0 << QStringList{} << true
                                        << "The generator program " + Generator + " is not installed.";
-    QTest::newRow("generator does not start") << "FrequGENER" << Generator << false << QStringList{Generator}
-                                              << true << Generator + " could not be opened.";
+    QTest::newRow("generator does not start")
+        << "FrequGENER" << Generator << int(Problem::NotOpened) << QStringList{Generator} << true
+        << Generator + " could not be opened.";
+    // One message that says why, not a second that it failed.
+    QTest::newRow("generator without wine")
+        << "FrequGENER" << Generator << int(Problem::WineMissing) << QStringList{Generator} << true
+        << Generator + " is a Windows program and starts through Wine, which is not installed. Install the package "
+                       "wine (for example: sudo apt install wine) and start it again.";
 }
 
 void TestExport::siblingPrograms()
 {
     QFETCH(QString, button);
     QFETCH(QString, installed);
-    QFETCH(bool, starts);
+    QFETCH(int, refusal);
     QFETCH(bool, exported);
     QFETCH(QString, message);
     ExportWindowFixture f;
     if (!installed.isEmpty())
         f.env.putFlag(installed);
-    f.env.dialogs.openSucceeds = starts;
+    if (refusal)
+        f.env.dialogs.openRefusal = Problem(refusal);
     f.load();
     QVERIFY(f.env.files().erase(Setting::LastExport.path).ok());
     const int waitsBefore = f.env.waits.shortWaits;
@@ -147,7 +154,7 @@ void TestExport::siblingPrograms()
     QCOMPARE(f.env.files().exists(Setting::LastExport.path), exported);
     QCOMPARE(f.env.dialogs.infos, message.isEmpty() ? QStringList() : QStringList{message});
     QVERIFY(!f.control<GlassButton>(qPrintable(button))->isHidden());
-    if (starts && !f.env.dialogs.opened.isEmpty() && exported)
+    if (!refusal && !f.env.dialogs.opened.isEmpty() && exported)
         QVERIFY(f.env.waits.shortWaits - waitsBefore >= 2 + 6);
 }
 
