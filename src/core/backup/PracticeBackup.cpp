@@ -233,6 +233,10 @@ Expected<Manifest> write(FileStore &files, const Clock &clock, const QString &ar
         return Error{Problem::BackupUnwritable, archivePath, reason};
     };
 
+    // A data location given by mistake would otherwise make a backup of nothing.
+    if (!files.isDir(Dirs::Data))
+        return Error{Problem::NothingToBackUp, files.nativePath(Dirs::Data), {}};
+
     Manifest manifest;
     manifest.programVersion = QStringLiteral(ORVEX_VERSION);
     manifest.created = clock.now();

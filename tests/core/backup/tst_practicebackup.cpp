@@ -18,6 +18,7 @@ private slots:
     void standardToolsAcceptTheArchive();
     void registerOutsideTheTherapyFolderTravelsAlong();
     void declinedRestoreLeavesNothingBehind();
+    void noPracticeNoArchive();
 };
 
 namespace {
@@ -120,6 +121,17 @@ void TestPracticeBackup::declinedRestoreLeavesNothingBehind()
     QVERIFY(plan);
     QVERIFY(PracticeRestore::discard(env.files(), *plan).ok());
     QCOMPARE(test::snapshot(env, QStringLiteral("C:\\")), before);
+}
+
+// A data location given by mistake holds no practice: no archive of nothing is written.
+void TestPracticeBackup::noPracticeNoArchive()
+{
+    test::TestEnvironment env;
+    QTemporaryDir out;
+    const Expected<Manifest> written = PracticeBackup::write(env.files(), env.clock, archiveIn(out));
+    QVERIFY(!written);
+    QCOMPARE(written.error().what, Problem::NothingToBackUp);
+    QVERIFY(!QFileInfo::exists(archiveIn(out)));
 }
 
 QTEST_GUILESS_MAIN(TestPracticeBackup)
