@@ -15,6 +15,7 @@ private slots:
     void choosesTheLineTheLayoutDrawsWidest_data();
     void choosesTheLineTheLayoutDrawsWidest();
     void leavesRulesOut();
+    void measuresEachFontApart();
 };
 
 namespace {
@@ -89,6 +90,17 @@ void TestWidestLine::leavesRulesOut()
     QCOMPARE(widestLine(font, {QString(36, QLatin1Char('_')), QString()}), QString());
     // Blanks between underscores make it text.
     QCOMPARE(widestLine(font, {QStringLiteral("__ __")}), QStringLiteral("__ __"));
+}
+
+void TestWidestLine::measuresEachFontApart()
+{
+    // Told apart only by kerning: without it they are equally wide and the first is chosen.
+    const QStringList lines{QStringLiteral("AVAVAV To."), QStringLiteral("AAAVVV oT.")};
+    QFont font = designFont(8);
+    QCOMPARE(widestLine(font, lines), lines.at(1));
+    font.setKerning(false);
+    QCOMPARE(widestLine(font, lines), widestLaidOut(font, lines));
+    QCOMPARE(widestLine(font, lines), lines.at(0));
 }
 
 QTEST_MAIN(TestWidestLine)
