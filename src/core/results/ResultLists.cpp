@@ -6,6 +6,8 @@
 #include "core/text/Rounding.h"
 #include "core/text/TextHelpers.h"
 
+#include <QStringBuilder>
+
 namespace orvex::ResultLists {
 
 namespace {
@@ -49,7 +51,8 @@ QString findingLine(int band, int code, int strength)
     case 3: frequency = QStringLiteral("  ") + QString::number(code); break;
     default: frequency = padForLists(QString::number(code)); break;
     }
-    return frequency + Blanks8 + QString::number(strength) + Percent;
+    // Built in one piece: a refresh makes thousands of these lines.
+    return frequency % Blanks8 % QString::number(strength) % Percent;
 }
 
 BandList bandList(const Record &record, int slot, int band, int limit, const QString &frequencyCaption)

@@ -22,12 +22,14 @@ namespace orvex {
 
 namespace {
 
-// A list of a thousand lines in one go: one layout pass and one repaint.
+// A list of a thousand lines in one go: one layout pass and one repaint. The rows are laid out
+// before the repaint, so that the list is not drawn once more when its scroll bar appears.
 void fill(QListWidget *list, const QStringList &lines)
 {
     list->setUpdatesEnabled(false);
     list->addItems(lines);
     fitToField(list);
+    list->doItemsLayout();
     list->setUpdatesEnabled(true);
 }
 

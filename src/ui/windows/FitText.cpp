@@ -1,4 +1,5 @@
 #include "FitText.h"
+#include "WidestLine.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -67,19 +68,11 @@ void fitToField(QLabel *label)
 
 void fitToField(QListWidget *list)
 {
-    const QFontMetrics own(list->font());
-    QString widest;
-    int widestAdvance = 0; // measured once per line: shaping a thousand lines is the refresh's main cost
-    for (int row = 0; row < list->count(); ++row) {
-        const QString line = list->item(row)->text();
-        if (line.trimmed().count(QLatin1Char('_')) == line.trimmed().size())
-            continue; // a rule of underscores may run on unseen
-        const int advance = own.horizontalAdvance(line);
-        if (advance > widestAdvance) {
-            widest = line;
-            widestAdvance = advance;
-        }
-    }
+    QStringList lines;
+    lines.reserve(list->count());
+    for (int row = 0; row < list->count(); ++row)
+        lines << list->item(row)->text();
+    const QString widest = widestLine(list->font(), lines);
     // The item's text keeps a blank of the focus frame and one pixel on either side.
     const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
     const int room = list->width() - 2 * list->frameWidth() - list->verticalScrollBar()->sizeHint().width() - 2 * textMargin;
