@@ -36,6 +36,23 @@ bool keepsAscii(const std::array<char16_t, ByteValues> &characters)
     return true;
 }
 
+// The line breaks in a text. Counted in runs short enough for a byte-wide counter, which the
+// compiler turns into wide vector compares; one wide counter over the whole text runs many times slower.
+template<typename Unit>
+size_t lineBreaks(std::basic_string_view<Unit> text)
+{
+    constexpr size_t Run = 255;
+    size_t breaks = 0;
+    for (size_t from = 0; from < text.size(); from += Run) {
+        const size_t end = std::min(text.size(), from + Run);
+        quint8 inRun = 0;
+        for (size_t at = from; at < end; ++at)
+            inRun += quint8(text[at] == Unit('\n'));
+        breaks += inRun;
+    }
+    return breaks;
+}
+
 } // namespace
 
 Window singleWindow(qint64 v)
@@ -108,12 +125,14 @@ void List::parse(const Unit *units, qsizetype size, IsBlank isBlank)
         // general conversion.
         if (!part.empty() && qsizetype(part.size()) <= PlainDigitsMax) {
             qint64 value = 0;
-            bool plain = true;
-            for (const Unit unit : part) {
-                plain = plain && unit >= Unit('0') && unit <= Unit('9');
-                value = value * 10 + (unit - Unit('0'));
+            size_t at = 0;
+            for (; at < part.size(); ++at) {
+                const auto digit = quint32(part[at]) - quint32('0');
+                if (digit > 9)
+                    break;
+                value = value * 10 + digit;
             }
-            if (plain)
+            if (at == part.size())
                 return value;
         }
         bool ok = false;
@@ -121,11 +140,8 @@ void List::parse(const Unit *units, qsizetype size, IsBlank isBlank)
         return ok ? std::optional<qint64>(value) : std::nullopt;
     };
 
-    // The pathogen of one line that is not blank; nullopt when the line is no pathogen.
-    const auto pathogenOf = [&](View line) -> std::optional<Pathogen> {
-        const size_t semicolon = line.find(Unit(';'));
-        if (semicolon == View::npos)
-            return std::nullopt;
+    // The pathogen of a line with a ";"; nullopt when the line is no pathogen.
+    const auto pathogenOf = [&](View line, size_t semicolon) -> std::optional<Pathogen> {
         const View frequency = line.substr(0, semicolon);
         const Piece name = pieceOf(line.substr(semicolon + 1));
         const size_t at = frequency.find(marker);
@@ -144,6 +160,8 @@ void List::parse(const Unit *units, qsizetype size, IsBlank isBlank)
         return Pathogen{{*low, *high}, true, pieceOf(lowText), pieceOf(highText), name};
     };
 
+    // One pathogen a line at most: room for them all at once spares the copies of a growing list.
+    m_pathogens.reserve(lineBreaks(all) + 1);
     int number = 0;
     for (size_t from = 0; from < all.size();) {
         size_t end = all.find(Unit('\n'), from);
@@ -154,9 +172,11 @@ void List::parse(const Unit *units, qsizetype size, IsBlank isBlank)
         ++number;
         if (!line.empty() && line.back() == Unit('\r'))
             line.remove_suffix(1);
-        if (std::all_of(line.begin(), line.end(), isBlank))
+        // A ";" is no blank, so only a line without one can be blank.
+        const size_t semicolon = line.find(Unit(';'));
+        if (semicolon == View::npos && std::all_of(line.begin(), line.end(), isBlank))
             continue;
-        if (auto pathogen = pathogenOf(line))
+        if (auto pathogen = semicolon == View::npos ? std::nullopt : pathogenOf(line, semicolon))
             m_pathogens.push_back(*pathogen);
         else if (m_firstMalformedLine == 0)
             m_firstMalformedLine = number;
