@@ -19,8 +19,6 @@ constexpr qint64 SingleHighPercent = 103;
 // Up to this many digits a number always fits an int.
 constexpr qsizetype PlainDigitsMax = 9;
 
-constexpr qsizetype RangeMarkerLength = qsizetype(sizeof(RangeMarker) - 1);
-
 constexpr int ByteValues = 256;
 constexpr char16_t FirstNonAscii = 0x80;
 
@@ -140,24 +138,19 @@ void List::parse(const Unit *units, qsizetype size, IsBlank isBlank)
         return ok ? std::optional<qint64>(value) : std::nullopt;
     };
 
-    // The pathogen of a line with a ";"; nullopt when the line is no pathogen.
-    const auto pathogenOf = [&](View line, size_t semicolon) -> std::optional<Pathogen> {
-        const View frequency = line.substr(0, semicolon);
-        const Piece name = pieceOf(line.substr(semicolon + 1));
+    // The window of a line whose ";" the pathogen holds, which learns where its range marker stands;
+    // nullopt when the line is no pathogen.
+    const auto windowOf = [&](View line, Pathogen &pathogen) -> std::optional<Window> {
+        const View frequency = line.substr(0, size_t(pathogen.semicolon));
         const size_t at = frequency.find(marker);
         if (at == View::npos) {
             const auto v = hertz(frequency);
-            if (!v)
-                return std::nullopt;
-            return Pathogen{singleWindow(*v), false, pieceOf(frequency), {}, name};
+            return v ? std::optional<Window>(singleWindow(*v)) : std::nullopt;
         }
-        const View lowText = frequency.substr(0, at);
-        const View highText = frequency.substr(at + marker.size());
-        const auto low = hertz(lowText);
-        const auto high = hertz(highText);
-        if (!low || !high)
-            return std::nullopt;
-        return Pathogen{{*low, *high}, true, pieceOf(lowText), pieceOf(highText), name};
+        pathogen.marker = qsizetype(at);
+        const auto low = hertz(frequency.substr(0, at));
+        const auto high = hertz(frequency.substr(at + marker.size()));
+        return low && high ? std::optional<Window>({*low, *high}) : std::nullopt;
     };
 
     // One pathogen a line at most: room for them all at once spares the copies of a growing list.
@@ -172,13 +165,18 @@ void List::parse(const Unit *units, qsizetype size, IsBlank isBlank)
         ++number;
         if (!line.empty() && line.back() == Unit('\r'))
             line.remove_suffix(1);
-        // A ";" is no blank, so only a line without one can be blank.
         const size_t semicolon = line.find(Unit(';'));
-        if (semicolon == View::npos && std::all_of(line.begin(), line.end(), isBlank))
-            continue;
-        if (auto pathogen = semicolon == View::npos ? std::nullopt : pathogenOf(line, semicolon))
-            m_pathogens.push_back(*pathogen);
-        else if (m_firstMalformedLine == 0)
+        if (semicolon != View::npos) {
+            Pathogen pathogen{{}, pieceOf(line).from, qsizetype(semicolon), -1, qsizetype(line.size())};
+            if (const auto window = windowOf(line, pathogen)) {
+                pathogen.window = *window;
+                m_pathogens.push_back(pathogen);
+                continue;
+            }
+        } else if (std::all_of(line.begin(), line.end(), isBlank)) {
+            continue; // a ";" is no blank, so only a line without one can be blank
+        }
+        if (m_firstMalformedLine == 0)
             m_firstMalformedLine = number;
     }
 }
