@@ -19,8 +19,6 @@ constexpr qint64 SingleHighPercent = 103;
 // Up to this many digits a number always fits an int.
 constexpr qsizetype PlainDigitsMax = 9;
 
-constexpr qsizetype RangeMarkerLength = qsizetype(sizeof(RangeMarker) - 1);
-
 constexpr int ByteValues = 256;
 constexpr char16_t FirstNonAscii = 0x80;
 
@@ -34,6 +32,23 @@ bool keepsAscii(const std::array<char16_t, ByteValues> &characters)
             return false;
     }
     return true;
+}
+
+// The line breaks in a text. Counted in runs short enough for a byte-wide counter, which the
+// compiler turns into wide vector compares; one wide counter over the whole text runs many times slower.
+template<typename Unit>
+size_t lineBreaks(std::basic_string_view<Unit> text)
+{
+    constexpr size_t Run = 255;
+    size_t breaks = 0;
+    for (size_t from = 0; from < text.size(); from += Run) {
+        const size_t end = std::min(text.size(), from + Run);
+        quint8 inRun = 0;
+        for (size_t at = from; at < end; ++at)
+            inRun += quint8(text[at] == Unit('\n'));
+        breaks += inRun;
+    }
+    return breaks;
 }
 
 } // namespace
@@ -108,12 +123,14 @@ void List::parse(const Unit *units, qsizetype size, IsBlank isBlank)
         // general conversion.
         if (!part.empty() && qsizetype(part.size()) <= PlainDigitsMax) {
             qint64 value = 0;
-            bool plain = true;
-            for (const Unit unit : part) {
-                plain = plain && unit >= Unit('0') && unit <= Unit('9');
-                value = value * 10 + (unit - Unit('0'));
+            size_t at = 0;
+            for (; at < part.size(); ++at) {
+                const auto digit = quint32(part[at]) - quint32('0');
+                if (digit > 9)
+                    break;
+                value = value * 10 + digit;
             }
-            if (plain)
+            if (at == part.size())
                 return value;
         }
         bool ok = false;
@@ -121,29 +138,23 @@ void List::parse(const Unit *units, qsizetype size, IsBlank isBlank)
         return ok ? std::optional<qint64>(value) : std::nullopt;
     };
 
-    // The pathogen of one line that is not blank; nullopt when the line is no pathogen.
-    const auto pathogenOf = [&](View line) -> std::optional<Pathogen> {
-        const size_t semicolon = line.find(Unit(';'));
-        if (semicolon == View::npos)
-            return std::nullopt;
-        const View frequency = line.substr(0, semicolon);
-        const Piece name = pieceOf(line.substr(semicolon + 1));
+    // The window of a line whose ";" the pathogen holds, which learns where its range marker stands;
+    // nullopt when the line is no pathogen.
+    const auto windowOf = [&](View line, Pathogen &pathogen) -> std::optional<Window> {
+        const View frequency = line.substr(0, size_t(pathogen.semicolon));
         const size_t at = frequency.find(marker);
         if (at == View::npos) {
             const auto v = hertz(frequency);
-            if (!v)
-                return std::nullopt;
-            return Pathogen{singleWindow(*v), false, pieceOf(frequency), {}, name};
+            return v ? std::optional<Window>(singleWindow(*v)) : std::nullopt;
         }
-        const View lowText = frequency.substr(0, at);
-        const View highText = frequency.substr(at + marker.size());
-        const auto low = hertz(lowText);
-        const auto high = hertz(highText);
-        if (!low || !high)
-            return std::nullopt;
-        return Pathogen{{*low, *high}, true, pieceOf(lowText), pieceOf(highText), name};
+        pathogen.marker = qsizetype(at);
+        const auto low = hertz(frequency.substr(0, at));
+        const auto high = hertz(frequency.substr(at + marker.size()));
+        return low && high ? std::optional<Window>({*low, *high}) : std::nullopt;
     };
 
+    // One pathogen a line at most: room for them all at once spares the copies of a growing list.
+    m_pathogens.reserve(lineBreaks(all) + 1);
     int number = 0;
     for (size_t from = 0; from < all.size();) {
         size_t end = all.find(Unit('\n'), from);
@@ -154,11 +165,18 @@ void List::parse(const Unit *units, qsizetype size, IsBlank isBlank)
         ++number;
         if (!line.empty() && line.back() == Unit('\r'))
             line.remove_suffix(1);
-        if (std::all_of(line.begin(), line.end(), isBlank))
-            continue;
-        if (auto pathogen = pathogenOf(line))
-            m_pathogens.push_back(*pathogen);
-        else if (m_firstMalformedLine == 0)
+        const size_t semicolon = line.find(Unit(';'));
+        if (semicolon != View::npos) {
+            Pathogen pathogen{{}, pieceOf(line).from, qsizetype(semicolon), -1, qsizetype(line.size())};
+            if (const auto window = windowOf(line, pathogen)) {
+                pathogen.window = *window;
+                m_pathogens.push_back(pathogen);
+                continue;
+            }
+        } else if (std::all_of(line.begin(), line.end(), isBlank)) {
+            continue; // a ";" is no blank, so only a line without one can be blank
+        }
+        if (m_firstMalformedLine == 0)
             m_firstMalformedLine = number;
     }
 }

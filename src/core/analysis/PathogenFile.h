@@ -10,6 +10,7 @@ namespace orvex::PathogenFile {
 
 // Between the low and the high frequency of a range line: "700jjjmezerajjj800;name".
 inline constexpr char RangeMarker[] = "jjjmezerajjj";
+inline constexpr qsizetype RangeMarkerLength = qsizetype(sizeof(RangeMarker) - 1);
 
 // The hertz an entry must meet, both bounds included.
 struct Window
@@ -25,14 +26,24 @@ struct Piece
     qsizetype size = 0;
 };
 
-// One line of the pathogen list: its window and where its texts stand in the list.
+// One line of the pathogen list: its window and where its texts stand in the list. Kept small, as a
+// long list holds hundreds of thousands of them and each lookup runs through them all.
 struct Pathogen
 {
     Window window;
-    bool range = false; // "low jjjmezerajjj high;name"; otherwise "frequency;name"
-    Piece lowText;      // a range line's low text, a single line's frequency text
-    Piece highText;     // a range line's high text
-    Piece name;         // everything after the first ";"
+    qsizetype from = 0;      // the line's first unit
+    qsizetype semicolon = 0; // units from the line's start to its first ";"
+    qsizetype marker = -1;   // units from the line's start to the range marker; -1 on a single line
+    qsizetype end = 0;       // units from the line's start to its end, without a CR
+
+    // "low jjjmezerajjj high;name"; otherwise "frequency;name"
+    bool range() const { return marker >= 0; }
+    // A range line's low text, a single line's frequency text.
+    Piece lowText() const { return {from, range() ? marker : semicolon}; }
+    // A range line's high text.
+    Piece highText() const;
+    // Everything after the first ";".
+    Piece name() const { return {from + semicolon + 1, end - semicolon - 1}; }
 };
 
 // The pathogens of a list file. A line whose frequency part (before the first ";") is not a whole
@@ -64,6 +75,12 @@ private:
     std::vector<Pathogen> m_pathogens; // in file order
     int m_firstMalformedLine = 0;
 };
+
+inline Piece Pathogen::highText() const
+{
+    const qsizetype highFrom = marker + RangeMarkerLength;
+    return {from + highFrom, semicolon - highFrom};
+}
 
 // The window of a single-frequency line of v hertz: v x 0.97 and v x 1.03, each cut to an integer.
 Window singleWindow(qint64 v);

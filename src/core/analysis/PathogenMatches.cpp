@@ -33,18 +33,17 @@ QString heading(const Entry &entry)
 QString pathogenLine(const PathogenFile::List &list, const Pathogen &pathogen)
 {
     QString line;
-    line.reserve(SingleIndent.size() + pathogen.lowText.size + RangeDash.size() + pathogen.highText.size
-                 + HertzUnit.size() + pathogen.name.size);
-    if (pathogen.range) {
-        list.appendText(line, pathogen.lowText);
+    line.reserve(SingleIndent.size() + RangeDash.size() + HertzUnit.size() + pathogen.end);
+    if (pathogen.range()) {
+        list.appendText(line, pathogen.lowText());
         line.append(RangeDash);
-        list.appendText(line, pathogen.highText);
+        list.appendText(line, pathogen.highText());
     } else {
         line.append(SingleIndent);
-        list.appendText(line, pathogen.lowText);
+        list.appendText(line, pathogen.lowText());
     }
     line.append(HertzUnit);
-    list.appendText(line, pathogen.name);
+    list.appendText(line, pathogen.name());
     return line;
 }
 
@@ -63,7 +62,7 @@ Matches Matches::byEntry(const QList<Entry> &entries, const EntryIndex &index,
     std::vector<qsizetype> openLength(pathogensOf.size());
     const std::vector<Pathogen> &pathogens = list->pathogens();
     for (size_t pathogen = 0; pathogen < pathogens.size(); ++pathogen) {
-        const qsizetype length = pathogens[pathogen].name.size + NameEnd.size();
+        const qsizetype length = pathogens[pathogen].name().size + NameEnd.size();
         for (int entry : index.within(pathogens[pathogen].window)) {
             std::vector<int> &of = pathogensOf[size_t(entry)];
             of.push_back(int(pathogen));
@@ -114,7 +113,7 @@ QString Matches::line(qsizetype at) const
     QString names;
     const std::vector<int> &pathogens = m_pathogensOfEntry[size_t(line.entry)];
     for (int i = line.at; i < line.end; ++i) {
-        m_list->appendText(names, m_list->pathogens()[size_t(pathogens[size_t(i)])].name);
+        m_list->appendText(names, m_list->pathogens()[size_t(pathogens[size_t(i)])].name());
         names.append(NameEnd);
     }
     return names;
