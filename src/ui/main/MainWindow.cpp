@@ -28,6 +28,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <utility>
+
 namespace orvex {
 
 namespace {
@@ -341,7 +343,21 @@ void MainWindow::applySettings()
     ui.exportMinutesBar->setValue(settings.byte(Setting::ExportMinutes));
     m_client.setDisplayLimit(settings.byte(Setting::Limit)); // shown when it changes
     QCoreApplication::processEvents();
-    shortWait();
+    // At start-up the refresh has only read files and no window is shown yet: its wait comes once
+    // the prepared window is shown, which then appears that much sooner.
+    if (m_starting)
+        m_startUpWaitPending = true;
+    else
+        shortWait();
+}
+
+void MainWindow::showPrepared()
+{
+    show();
+    // The window is ready for use by now: its commands, and the focus on the first of them, are not
+    // held back for the wait.
+    if (std::exchange(m_startUpWaitPending, false))
+        shortWait();
 }
 
 void MainWindow::shortWait()

@@ -35,7 +35,7 @@ ProgramWindows::ProgramWindows(AppContext &context, Look &look, CurrentClient &c
     m_main->setAnalysisWindow([this]() -> AnalysisWindow & { return analysisWindow(); });
     m_main->setProgressWindow([this]() -> ProgressWindow & { return progressWindow(); });
     m_main->setReportPrinter(&m_printer);
-    m_main->show();
+    m_main->showPrepared();
 }
 
 ProgramWindows::~ProgramWindows() = default;

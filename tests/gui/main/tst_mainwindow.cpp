@@ -12,6 +12,7 @@
 #include "ui/settings/SettingsWindow.h"
 #include "ui/settings/LanguageWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
@@ -72,6 +73,7 @@ private slots:
     void reopenLastClient();
     void unwritableHandOverIsReportedAndStartupGoesOn();
     void settingsRefreshAppliesStoredValues();
+    void startUpWaitsWithTheWindowShown();
     void sliderShowsPosition_data();
     void sliderShowsPosition();
     void secondaryWindowsBelongToTheMainWindow();
@@ -531,6 +533,27 @@ void TestMainWindow::settingsRefreshAppliesStoredValues()
     QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("80 %"));
     QCOMPARE(f.client.displayLimit(), 80);
     QCOMPARE(f.env.waits.shortWaits, waitsBefore + 1);
+}
+
+// The start-up's settings refresh only reads: its short wait comes once the prepared window is
+// shown, so that the window appears that much sooner, and ready for use.
+void TestMainWindow::startUpWaitsWithTheWindowShown()
+{
+    WindowsFixture f;
+    f.env.put(Setting::FreshScanRegister.path, QByteArray()); // no first start's wait before it
+    const MainWindow *shownWindow = nullptr;
+    bool busy = false;
+    f.env.waits.duringNextWait([&] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (const auto *main = qobject_cast<MainWindow *>(window); main && main->isVisible() && !main->isStarting())
+                shownWindow = main;
+        busy = f.env.context().busy().isBusy();
+    });
+    f.start();
+
+    QCOMPARE(shownWindow, &f.main());
+    QVERIFY(!busy);
+    QCOMPARE(f.env.waits.shortWaits, 1);
 }
 
 void TestMainWindow::sliderShowsPosition_data()
