@@ -344,16 +344,15 @@ void MainWindow::applySettings()
     m_client.setDisplayLimit(settings.byte(Setting::Limit)); // shown when it changes
     QCoreApplication::processEvents();
     // At start-up the refresh has only read files and no window is shown yet: its wait comes once
-    // the prepared window is shown, which then appears that much sooner.
+    // the prepared window is shown (finishStartUp), which then appears that much sooner.
     if (m_starting)
         m_startUpWaitPending = true;
     else
         shortWait();
 }
 
-void MainWindow::showPrepared()
+void MainWindow::finishStartUp()
 {
-    show();
     // The window is ready for use by now: its commands, and the focus on the first of them, are not
     // held back for the wait.
     if (std::exchange(m_startUpWaitPending, false))

@@ -51,8 +51,8 @@ public:
     void exportMeasurement();        // export the shown measurement: programs, hand-over files, protocols
     void applySettings();            // apply the settings files: register directory, scan and export values
     void shortWait();                // the short wait
-    // Shows the window the start-up routine prepared, then does the wait the start-up put off.
-    void showPrepared();
+    // Once the prepared window is shown: the wait the start-up routine put off.
+    void finishStartUp();
 
     void quit(); // quit, after the question
     // A planned end without a question: the run marker goes, so the next start does not ask.
