@@ -150,9 +150,9 @@ void MainWindow::applyLanguage()
     showToday();
 
     // A marker left behind means a second instance or an abnormal end: ask once the window is up.
+    // The new marker is written once the window is shown (finishStartUp): the write waits for the disk.
     if (settings.flag(Setting::RunMarker))
         runMarkerTimer->start();
-    settings.setFlag(Setting::RunMarker, true);
 
     m_look.defaultMinutes = settings.byte(Setting::DefaultMinutes);
 
@@ -357,6 +357,7 @@ void MainWindow::finishStartUp()
     // held back for the wait.
     if (std::exchange(m_startUpWaitPending, false))
         shortWait();
+    m_context.settings().setFlag(Setting::RunMarker, true);
 }
 
 void MainWindow::shortWait()

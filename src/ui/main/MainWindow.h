@@ -51,7 +51,8 @@ public:
     void exportMeasurement();        // export the shown measurement: programs, hand-over files, protocols
     void applySettings();            // apply the settings files: register directory, scan and export values
     void shortWait();                // the short wait
-    // Once the prepared window is shown: the wait the start-up routine put off.
+    // Once the prepared window is shown: what the start-up routine put off, the settings refresh's
+    // wait and the run marker.
     void finishStartUp();
 
     void quit(); // quit, after the question

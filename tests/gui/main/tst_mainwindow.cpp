@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 using namespace orvex;
 using namespace orvex::test;
 
@@ -66,6 +68,7 @@ private slots:
     void startupClearsStaleMarkersAndKeepsRegister();
     void runMarkerQuestion_data();
     void runMarkerQuestion();
+    void runMarkerIsWrittenOnceTheWindowIsShown();
     void quit_data();
     void quit();
     void closeEndsProgramWithoutQuestion();
@@ -420,6 +423,38 @@ void TestMainWindow::runMarkerQuestion()
     QCOMPARE(f.env.dialogs.questions, QStringList{czech(100)});
     QCOMPARE(f.terminations, terminations);
     QVERIFY(!timer->isActive());
+    QVERIFY(f.env.files().exists(Setting::RunMarker.path));
+}
+
+// The marker's write waits for the disk, so the window does not wait for it.
+void TestMainWindow::runMarkerIsWrittenOnceTheWindowIsShown()
+{
+    class ShowWatch : public QObject
+    {
+    public:
+        explicit ShowWatch(const FileStore &files) : m_files(files) {}
+        std::optional<bool> markerAtShow;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && qobject_cast<MainWindow *>(watched))
+                markerAtShow = m_files.exists(Setting::RunMarker.path);
+            return false;
+        }
+
+    private:
+        const FileStore &m_files;
+    };
+
+    WindowsFixture f;
+    ShowWatch watch(f.env.files());
+    qApp->installEventFilter(&watch);
+    f.start();
+    qApp->removeEventFilter(&watch);
+
+    QVERIFY(watch.markerAtShow.has_value()); // the main window was shown
+    QVERIFY(!*watch.markerAtShow);
     QVERIFY(f.env.files().exists(Setting::RunMarker.path));
 }
 
