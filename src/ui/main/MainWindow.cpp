@@ -58,6 +58,7 @@ MainWindow::MainWindow(AppContext &context, Look &look, CurrentClient &client, Q
     : DesignedWindow({"TForm1", QSize(1232, 638), CatalogueWindow::Main}, context, look, client, parent)
     , m_terminate([] { QCoreApplication::exit(0); })
 {
+    WaveArt art({{LogoPictureSize, QStringLiteral("Orvex Scan")}, {WavePictureSize, QString()}});
     ui = buildMainControls(this);
     m_commands =
         new CommandGate(context.busy(),
@@ -66,8 +67,9 @@ MainWindow::MainWindow(AppContext &context, Look &look, CurrentClient &client, Q
                          // They read the measurement a scan or a load is replacing.
                          ui.reportButton, ui.ProgressCommand},
                         this);
-    ui.logoPicture->setPixmap(waveArt(ui.logoPicture->size(), QStringLiteral("Orvex Scan")));
-    ui.wavePicture->setPixmap(waveArt(ui.wavePicture->size()));
+    const QList<QPixmap> pictures = art.pictures();
+    ui.logoPicture->setPixmap(pictures[0]);
+    ui.wavePicture->setPixmap(pictures[1]);
 
     reopenTimer = makeTimer("TimerOdlozZapsat", 2000, &MainWindow::reopenLastClientLater);
     runMarkerTimer = makeTimer("TimerOkna", 6000, &MainWindow::askRunMarkerQuestion);
