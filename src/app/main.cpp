@@ -107,10 +107,12 @@ int main(int argc, char *argv[])
     AppContext context(drives, clock, random, waits, dialogs);
     // Before any window: the dialogs of the start-up already speak the chosen language.
     const QtTranslations qtTexts(context.settings().integer(Setting::Language));
+    // What needs no font is done while the font configuration is still being read.
+    CurrentClient client;
+    (void)Catalogue::instance();
     fonts.finish(); // the first dialog or window lays out text
     if (start->lost)
         dialogs.information(errorText(*start->lost, context.settings().integer(Setting::Language)));
-    CurrentClient client;
 
     windows = std::make_unique<ProgramWindows>(context, look, client);
     // Looking the icon up in the desktop's icon themes reads every theme's index: that waits for the
