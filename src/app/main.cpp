@@ -1,4 +1,5 @@
 #include "BackupCommands.h"
+#include "FontWarmUp.h"
 #include "core/backup/RestoreJournal.h"
 #include "ui/windows/AppContext.h"
 #include "core/files/CodePage.h"
@@ -72,6 +73,7 @@ int main(int argc, char *argv[])
         return BackupCommands::run(line, DriveMap(root->driveRoot));
     }
 
+    FontWarmUp fonts; // while the application connects to the display
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvex Scan"));
     QApplication::setApplicationVersion(QStringLiteral(ORVEX_VERSION));
@@ -91,6 +93,7 @@ int main(int argc, char *argv[])
     FileStore probe(drives);
     // Before any data is used: a restore that a crash interrupted is completed (or undone).
     if (const Outcome unfinished = RestoreJournal::finishInterrupted(probe); !unfinished.ok()) {
+        fonts.finish();
         dialogs.information(errorText(unfinished.error(), Settings(probe).integer(Setting::Language)));
         return 1;
     }
@@ -104,9 +107,12 @@ int main(int argc, char *argv[])
     AppContext context(drives, clock, random, waits, dialogs);
     // Before any window: the dialogs of the start-up already speak the chosen language.
     const QtTranslations qtTexts(context.settings().integer(Setting::Language));
+    // What needs no font is done while the font configuration is still being read.
+    CurrentClient client;
+    (void)Catalogue::instance();
+    fonts.finish(); // the first dialog or window lays out text
     if (start->lost)
         dialogs.information(errorText(*start->lost, context.settings().integer(Setting::Language)));
-    CurrentClient client;
 
     windows = std::make_unique<ProgramWindows>(context, look, client);
     // Looking the icon up in the desktop's icon themes reads every theme's index: that waits for the

@@ -75,7 +75,7 @@ void buildLeftColumn(QWidget *window, MainControls &c)
     c.exportedBox->setEnabled(false);
 
     c.wavePanel = make<ColorPanel>(window, "Panel6", 6, 563, 160, 30);
-    c.wavePicture = make<QLabel>(c.wavePanel, "Image2", 2, 2, 156, 26);
+    c.wavePicture = make<QLabel>(c.wavePanel, "Image2", 2, 2, WavePictureSize.width(), WavePictureSize.height());
     c.wavePicture->setScaledContents(true);
 }
 
@@ -112,7 +112,7 @@ void buildMiddleColumn(QWidget *window, MainControls &c)
     c.locationNoteEdit = edit(p, "Poznamka3", 8, 225, 280);
 
     c.logoPanel = make<ColorPanel>(window, "PanelPicture", 172, 265, 296, 150);
-    c.logoPicture = make<QLabel>(c.logoPanel, "Image1", 3, 3, 290, 144);
+    c.logoPicture = make<QLabel>(c.logoPanel, "Image1", 3, 3, LogoPictureSize.width(), LogoPictureSize.height());
     c.logoPicture->setScaledContents(true);
 
     c.scanPanel = make<ColorPanel>(window, "PanelDole", 172, 425, 296, 168);

@@ -3,6 +3,7 @@
 #include "ui/clients/ClientFields.h"
 
 #include <QList>
+#include <QSize>
 
 class QCheckBox;
 class QLabel;
@@ -17,6 +18,11 @@ namespace orvex {
 class ColorPanel;
 class GlassButton;
 class RadioGroup;
+
+// The design sizes of the two pictures, known before the controls are built so that their art can be
+// drawn meanwhile.
+inline constexpr QSize LogoPictureSize(290, 144);
+inline constexpr QSize WavePictureSize(156, 26);
 
 // The designed controls of the main window, each named as its object name. Built at design size
 // (client area 1232 x 638): commands and settings on the left, the client and the scan in the

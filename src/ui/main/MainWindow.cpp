@@ -28,6 +28,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <utility>
+
 namespace orvex {
 
 namespace {
@@ -56,6 +58,7 @@ MainWindow::MainWindow(AppContext &context, Look &look, CurrentClient &client, Q
     : DesignedWindow({"TForm1", QSize(1232, 638), CatalogueWindow::Main}, context, look, client, parent)
     , m_terminate([] { QCoreApplication::exit(0); })
 {
+    WaveArt art({{LogoPictureSize, QStringLiteral("Orvex Scan")}, {WavePictureSize, QString()}});
     ui = buildMainControls(this);
     m_commands =
         new CommandGate(context.busy(),
@@ -64,8 +67,9 @@ MainWindow::MainWindow(AppContext &context, Look &look, CurrentClient &client, Q
                          // They read the measurement a scan or a load is replacing.
                          ui.reportButton, ui.ProgressCommand},
                         this);
-    ui.logoPicture->setPixmap(waveArt(ui.logoPicture->size(), QStringLiteral("Orvex Scan")));
-    ui.wavePicture->setPixmap(waveArt(ui.wavePicture->size()));
+    const QList<QPixmap> pictures = art.pictures();
+    ui.logoPicture->setPixmap(pictures[0]);
+    ui.wavePicture->setPixmap(pictures[1]);
 
     reopenTimer = makeTimer("TimerOdlozZapsat", 2000, &MainWindow::reopenLastClientLater);
     runMarkerTimer = makeTimer("TimerOkna", 6000, &MainWindow::askRunMarkerQuestion);
@@ -148,9 +152,9 @@ void MainWindow::applyLanguage()
     showToday();
 
     // A marker left behind means a second instance or an abnormal end: ask once the window is up.
+    // The new marker is written once the window is shown (finishStartUp): the write waits for the disk.
     if (settings.flag(Setting::RunMarker))
         runMarkerTimer->start();
-    settings.setFlag(Setting::RunMarker, true);
 
     m_look.defaultMinutes = settings.byte(Setting::DefaultMinutes);
 
@@ -341,7 +345,21 @@ void MainWindow::applySettings()
     ui.exportMinutesBar->setValue(settings.byte(Setting::ExportMinutes));
     m_client.setDisplayLimit(settings.byte(Setting::Limit)); // shown when it changes
     QCoreApplication::processEvents();
-    shortWait();
+    // At start-up the refresh has only read files and no window is shown yet: its wait comes once
+    // the prepared window is shown (finishStartUp), which then appears that much sooner.
+    if (m_starting)
+        m_startUpWaitPending = true;
+    else
+        shortWait();
+}
+
+void MainWindow::finishStartUp()
+{
+    // The window is ready for use by now: its commands, and the focus on the first of them, are not
+    // held back for the wait.
+    if (std::exchange(m_startUpWaitPending, false))
+        shortWait();
+    m_context.settings().setFlag(Setting::RunMarker, true);
 }
 
 void MainWindow::shortWait()

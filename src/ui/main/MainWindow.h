@@ -51,6 +51,9 @@ public:
     void exportMeasurement();        // export the shown measurement: programs, hand-over files, protocols
     void applySettings();            // apply the settings files: register directory, scan and export values
     void shortWait();                // the short wait
+    // Once the prepared window is shown: what the start-up routine put off, the settings refresh's
+    // wait and the run marker.
+    void finishStartUp();
 
     void quit(); // quit, after the question
     // A planned end without a question: the run marker goes, so the next start does not ask.
@@ -135,6 +138,7 @@ private:
     std::function<void()> m_terminate;
 
     bool m_starting = false;     // start-up running
+    bool m_startUpWaitPending = false; // the start-up's short wait, done once the window is shown
     quint16 m_outputMinutes = 0; // total minutes of the shown output list, read by the export
 };
 

@@ -20,7 +20,6 @@ ProgramWindows::ProgramWindows(AppContext &context, Look &look, CurrentClient &c
     , m_look(look)
     , m_client(client)
     , m_main(std::make_unique<MainWindow>(context, look, client))
-    , m_record(std::make_unique<ClientRecordWindow>(context, look, client))
     , m_backupCommands(context, [&look] { return look.language; },
                        [this] {
                            // A fresh start reads the restored data, so nothing stale is shown or saved.
@@ -28,6 +27,9 @@ ProgramWindows::ProgramWindows(AppContext &context, Look &look, CurrentClient &c
                            m_main->endProgram();
                        })
 {
+    // The main window appears as soon as it is prepared; the hidden record window is built behind it.
+    m_main->show();
+    m_record = std::make_unique<ClientRecordWindow>(context, look, client);
     belongToMain(m_record.get());
     m_main->setRecordWindow(m_record.get());
     m_record->setClientLoader([main = m_main.get()] { main->loadClient(); });
@@ -35,7 +37,7 @@ ProgramWindows::ProgramWindows(AppContext &context, Look &look, CurrentClient &c
     m_main->setAnalysisWindow([this]() -> AnalysisWindow & { return analysisWindow(); });
     m_main->setProgressWindow([this]() -> ProgressWindow & { return progressWindow(); });
     m_main->setReportPrinter(&m_printer);
-    m_main->show();
+    m_main->finishStartUp();
 }
 
 ProgramWindows::~ProgramWindows() = default;

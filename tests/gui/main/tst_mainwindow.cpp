@@ -12,6 +12,7 @@
 #include "ui/settings/SettingsWindow.h"
 #include "ui/settings/LanguageWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
@@ -21,6 +22,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 using namespace orvex;
 using namespace orvex::test;
@@ -65,6 +68,7 @@ private slots:
     void startupClearsStaleMarkersAndKeepsRegister();
     void runMarkerQuestion_data();
     void runMarkerQuestion();
+    void runMarkerIsWrittenOnceTheWindowIsShown();
     void quit_data();
     void quit();
     void closeEndsProgramWithoutQuestion();
@@ -72,6 +76,7 @@ private slots:
     void reopenLastClient();
     void unwritableHandOverIsReportedAndStartupGoesOn();
     void settingsRefreshAppliesStoredValues();
+    void startUpWaitsWithTheWindowShown();
     void sliderShowsPosition_data();
     void sliderShowsPosition();
     void secondaryWindowsBelongToTheMainWindow();
@@ -421,6 +426,38 @@ void TestMainWindow::runMarkerQuestion()
     QVERIFY(f.env.files().exists(Setting::RunMarker.path));
 }
 
+// The marker's write waits for the disk, so the window does not wait for it.
+void TestMainWindow::runMarkerIsWrittenOnceTheWindowIsShown()
+{
+    class ShowWatch : public QObject
+    {
+    public:
+        explicit ShowWatch(const FileStore &files) : m_files(files) {}
+        std::optional<bool> markerAtShow;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && qobject_cast<MainWindow *>(watched))
+                markerAtShow = m_files.exists(Setting::RunMarker.path);
+            return false;
+        }
+
+    private:
+        const FileStore &m_files;
+    };
+
+    WindowsFixture f;
+    ShowWatch watch(f.env.files());
+    qApp->installEventFilter(&watch);
+    f.start();
+    qApp->removeEventFilter(&watch);
+
+    QVERIFY(watch.markerAtShow.has_value()); // the main window was shown
+    QVERIFY(!*watch.markerAtShow);
+    QVERIFY(f.env.files().exists(Setting::RunMarker.path));
+}
+
 void TestMainWindow::quit_data()
 {
     QTest::addColumn<bool>("answer");
@@ -531,6 +568,27 @@ void TestMainWindow::settingsRefreshAppliesStoredValues()
     QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("80 %"));
     QCOMPARE(f.client.displayLimit(), 80);
     QCOMPARE(f.env.waits.shortWaits, waitsBefore + 1);
+}
+
+// The start-up's settings refresh only reads: its short wait comes once the prepared window is
+// shown, so that the window appears that much sooner, and ready for use.
+void TestMainWindow::startUpWaitsWithTheWindowShown()
+{
+    WindowsFixture f;
+    f.env.put(Setting::FreshScanRegister.path, QByteArray()); // no first start's wait before it
+    const MainWindow *shownWindow = nullptr;
+    bool busy = false;
+    f.env.waits.duringNextWait([&] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (const auto *main = qobject_cast<MainWindow *>(window); main && main->isVisible() && !main->isStarting())
+                shownWindow = main;
+        busy = f.env.context().busy().isBusy();
+    });
+    f.start();
+
+    QCOMPARE(shownWindow, &f.main());
+    QVERIFY(!busy);
+    QCOMPARE(f.env.waits.shortWaits, 1);
 }
 
 void TestMainWindow::sliderShowsPosition_data()

@@ -1,0 +1,24 @@
+#include "FontWarmUp.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace orvex {
+
+// The font database's own initialisation calls FcInit() again, which then returns at once.
+FontWarmUp::FontWarmUp()
+    : m_reader([] { FcInit(); })
+{
+}
+
+FontWarmUp::~FontWarmUp()
+{
+    finish();
+}
+
+void FontWarmUp::finish()
+{
+    if (m_reader.joinable())
+        m_reader.join();
+}
+
+} // namespace orvex

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <thread>
+
+namespace orvex {
+
+// Reads the system's font configuration on a second thread while the program connects to the
+// display and reads its settings. The first text a window lays out needs that configuration, and
+// reading it is one of the largest costs of the start-up. Nothing may use fonts before finish().
+class FontWarmUp
+{
+public:
+    FontWarmUp();
+    ~FontWarmUp();
+    FontWarmUp(const FontWarmUp &) = delete;
+    FontWarmUp &operator=(const FontWarmUp &) = delete;
+
+    // Waits until the configuration is read.
+    void finish();
+
+private:
+    std::thread m_reader;
+};
+
+} // namespace orvex
