@@ -3,6 +3,7 @@
 #include "core/clients/ClientRecordFile.h"
 #include "core/export/ExportProcedure.h"
 #include "core/files/FileStore.h"
+#include "core/files/ReplacementGroup.h"
 #include "core/files/SettingFiles.h"
 #include "core/files/Settings.h"
 #include "core/platform/Clock.h"
@@ -18,6 +19,7 @@ namespace {
 
 // Functions, not constants: the directory constants they build on are initialised in another unit.
 QString scannedResults() { return ResultsFile::pathFor(QStringLiteral("198001011")); }
+QString scanRegister() { return Setting::FreshScanRegister.path; }
 QString composedResults() { return ResultsFile::pathFor(QStringLiteral("198001012")); }
 QString recordPath() { return Dirs::DefaultRegister + QStringLiteral("\\Test Client 01011980.txt"); }
 QString programDir() { return Dirs::Therapy + QStringLiteral("\\Program\\"); }
@@ -136,7 +138,10 @@ bool SavePaths::saveAll(FileStore &files, int generation)
 {
     ResultsRecord record;
     fillScanned(record, generation);
-    if (!ResultsFile::write(files, scannedResults(), record).ok())
+    // As a scan stores them: its register and its results replaced together.
+    ReplacementGroup scan(files);
+    if (!scan.add(scanRegister(), QByteArray::number(generation)).ok()
+        || !ResultsFile::write(scan, scannedResults(), record).ok() || !scan.commit().ok())
         return false;
     fillComposed(record, generation);
     if (!ResultsFile::write(files, composedResults(), record).ok())
@@ -149,6 +154,11 @@ bool SavePaths::saveAll(FileStore &files, int generation)
 QString SavePaths::workingCopySource(const QString &path)
 {
     return path == Setting::SummaryScratch.path ? summaryProtocol() : QString();
+}
+
+QList<QPair<QString, QString>> SavePaths::replacedInOrder()
+{
+    return {{scanRegister(), scannedResults()}};
 }
 
 QMap<QString, QByteArray> SavePaths::expectedFiles(const FileStore &current, int generation)
@@ -165,7 +175,7 @@ QMap<QString, QByteArray> SavePaths::expectedFiles(const FileStore &current, int
     if (!saveAll(files, generation))
         qFatal("the saves do not complete in a scratch directory");
 
-    QStringList paths = {scannedResults(), composedResults(), recordPath()};
+    QStringList paths = {scanRegister(), scannedResults(), composedResults(), recordPath()};
     paths += exportStateFiles();
     for (const QString &dir : {programDir(), protocolDir()}) {
         for (const QString &name : files.fileNames(dir))

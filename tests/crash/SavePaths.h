@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -30,6 +32,10 @@ QMap<QString, QByteArray> expectedFiles(const FileStore &current, int generation
 // The export's working copy of the summary protocol passes through the protocol's old bytes on its
 // way to the new ones: for that file, the path whose old bytes it may hold as well; else empty.
 QString workingCopySource(const QString &path);
+
+// Files replaced together in a given order, as (first, then): whenever `then` holds its new bytes,
+// `first` does too, since companion programs rely on seeing them change in that order.
+QList<QPair<QString, QString>> replacedInOrder();
 
 } // namespace SavePaths
 

@@ -107,6 +107,12 @@ public:
                 return false;
             }
         }
+        for (const auto &[first, then] : SavePaths::replacedInOrder()) {
+            if (contents(then) == expected.value(then) && contents(first) != expected.value(first)) {
+                *problem = QStringLiteral("%1 changed before %2").arg(then, first);
+                return false;
+            }
+        }
         // A killed save may leave its own temporary; the next save of that file removes it.
         return temporariesAtMost(expected.keys(), expected.size(), problem);
     }

@@ -2,6 +2,7 @@
 
 #include "AtomicSave.h"
 #include "CodePage.h"
+#include "ReplacementGroup.h"
 #include "SystemFaults.h"
 
 #include <QDir>
@@ -34,100 +35,6 @@ Error readFailure(const QString &path, int systemError, const QFile &file)
         return systemFailure(Problem::FileUnreadable, path, systemError);
     return Error{Problem::FileUnreadable, path, file.errorString(), FileFault::Unrecognised};
 }
-
-// The new content of one file of a group, in its temporary beside the file until it replaces it.
-class PendingReplacement
-{
-public:
-    // A link is followed, as by the single-file replace: the file it leads to is replaced.
-    PendingReplacement(const QString &path, const QString &native, int refusal)
-        : m_path(path)
-        , m_refusal(refusal)
-        , m_target(QFile::encodeName(QFileInfo(native).isSymLink() ? QFileInfo(native).symLinkTarget() : native))
-    {
-    }
-    PendingReplacement(const PendingReplacement &) = delete;
-    PendingReplacement &operator=(const PendingReplacement &) = delete;
-    ~PendingReplacement()
-    {
-        if (m_descriptor >= 0)
-            ::close(m_descriptor);
-        if (!m_temporary.isEmpty())
-            ::unlink(m_temporary.constData());
-    }
-
-    // Creates the temporary under the name the single-file replace uses, with the permissions a new
-    // file gets, or those of the file it replaces.
-    Outcome create()
-    {
-        constexpr int Attempts = 100;
-        for (int attempt = 0; attempt < Attempts; ++attempt) {
-            const QByteArray name = QFile::encodeName(AtomicSave::temporaryName(QFile::decodeName(m_target)));
-            m_descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (m_descriptor >= 0) {
-                m_temporary = name;
-                struct stat old;
-                if (::stat(m_target.constData(), &old) == 0 && ::fchmod(m_descriptor, old.st_mode & 07777) != 0)
-                    return failure(errno);
-                // A refusal the tests inject comes once the temporary exists, as the system's would.
-                if (m_refusal)
-                    return failure(m_refusal);
-                return Outcome::success();
-            }
-            if (errno != EEXIST)
-                return failure(errno);
-        }
-        return failure(EEXIST);
-    }
-
-    Outcome write(const QByteArray &bytes)
-    {
-        for (qsizetype done = 0; done < bytes.size();) {
-            const ssize_t n = ::write(m_descriptor, bytes.constData() + done, size_t(bytes.size() - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return failure(errno);
-            done += n;
-        }
-        return Outcome::success();
-    }
-
-    // Starts the writing to the disk without waiting for it, so that the syncs of a group overlap.
-    void startSync() const
-    {
-#ifdef Q_OS_LINUX
-        ::sync_file_range(m_descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
-#endif
-    }
-
-    Outcome sync()
-    {
-        const bool synced = ::fsync(m_descriptor) == 0;
-        const int closed = ::close(m_descriptor);
-        m_descriptor = -1;
-        if (!synced || closed != 0)
-            return failure(errno);
-        return Outcome::success();
-    }
-
-    Outcome commit()
-    {
-        if (::rename(m_temporary.constData(), m_target.constData()) != 0)
-            return failure(errno);
-        m_temporary.clear();
-        return Outcome::success();
-    }
-
-private:
-    Error failure(int systemError) const { return systemFailure(Problem::FileUnwritable, m_path, systemError); }
-
-    QString m_path;
-    int m_refusal = 0;
-    QByteArray m_target;
-    QByteArray m_temporary;
-    int m_descriptor = -1;
-};
 
 } // namespace
 
@@ -250,29 +157,12 @@ Outcome FileStore::replace(const QString &path, const char *data, qint64 length)
 
 Outcome FileStore::replaceAll(const QList<Replacement> &files)
 {
-    std::vector<std::unique_ptr<PendingReplacement>> pending;
-    pending.reserve(size_t(files.size()));
+    ReplacementGroup group(*this);
     for (const Replacement &file : files) {
-        const QString native = nativePath(file.path);
-        AtomicSave::removeStaleTemporaries(native);
-        auto &replacement =
-            pending.emplace_back(std::make_unique<PendingReplacement>(file.path, native, injectedError(native)));
-        if (const Outcome outcome = replacement->create(); !outcome.ok())
-            return outcome;
-        if (const Outcome outcome = replacement->write(file.bytes); !outcome.ok())
+        if (const Outcome outcome = group.add(file.path, file.bytes); !outcome.ok())
             return outcome;
     }
-    for (const auto &replacement : pending)
-        replacement->startSync();
-    for (const auto &replacement : pending) {
-        if (const Outcome outcome = replacement->sync(); !outcome.ok())
-            return outcome;
-    }
-    for (const auto &replacement : pending) {
-        if (const Outcome outcome = replacement->commit(); !outcome.ok())
-            return outcome;
-    }
-    return Outcome::success();
+    return group.commit();
 }
 
 Expected<QStringList> FileStore::readLines(const QString &path) const

@@ -65,11 +65,7 @@ public:
         QString path;
         QByteArray bytes;
     };
-    // Replaces several files with one round of syncs to the disk instead of one per file: every new
-    // content is written to its temporary file and on the disk before the first file is replaced,
-    // then the files are replaced in the given order, so that a reader sees them change in that
-    // order. After a crash each file is old or new. On a failure nothing is replaced when it comes
-    // before the first replacement, otherwise the files before the failing one are.
+    // Replaces several files together, as a ReplacementGroup does.
     Outcome replaceAll(const QList<Replacement> &files);
 
     // Text files in the code page, CR LF on write, CR LF or LF on read.
@@ -107,6 +103,7 @@ public:
     Outcome removeTree(const QString &path);
 
 private:
+    friend class ReplacementGroup;
     int injectedError(const QString &native) const;
 
     DriveMap m_drives;

@@ -1,6 +1,7 @@
 #include "ResultsFile.h"
 
 #include "core/files/FileStore.h"
+#include "core/files/ReplacementGroup.h"
 #include "core/files/SettingFiles.h"
 
 #include <cstring>
@@ -53,6 +54,11 @@ Expected<Found> read(QByteArrayView bytes, const QString &path, ResultsRecord &r
 Outcome write(FileStore &files, const QString &path, const ResultsRecord &record)
 {
     return files.replace(path, record.bytes(), ResultsRecord::RecordSize);
+}
+
+Outcome write(ReplacementGroup &group, const QString &path, const ResultsRecord &record)
+{
+    return group.add(path, record.bytes(), ResultsRecord::RecordSize);
 }
 
 std::optional<double> newestMeasurement(const FileStore &files, const QString &path)

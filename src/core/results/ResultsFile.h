@@ -11,6 +11,7 @@
 namespace orvex {
 
 class FileStore;
+class ReplacementGroup;
 
 // The client's results file: one ResultsRecord, read and written whole.
 namespace ResultsFile {
@@ -29,6 +30,8 @@ Expected<Found> read(QByteArrayView bytes, const QString &path, ResultsRecord &r
 
 // Replaces the file with the record, atomically.
 Outcome write(FileStore &files, const QString &path, const ResultsRecord &record);
+// Adds the record to files that are replaced together.
+Outcome write(ReplacementGroup &group, const QString &path, const ResultsRecord &record);
 
 // The date-time of the newest measurement (slot 1), read without the rest of the file: 0 when the
 // client has no measurement, nullopt when the file is missing or too short.

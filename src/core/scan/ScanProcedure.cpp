@@ -8,6 +8,7 @@
 #include "ScanRules.h"
 #include "ScanSlot.h"
 #include "core/files/FileStore.h"
+#include "core/files/ReplacementGroup.h"
 #include "core/files/SavedFiles.h"
 #include "core/files/SettingFiles.h"
 #include "core/platform/Clock.h"
@@ -95,18 +96,22 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, ResultsReco
         before.restore();
         return stopped(failed);
     };
+    // The registers' changes are written when the scan decides them, so that a full disk stops it
+    // before the measurement, and replace the registers when it ends: with the measurement, when it
+    // is stored, in one round of syncs to the disk. The registers are replaced first, so that
+    // companion programs see them change before the results.
+    ReplacementGroup writes(files);
     // Once the scan has run, the export of the previous measurement no longer applies; a stale one is
     // rewritten by the export after the scan, so a failed delete is no reason to stop. A scan stopped
     // by a file error leaves it, as every file.
-    const auto ended = [&files](ScanOutcome outcome) {
+    const auto ended = [&](ScanOutcome outcome) -> Expected<ScanOutcome> {
+        if (const Outcome committed = writes.commit(); !committed.ok())
+            return stop(committed.error());
         (void)files.erase(Setting::LastExport.path);
         return outcome;
     };
     m_services.random.seed(quint64(m_services.clock.now().toMSecsSinceEpoch()));
 
-    // The registers' changes are written together, with one round of syncs to the disk, before the
-    // measurement.
-    QList<FileStore::Replacement> registerWrites;
     const ScanRegisterRecord scan{identity, now};
 
     // Fresh-scan rule.
@@ -115,7 +120,8 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, ResultsReco
         const auto freshRecords = registers.freshRegister().withRecord(scan);
         if (!freshRecords)
             return stop(freshRecords.error());
-        registerWrites.append({registers.freshRegister().path(), *freshRecords});
+        if (const Outcome outcome = writes.add(registers.freshRegister().path(), *freshRecords); !outcome.ok())
+            return stop(outcome.error());
     }
     m_observer.step(QStringLiteral("Check 3 Day"));
 
@@ -142,15 +148,17 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, ResultsReco
     if (!newDay && registers.dayRegisterExists())
         repeatGapPassed = ScanRules::repeatGapPassed(state->today, identity, now, overrides->repeatGapUnits);
     if (newDay) {
-        registerWrites.append(registers.dayStart(today, scan.encode()));
+        for (const FileStore::Replacement &dayFile : registers.dayStart(today, scan.encode())) {
+            if (const Outcome outcome = writes.add(dayFile.path, dayFile.bytes); !outcome.ok())
+                return stop(outcome.error());
+        }
     } else if (repeatGapPassed) {
         const auto dayRecords = registers.dayRegister().withRecord(scan);
         if (!dayRecords)
             return stop(dayRecords.error());
-        registerWrites.append({registers.dayRegister().path(), *dayRecords});
+        if (const Outcome outcome = writes.add(registers.dayRegister().path(), *dayRecords); !outcome.ok())
+            return stop(outcome.error());
     }
-    if (const Outcome outcome = files.replaceAll(registerWrites); !outcome.ok())
-        return stop(outcome.error());
     m_observer.step(QStringLiteral("Check Hod"));
     waits.shortWait();
 
@@ -213,10 +221,13 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, ResultsReco
 
     m_observer.step(QStringLiteral("SCAN Dt +"));
     takeMeasurement();
-    if (const Outcome outcome = ResultsFile::write(files, request.resultsPath, resultsRecord); !outcome.ok()) {
+    Outcome stored = ResultsFile::write(writes, request.resultsPath, resultsRecord);
+    if (stored.ok())
+        stored = writes.commit();
+    if (!stored.ok()) {
         // The write replaces the file whole or not at all: the record in memory follows the file again.
         ResultsFile::read(files, request.resultsPath, resultsRecord);
-        return stop(outcome.error());
+        return stop(stored.error());
     }
     trace(traceOn, QStringLiteral("9 Dt+ and Save"));
     return ended(ScanOutcome::Stored);

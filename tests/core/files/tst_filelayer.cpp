@@ -1,4 +1,5 @@
 #include "core/files/CodePage.h"
+#include "core/files/ReplacementGroup.h"
 #include "support/FailingDisk.h"
 #include "support/TestEnvironment.h"
 
@@ -26,6 +27,7 @@ private slots:
     void groupReplacesEveryFileKeepingPermissions();
     void groupFailureBeforeTheFirstReplacementChangesNothing();
     void groupFailureMidwayKeepsTheFilesBefore();
+    void groupChangesNothingUntilItCommits();
     void settingKindsAndDefaults();
     void freshMachineDefaults();
     void damagedValueReportedOnceAndDefaultUsed_data();
@@ -229,6 +231,29 @@ void TestFileLayer::groupFailureMidwayKeepsTheFilesBefore()
     QVERIFY(env.files().isDir(blocked));
     QCOMPARE(env.get(last), QByteArray("old"));
     QCOMPARE(env.files().fileNames("C:\\DuzIdUzu9"), QStringList({"first.txt", "last.txt"}));
+}
+
+// A group holds its files' new bytes aside until it commits; one dropped uncommitted leaves every
+// file as it was and no temporary. A commit replaces only what was added since the last one.
+void TestFileLayer::groupChangesNothingUntilItCommits()
+{
+    test::TestEnvironment env;
+    const QString first = "C:\\DuzIdUzu9\\first.txt";
+    const QString second = "C:\\DuzIdUzu9\\second.txt";
+    env.put(first, "old");
+    env.put(second, "old");
+    {
+        ReplacementGroup group(env.files());
+        QVERIFY(group.add(first, QByteArray("new")).ok());
+        QCOMPARE(env.get(first), QByteArray("old"));
+        QVERIFY(group.commit().ok());
+        QCOMPARE(env.get(first), QByteArray("new"));
+        QVERIFY(group.add(second, QByteArray("new")).ok());
+        QVERIFY(group.add(first, QByteArray("newer")).ok());
+    }
+    QCOMPARE(env.get(first), QByteArray("new"));
+    QCOMPARE(env.get(second), QByteArray("old"));
+    QCOMPARE(env.files().fileNames("C:\\DuzIdUzu9"), QStringList({"first.txt", "second.txt"}));
 }
 
 void TestFileLayer::settingKindsAndDefaults()

@@ -383,11 +383,12 @@ void TestScanProcedure::noClientIsRefusedWithNothingWritten()
 
 // A full disk stops the scan and it says why; every file stays as it was, so that no register
 // counts a scan that stored nothing and the export of the previous measurement still applies. A new
-// day: every register is rewritten before the results file.
+// day: every register is rewritten, and replaced with the results file.
 void TestScanProcedure::fullDiskStopsTheScanWithEveryFileAsItWas_data()
 {
     QTest::addColumn<QString>("failingFile");
     QTest::newRow("full from the start") << QString();
+    QTest::newRow("the last register does not fit") << Setting::RegisterDayText.path.section(QLatin1Char('\\'), -1);
     QTest::newRow("the results file does not fit") << Identity + ".scp";
 }
 
