@@ -3,6 +3,7 @@
 #include "core/scan/ScanConstants.h"
 #include "ui/widgets/ColorPanel.h"
 #include "ui/widgets/GlassButton.h"
+#include "ui/widgets/PlainLineDelegate.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/windows/ControlPlacement.h"
 
@@ -32,6 +33,7 @@ QListWidget *list(QWidget *parent, const char *name, int x, int w)
     auto *l = make<QListWidget>(parent, name, x, 56, w, 537);
     l->setUniformItemSizes(true);
     l->setTextElideMode(Qt::ElideNone); // the header rules run to the edge instead of ending in "..."
+    l->setItemDelegate(new PlainLineDelegate(l));
     return l;
 }
 
