@@ -57,6 +57,15 @@ struct BackedUpPractice
         env.putLines(QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Nový.txt"), {QStringLiteral("Nový")});
         changed = contents(env);
     }
+
+    // The restore of the archive, unpacked beside the folders and ready to switch.
+    RestorePlan prepared()
+    {
+        const Expected<RestorePlan> plan = PracticeRestore::prepare(env.files(), env.clock, archive);
+        if (!plan)
+            qFatal("no restore plan");
+        return *plan;
+    }
 };
 
 // A disk on which one directory cannot be removed, and which is full after writesLeft more writes.
@@ -105,18 +114,17 @@ void TestRestoreSwitch::interruptedAtEveryStep()
     QFETCH(int, steps);
     BackedUpPractice practice;
     FileStore &files = practice.env.files();
-    const Expected<RestorePlan> plan = PracticeRestore::prepare(files, practice.env.clock, practice.archive);
-    QVERIFY(plan);
+    const RestorePlan plan = practice.prepared();
     if (steps >= 0) {
-        QVERIFY(RestoreJournal::record(files, RestoreJournal::Phase::Switching, plan->folders).ok());
+        QVERIFY(RestoreJournal::record(files, RestoreJournal::Phase::Switching, plan.folders).ok());
         for (int i = 0; i < steps; ++i)
-            QVERIFY(*RestoreJournal::step(files, plan->folders));
+            QVERIFY(*RestoreJournal::step(files, plan.folders));
     }
 
     // The next start.
     QVERIFY(RestoreJournal::finishInterrupted(files).ok());
     QVERIFY(!files.exists(RestoreJournal::Path));
-    for (const FolderSwitch &folder : plan->folders)
+    for (const FolderSwitch &folder : plan.folders)
         QVERIFY(!files.exists(folder.staged));
     if (steps < 0) {
         QCOMPARE(contents(practice.env), practice.changed);
@@ -132,17 +140,16 @@ void TestRestoreSwitch::failedRenameSwitchesBack()
 {
     BackedUpPractice practice;
     FileStore &files = practice.env.files();
-    const Expected<RestorePlan> plan = PracticeRestore::prepare(files, practice.env.clock, practice.archive);
-    QVERIFY(plan);
-    blockSecondFolder(files, *plan);
+    const RestorePlan plan = practice.prepared();
+    blockSecondFolder(files, plan);
 
-    const Outcome failed = PracticeRestore::commit(files, *plan);
+    const Outcome failed = PracticeRestore::commit(files, plan);
     QVERIFY(!failed.ok());
     QCOMPARE(failed.error().what, Problem::RestoreSwitchFailed);
     QCOMPARE(contents(practice.env), practice.changed);
     QVERIFY(!files.exists(RestoreJournal::Path));
-    QVERIFY(!files.exists(plan->folders.at(0).staged));
-    QVERIFY(!files.exists(plan->folders.at(0).kept));
+    QVERIFY(!files.exists(plan.folders.at(0).staged));
+    QVERIFY(!files.exists(plan.folders.at(0).kept));
 }
 
 void TestRestoreSwitch::failedCleanUpAfterSwitchBack_data()
@@ -159,23 +166,22 @@ void TestRestoreSwitch::failedCleanUpAfterSwitchBack()
     QFETCH(int, writesLeft);
     BackedUpPractice practice;
     FileStore &files = practice.env.files();
-    const Expected<RestorePlan> plan = PracticeRestore::prepare(files, practice.env.clock, practice.archive);
-    QVERIFY(plan);
-    blockSecondFolder(files, *plan);
+    const RestorePlan plan = practice.prepared();
+    blockSecondFolder(files, plan);
     {
-        const StuckFolder stuck(files, plan->folders.at(1).staged, writesLeft);
-        const Outcome failed = PracticeRestore::commit(files, *plan);
+        const StuckFolder stuck(files, plan.folders.at(1).staged, writesLeft);
+        const Outcome failed = PracticeRestore::commit(files, plan);
         QVERIFY(!failed.ok());
         QCOMPARE(failed.error().what, Problem::RestoreSwitchFailed);
     }
     QCOMPARE(contents(practice.env), practice.changed);
 
     // The next start, when the dated name has become free again.
-    test::require(files.removeTree(plan->folders.at(1).kept));
+    test::require(files.removeTree(plan.folders.at(1).kept));
     QVERIFY(RestoreJournal::finishInterrupted(files).ok());
     QCOMPARE(contents(practice.env), practice.changed);
     QVERIFY(!files.exists(RestoreJournal::Path));
-    QVERIFY(!files.exists(plan->folders.at(0).staged));
+    QVERIFY(!files.exists(plan.folders.at(0).staged));
 }
 
 QTEST_GUILESS_MAIN(TestRestoreSwitch)
