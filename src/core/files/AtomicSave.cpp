@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,6 +21,8 @@ namespace {
 const QString TemporaryPrefix = QStringLiteral(".~orvex-");
 const QString TemporarySuffix = QStringLiteral(".tmp");
 constexpr int RandomLength = 6;
+// The letters of a temporary's random part; a name with any other is not one of ours.
+constexpr char RandomLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 // Attempts at a free temporary name before giving up.
 constexpr int NameAttempts = 100;
 
@@ -79,10 +82,9 @@ private:
 
 QString temporaryName(const QString &native)
 {
-    static const char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     QString random;
     for (int i = 0; i < RandomLength; ++i)
-        random += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)]);
+        random += QLatin1Char(RandomLetters[QRandomGenerator::global()->bounded(int(sizeof RandomLetters) - 1)]);
     const QFileInfo info(native);
     return info.dir().filePath(TemporaryPrefix + info.fileName() + QLatin1Char('.') + random + TemporarySuffix);
 }
@@ -96,8 +98,8 @@ bool isTemporaryOf(const QString &candidate, const QString &fileName)
         || candidate.at(randomFrom - 1) != QLatin1Char('.'))
         return false;
     for (qsizetype i = randomFrom; i < randomFrom + RandomLength; ++i) {
-        const QChar c = candidate.at(i);
-        if (c.unicode() > 127 || !c.isLetterOrNumber())
+        const char16_t c = candidate.at(i).unicode();
+        if (c == 0 || c > 127 || !std::strchr(RandomLetters, char(c)))
             return false;
     }
     return true;

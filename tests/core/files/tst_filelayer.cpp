@@ -22,6 +22,7 @@ private slots:
     void userFilesBesideASavedFileSurvive_data();
     void userFilesBesideASavedFileSurvive();
     void staleTemporaryOfOursIsRemoved();
+    void staleTemporaryBehindALinkIsRemovedByAGroup();
     void refusedWriteLeavesTheFileAsItWas_data();
     void refusedWriteLeavesTheFileAsItWas();
     void groupReplacesEveryFileKeepingPermissions();
@@ -103,6 +104,8 @@ void TestFileLayer::userFilesBesideASavedFileSurvive_data()
     QTest::newRow("hand-over file") << "C:\\DuzIdUzu9\\AdresaAkt.txt" << "AdresaAkt.txt.backup";
     QTest::newRow("export file") << "C:\\OrvexTherapy\\Program\\SNovJ12.txt" << "SNovJ12.txt.old123";
     QTest::newRow("our prefix, no suffix") << "C:\\DuzIdUzu9\\AdresaAkt.txt" << ".~orvex-AdresaAkt.txt.k3x9q2";
+    QTest::newRow("our shape, letters we never draw")
+        << "C:\\DuzIdUzu9\\AdresaAkt.txt" << ".~orvex-AdresaAkt.txt.K3X9Q2.tmp";
 }
 
 void TestFileLayer::userFilesBesideASavedFileSurvive()
@@ -136,6 +139,25 @@ void TestFileLayer::staleTemporaryOfOursIsRemoved()
 
     QVERIFY(env.files().replaceAll({{"C:\\DuzIdUzu9\\DatKlCest.txt", "new"}}).ok());
     QCOMPARE(env.files().fileNames("C:\\DuzIdUzu9"), QStringList({"AdresaAkt.txt", "DatKlCest.txt"}));
+}
+
+// A file that is a link is replaced where the link leads, and its stale temporary is found there.
+void TestFileLayer::staleTemporaryBehindALinkIsRemovedByAGroup()
+{
+    test::TestEnvironment env;
+    const QString stale = ".~orvex-DatKlCest.txt.k3x9q2.tmp";
+    env.put("C:\\Elsewhere\\DatKlCest.txt", "old");
+    env.put("C:\\Elsewhere\\" + stale, "half");
+    env.put("C:\\DuzIdUzu9\\AdresaAkt.txt", "beside");
+    QVERIFY(QFile::link(env.files().nativePath("C:\\Elsewhere\\DatKlCest.txt"),
+                        env.files().nativePath("C:\\DuzIdUzu9\\DatKlCest.txt")));
+
+    ReplacementGroup group(env.files());
+    QVERIFY(group.add("C:\\DuzIdUzu9\\DatKlCest.txt", QByteArray("new")).ok());
+    QVERIFY(group.commit().ok());
+
+    QCOMPARE(env.get("C:\\Elsewhere\\DatKlCest.txt"), QByteArray("new"));
+    QCOMPARE(env.files().fileNames("C:\\Elsewhere"), QStringList{"DatKlCest.txt"});
 }
 
 // Whatever the system refuses, the file keeps its old bytes, no temporary stays, and the error says
