@@ -40,9 +40,11 @@ public:
     }
 
     // Creates the temporary under the name the single-file replace uses, with the permissions a new
-    // file gets, or those of the file it replaces.
+    // file gets, or those of the file it replaces. Stale temporaries of the file go first, from the
+    // directory the temporary is made in, which a link may lead elsewhere.
     Outcome create()
     {
+        AtomicSave::removeStaleTemporaries(QFile::decodeName(m_target));
         constexpr int Attempts = 100;
         for (int attempt = 0; attempt < Attempts; ++attempt) {
             const QByteArray name = QFile::encodeName(AtomicSave::temporaryName(QFile::decodeName(m_target)));
@@ -154,7 +156,6 @@ Outcome ReplacementGroup::add(const QString &path, const QByteArray &bytes)
 Outcome ReplacementGroup::add(const QString &path, const char *data, qint64 length)
 {
     const QString native = m_files.nativePath(path);
-    AtomicSave::removeStaleTemporaries(native);
     auto &replacement =
         m_pending.emplace_back(std::make_unique<PendingReplacement>(path, native, m_files.injectedError(native)));
     if (const Outcome outcome = replacement->create(); !outcome.ok())
