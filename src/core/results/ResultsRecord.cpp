@@ -1,17 +1,40 @@
 #include "ResultsRecord.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <type_traits>
 
 namespace orvex {
 
+namespace {
+
+// 2.4 MB come straight from the system as untouched zero pages: a record that stays empty, like
+// the one held before any client is open, costs no clearing and no memory.
+void *allocateLayout(std::size_t size, bool zeroed)
+{
+    void *layout = zeroed ? std::calloc(1, size) : std::malloc(size);
+    if (!layout)
+        throw std::bad_alloc();
+    return layout;
+}
+
+} // namespace
+
+void ResultsRecord::FreeLayout::operator()(Layout *layout) const
+{
+    static_assert(std::is_trivial_v<Layout>, "allocated and freed as plain bytes");
+    std::free(layout);
+}
+
 ResultsRecord::ResultsRecord()
-    : m_data(std::make_unique<Layout>())
+    : m_data(static_cast<Layout *>(allocateLayout(sizeof(Layout), true)))
 {
 }
 
 ResultsRecord::ResultsRecord(NoInitTag)
-    : m_data(std::make_unique_for_overwrite<Layout>())
+    : m_data(static_cast<Layout *>(allocateLayout(sizeof(Layout), false)))
 {
 }
 

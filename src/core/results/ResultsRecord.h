@@ -147,7 +147,11 @@ private:
     // `toSlot` on.
     void copySlots(const ResultsRecord &from, int fromSlot, int toSlot, int count);
 
-    std::unique_ptr<Layout> m_data;
+    struct FreeLayout
+    {
+        void operator()(Layout *layout) const;
+    };
+    std::unique_ptr<Layout, FreeLayout> m_data;
 };
 
 } // namespace orvex
