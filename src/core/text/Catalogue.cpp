@@ -34,10 +34,24 @@ char windowLetter(CatalogueWindow window)
     return '*';
 }
 
-bool isWindowColumn(const QString &cell)
+bool isWindowColumn(QByteArrayView cell)
 {
-    return cell == QLatin1String("*") || cell == QLatin1String("C") || cell == QLatin1String("S")
-        || cell == QLatin1String("A");
+    return cell == "*" || cell == "C" || cell == "S" || cell == "A";
+}
+
+// The cells of one line, split at tabs, kept verbatim.
+QList<QByteArrayView> cellsOf(QByteArrayView line)
+{
+    QList<QByteArrayView> cells;
+    for (;;) {
+        const qsizetype tab = line.indexOf('\t');
+        if (tab < 0) {
+            cells.append(line);
+            return cells;
+        }
+        cells.append(line.first(tab));
+        line = line.sliced(tab + 1);
+    }
 }
 
 } // namespace
@@ -61,26 +75,36 @@ const Catalogue &Catalogue::instance()
 Catalogue Catalogue::fromData(const QByteArray &utf8Tsv)
 {
     Catalogue catalogue;
-    const QStringList lines = QString::fromUtf8(utf8Tsv).split(QLatin1Char('\n'));
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        QString line = lines.at(n);
-        if (line.endsWith(QLatin1Char('\r')))
+    catalogue.m_data = utf8Tsv;
+    const QByteArrayView data(catalogue.m_data);
+    qsizetype lineStart = 0;
+    for (qsizetype n = 0; lineStart <= data.size(); ++n) {
+        qsizetype lineEnd = data.indexOf('\n', lineStart);
+        if (lineEnd < 0)
+            lineEnd = data.size();
+        QByteArrayView line = data.sliced(lineStart, lineEnd - lineStart);
+        const qsizetype offset = lineStart;
+        lineStart = lineEnd + 1;
+        if (line.endsWith('\r'))
             line.chop(1);
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+        if (line.isEmpty() || line.startsWith('#'))
             continue;
-        // Cells are verbatim: no trimming, empty cells kept.
-        QStringList cells = line.split(QLatin1Char('\t'), Qt::KeepEmptyParts);
+        const QList<QByteArrayView> cells = cellsOf(line);
         bool indexOk = false;
         const int index = cells.size() == ColumnCount ? cells.at(0).toInt(&indexOk) : 0;
         if (!indexOk || index <= 0 || !isWindowColumn(cells.at(1))) {
             qWarning("Catalogue: malformed line %lld ignored", static_cast<long long>(n + 1));
             continue;
         }
-        const Key key(index, cells.at(1).at(0).toLatin1());
+        const Key key(index, cells.at(1).front());
         if (catalogue.m_rows.contains(key))
             qWarning("Catalogue: line %lld repeats an earlier row", static_cast<long long>(n + 1));
-        cells.remove(0, 2);
-        catalogue.m_rows.insert(key, cells);
+        Row row;
+        for (int language = 0; language < LanguageCount; ++language) {
+            const QByteArrayView cell = cells.at(2 + language);
+            row[language] = {offset + (cell.data() - line.data()), cell.size()};
+        }
+        catalogue.m_rows.insert(key, row);
     }
     return catalogue;
 }
@@ -89,15 +113,20 @@ QString Catalogue::text(int index, int language, CatalogueWindow window) const
 {
     if (language < 0 || language >= LanguageCount)
         return missingText();
+    const auto textOf = [this, language](const Key &key) -> QString {
+        const auto row = m_rows.constFind(key);
+        if (row == m_rows.cend() || (*row)[language].size == 0)
+            return {};
+        const Cell cell = (*row)[language];
+        return QString::fromUtf8(m_data.constData() + cell.offset, cell.size);
+    };
     const char letter = windowLetter(window);
     if (letter != '*') {
-        const auto variant = m_rows.constFind(Key(index, letter));
-        if (variant != m_rows.cend() && !variant->at(language).isEmpty())
-            return variant->at(language);
+        if (QString variant = textOf(Key(index, letter)); !variant.isEmpty())
+            return variant;
     }
-    const auto common = m_rows.constFind(Key(index, '*'));
-    if (common != m_rows.cend() && !common->at(language).isEmpty())
-        return common->at(language);
+    if (QString common = textOf(Key(index, '*')); !common.isEmpty())
+        return common;
     return missingText();
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 namespace orvex {
 
 // The window that asks for a text: a few entries read differently in one window.
@@ -33,8 +35,18 @@ public:
 private:
     // Row key: the index and the window letter ('*' for the common row).
     using Key = QPair<int, char>;
-    // Five cells; an empty cell has no text.
-    QHash<Key, QStringList> m_rows;
+    // Where a cell's UTF-8 text lies in the data; an empty cell has no text.
+    struct Cell
+    {
+        qsizetype offset = 0;
+        qsizetype size = 0;
+    };
+    using Row = std::array<Cell, LanguageCount>;
+
+    // Rows are found when the catalogue is read; a text is decoded when it is asked for, as most
+    // of them never are in one run.
+    QByteArray m_data;
+    QHash<Key, Row> m_rows;
 };
 
 } // namespace orvex
