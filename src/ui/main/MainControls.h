@@ -19,8 +19,7 @@ class ColorPanel;
 class GlassButton;
 class RadioGroup;
 
-// The design sizes of the two pictures, known before the controls are built so that their art can be
-// drawn meanwhile.
+// The design sizes of the two pictures; their built-in art (art/*.png) has these sizes.
 inline constexpr QSize LogoPictureSize(290, 144);
 inline constexpr QSize WavePictureSize(156, 26);
 

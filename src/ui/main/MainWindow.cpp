@@ -1,7 +1,6 @@
 #include "MainWindow.h"
 #include "core/text/MessageNumbers.h"
 
-#include "WaveArt.h"
 #include "core/results/ResultLists.h"
 #include "ui/windows/AppContext.h"
 #include "ui/windows/CommandGate.h"
@@ -24,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -58,7 +58,6 @@ MainWindow::MainWindow(AppContext &context, Look &look, CurrentClient &client, Q
     : DesignedWindow({"TForm1", QSize(1232, 638), CatalogueWindow::Main}, context, look, client, parent)
     , m_terminate([] { QCoreApplication::exit(0); })
 {
-    WaveArt art({{LogoPictureSize, QStringLiteral("Orvex Scan")}, {WavePictureSize, QString()}});
     ui = buildMainControls(this);
     m_commands =
         new CommandGate(context.busy(),
@@ -67,9 +66,8 @@ MainWindow::MainWindow(AppContext &context, Look &look, CurrentClient &client, Q
                          // They read the measurement a scan or a load is replacing.
                          ui.reportButton, ui.ProgressCommand},
                         this);
-    const QList<QPixmap> pictures = art.pictures();
-    ui.logoPicture->setPixmap(pictures[0]);
-    ui.wavePicture->setPixmap(pictures[1]);
+    ui.logoPicture->setPixmap(QPixmap(QStringLiteral(":/art/logo.png")));
+    ui.wavePicture->setPixmap(QPixmap(QStringLiteral(":/art/wave.png")));
 
     reopenTimer = makeTimer("TimerOdlozZapsat", 2000, &MainWindow::reopenLastClientLater);
     runMarkerTimer = makeTimer("TimerOkna", 6000, &MainWindow::askRunMarkerQuestion);

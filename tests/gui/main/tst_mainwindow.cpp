@@ -98,6 +98,9 @@ void TestMainWindow::startsOnEmptyDriveRootWithDefaults()
     QCOMPARE(f.control<QLabel>("PersonL")->text(), QStringLiteral("Jméno a příjmení:"));
     QCOMPARE(f.control<QLabel>("Citlivos_popis")->text(), QStringLiteral("Citlivost:"));
     QCOMPARE(f.control<QLineEdit>("CelkovytimeCapt")->text(), QStringLiteral("Celkový čas: "));
+    // The built-in pictures fill their places.
+    QCOMPARE(f.control<QLabel>("Image1")->pixmap().size(), LogoPictureSize);
+    QCOMPARE(f.control<QLabel>("Image2")->pixmap().size(), WavePictureSize);
 
     QCOMPARE(f.control<QLineEdit>("Limitime")->text(), QStringLiteral("80 %"));
     QCOMPARE(f.client.displayLimit(), 80);
