@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "BuiltInPictures.h"
 #include "core/text/MessageNumbers.h"
 
 #include "core/results/ResultLists.h"
@@ -58,6 +59,7 @@ MainWindow::MainWindow(AppContext &context, Look &look, CurrentClient &client, Q
     : DesignedWindow({"TForm1", QSize(1232, 638), CatalogueWindow::Main}, context, look, client, parent)
     , m_terminate([] { QCoreApplication::exit(0); })
 {
+    BuiltInPictures art({QStringLiteral(":/art/logo.png"), QStringLiteral(":/art/wave.png")});
     ui = buildMainControls(this);
     m_commands =
         new CommandGate(context.busy(),
@@ -66,8 +68,9 @@ MainWindow::MainWindow(AppContext &context, Look &look, CurrentClient &client, Q
                          // They read the measurement a scan or a load is replacing.
                          ui.reportButton, ui.ProgressCommand},
                         this);
-    ui.logoPicture->setPixmap(QPixmap(QStringLiteral(":/art/logo.png")));
-    ui.wavePicture->setPixmap(QPixmap(QStringLiteral(":/art/wave.png")));
+    const QList<QPixmap> pictures = art.pictures();
+    ui.logoPicture->setPixmap(pictures[0]);
+    ui.wavePicture->setPixmap(pictures[1]);
 
     reopenTimer = makeTimer("TimerOdlozZapsat", 2000, &MainWindow::reopenLastClientLater);
     runMarkerTimer = makeTimer("TimerOkna", 6000, &MainWindow::askRunMarkerQuestion);
