@@ -1,4 +1,5 @@
 #include "FontWarmUp.h"
+#include "ui/windows/DesignFont.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -6,7 +7,10 @@ namespace orvex {
 
 // The font database's own initialisation calls FcInit() again, which then returns at once.
 FontWarmUp::FontWarmUp()
-    : m_reader([] { FcInit(); })
+    : m_reader([] {
+        FcInit();
+        (void)designFamilies();
+    })
 {
 }
 

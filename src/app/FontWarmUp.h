@@ -4,9 +4,10 @@
 
 namespace orvex {
 
-// Reads the system's font configuration on a second thread while the program connects to the
-// display and reads its settings. The first text a window lays out needs that configuration, and
-// reading it is one of the largest costs of the start-up. Nothing may use fonts before finish().
+// Reads the system's font configuration, and finds the family the design font is shown in, on a
+// second thread while the program connects to the display and reads its settings. The first text
+// a window lays out needs both, and they are among the largest costs of the start-up. Nothing may
+// use fonts before finish().
 class FontWarmUp
 {
 public:

@@ -7,15 +7,11 @@
 namespace orvex {
 
 // The windows' design font, Tahoma, or a sans font of similar width where it is not installed.
-inline QFont designFont(int pointSize = 8)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("Nimbus Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(pointSize);
-    return font;
-}
+QFont designFont(int pointSize = 8);
+
+// The design font's families, the one the system shows them in first. Found once, on the first
+// call from any thread; the start-up calls it ahead, while the fonts are read.
+const QStringList &designFamilies();
 
 // Gives the widget the point size from the settings; a size no font has keeps the design size.
 inline void setPointSize(QWidget *widget, int points)
