@@ -14,7 +14,7 @@
 #include "core/clients/CurrentClient.h"
 #include "ui/windows/Look.h"
 #include "ui/windows/QtDialogs.h"
-#include "ui/windows/QtTranslations.h"
+#include "core/text/QtTranslations.h"
 #include "ui/main/ProgramWindows.h"
 #include "ui/main/MainWindow.h"
 

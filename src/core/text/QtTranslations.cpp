@@ -1,6 +1,7 @@
 #include "QtTranslations.h"
 
-#include "core/text/Catalogue.h"
+#include "Catalogue.h"
+#include "CatalogueLanguage.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -10,9 +11,6 @@
 namespace orvex {
 
 namespace {
-
-constexpr QLocale::Language Languages[] = {QLocale::Czech, QLocale::English, QLocale::German, QLocale::Swedish,
-                                           QLocale::Russian};
 
 // A text of Qt's (its translation context and English source) and the catalogue entry that gives it.
 struct QtText
@@ -90,12 +88,13 @@ private:
 
 QtTranslations::QtTranslations(int language)
 {
-    if (language < 0 || language >= int(std::size(Languages)))
+    if (!CatalogueLanguage::isKnown(language))
         return;
     auto qt = std::make_unique<QTranslator>();
     // "qt" bundles the translations of every Qt module that has one.
-    if (Languages[language] != QLocale::English
-        && qt->load(QLocale(Languages[language]), QStringLiteral("qt"), QStringLiteral("_"),
+    const QLocale::Language localeLanguage = CatalogueLanguage::localeLanguage(language);
+    if (localeLanguage != QLocale::English
+        && qt->load(QLocale(localeLanguage), QStringLiteral("qt"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt.get());
         m_qt = std::move(qt);
