@@ -60,6 +60,20 @@ constexpr QtText CatalogueTexts[] = {
     {"QAbstractFileIconProvider", "File", 9737},
     {"QAbstractFileIconProvider", "%1 File", 9738},
     {"QAbstractFileIconProvider", "Drive", 9739},
+    // The command line's help and errors.
+    {"QCommandLineParser", "Usage: %1", 9910},
+    {"QCommandLineParser", "[options]", 9911},
+    {"QCommandLineParser", "Options:", 9912},
+    {"QCommandLineParser", "Arguments:", 9913},
+    {"QCommandLineParser", "Displays help on commandline options.", 9914},
+    // --help-all, worded differently by later Qt versions.
+    {"QCommandLineParser", "Displays help including Qt specific options.", 9915},
+    {"QCommandLineParser", "Displays help, including generic Qt options.", 9915},
+    {"QCommandLineParser", "Displays version information.", 9916},
+    {"QCommandLineParser", "Unknown option '%1'.", 9917},
+    {"QCommandLineParser", "Unknown options: %1.", 9918},
+    {"QCommandLineParser", "Missing value after '%1'.", 9919},
+    {"QCommandLineParser", "Unexpected value after '%1'.", 9920},
 };
 
 // Answers the texts of CatalogueTexts from the catalogue; every other text is left to Qt.
