@@ -4,15 +4,16 @@
 #include "core/backup/PracticeBackup.h"
 #include "core/backup/PracticeRestore.h"
 #include "core/backup/RestoreJournal.h"
-#include "core/files/Settings.h"
+#include "core/files/FileStore.h"
 #include "core/platform/Clock.h"
 #include "core/platform/CommandLine.h"
-#include "core/settings/LanguageChoice.h"
+#include "core/settings/StartingLanguage.h"
 #include "core/text/Catalogue.h"
 #include "core/text/MessageNumbers.h"
 #include "ui/windows/ErrorText.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QTextStream>
 
 namespace orvex::BackupCommands {
@@ -39,7 +40,7 @@ QString archivePath(const QString &argument)
 int run(const CommandLine &line, const DriveMap &drives)
 {
     FileStore files(drives);
-    const int language = qBound(0, Settings(files).integer(Setting::Language), LanguageChoice::Count - 1);
+    const int language = chosenLanguage(files, QLocale::system());
 
     // Before any data is read: a switch that a crash interrupted is completed first.
     if (const Outcome outcome = RestoreJournal::finishInterrupted(files); !outcome.ok())

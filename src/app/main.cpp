@@ -7,6 +7,7 @@
 #include "core/files/DataLocation.h"
 #include "core/files/UserConfig.h"
 #include "core/platform/CommandLine.h"
+#include "core/settings/StartingLanguage.h"
 #include "core/text/MessageNumbers.h"
 #include "ui/windows/ErrorText.h"
 #include "ui/windows/ProgramRestart.h"
@@ -14,13 +15,14 @@
 #include "core/clients/CurrentClient.h"
 #include "ui/windows/Look.h"
 #include "ui/windows/QtDialogs.h"
-#include "ui/windows/QtTranslations.h"
+#include "core/text/QtTranslations.h"
 #include "ui/main/ProgramWindows.h"
 #include "ui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QTimer>
 
 #include <cstdio>
@@ -28,15 +30,18 @@
 
 namespace {
 
-// The language of the messages before the data, and with it the chosen language, is found.
-constexpr int EnglishLanguage = 1;
+// The language of what is printed before the program has started on its data.
+int languageBeforeStart(const QString &dataOption)
+{
+    return orvex::languageBeforeStart(orvex::LocationEnvironment::fromSystem(dataOption), QLocale::system());
+}
 
 // Read before any window, so that --help and --version work without a display.
 orvex::CommandLine commandLine(int argc, char *argv[])
 {
     const QCoreApplication arguments(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvex-scan"));
-    return orvex::parseCommandLine(QCoreApplication::arguments());
+    return orvex::parseCommandLine(QCoreApplication::arguments(), languageBeforeStart);
 }
 
 // Where the data is, by the order of the data location; the code page of the session is set too.
@@ -47,9 +52,10 @@ orvex::Expected<orvex::StartingRoot> dataRoot(const orvex::LocationEnvironment &
     return orvex::startingRoot(environment, config.dataLocation);
 }
 
-void printError(const orvex::Error &error)
+// A data location that cannot be opened.
+void printError(const orvex::Error &error, const QString &dataOption)
 {
-    std::fputs(qPrintable(orvex::errorText(error, EnglishLanguage) + QLatin1Char('\n')), stderr);
+    std::fputs(qPrintable(orvex::errorText(error, languageBeforeStart(dataOption)) + QLatin1Char('\n')), stderr);
 }
 
 } // namespace
@@ -67,7 +73,7 @@ int main(int argc, char *argv[])
         const QCoreApplication app(argc, argv);
         const auto root = dataRoot(LocationEnvironment::fromSystem(line.dataLocation));
         if (!root) {
-            printError(root.error());
+            printError(root.error(), line.dataLocation);
             return 1;
         }
         return BackupCommands::run(line, DriveMap(root->driveRoot));
@@ -82,7 +88,7 @@ int main(int argc, char *argv[])
     const LocationEnvironment environment = LocationEnvironment::fromSystem(line.dataLocation);
     const auto start = dataRoot(environment);
     if (!start) {
-        printError(start.error());
+        printError(start.error(), line.dataLocation);
         return 1;
     }
     const DriveMap drives(start->driveRoot);

@@ -15,6 +15,8 @@ private slots:
     void dataOptionChoosesThePractice();
     void failureIsOneLineAndNonZero_data();
     void failureIsOneLineAndNonZero();
+    void speaksTheChosenLanguage_data();
+    void speaksTheChosenLanguage();
 };
 
 namespace {
@@ -26,7 +28,8 @@ struct Run
     QStringList errorLines;
 };
 
-Run run(const test::TestEnvironment &env, const QStringList &arguments)
+// The system's locale is "C" unless one is given.
+Run run(const test::TestEnvironment &env, const QStringList &arguments, const QString &locale = QStringLiteral("C.UTF-8"))
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -37,8 +40,9 @@ Run run(const test::TestEnvironment &env, const QStringList &arguments)
     // Nothing of the user's own configuration or data.
     const QTemporaryDir home;
     environment.insert(QStringLiteral("HOME"), home.path());
-    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "WINEPREFIX"})
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "WINEPREFIX", "LANGUAGE", "LC_MESSAGES", "LANG"})
         environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(ORVEX_PROGRAM), arguments);
     Run result;
@@ -138,6 +142,56 @@ void TestBackupCommandLine::failureIsOneLineAndNonZero()
     QCOMPARE(failed.status, status);
     QCOMPARE(failed.errorLines.size(), 1);
     QCOMPARE(test::snapshot(env, QStringLiteral("C:\\")), before);
+}
+
+void TestBackupCommandLine::speaksTheChosenLanguage_data()
+{
+    QTest::addColumn<QByteArray>("stored"); // the language file of the practice; empty: none
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("dataToMissingFolder"); // --data to a folder that is not there, and must stay so
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("phrase"); // on standard output for status 0, else on standard error
+    const QByteArray german("\2\0\0\0", 4), russian("\4\0\0\0", 4);
+    QTest::newRow("help, German chosen") << german << "sv_SE.UTF-8" << QStringList{"--help"} << false << 0
+                                         << "Aufruf: ";
+    QTest::newRow("unknown option, Russian chosen") << russian << "C.UTF-8" << QStringList{"--colour"} << false << 2
+                                                    << "Неизвестный параметр «colour».";
+    QTest::newRow("conflict, none chosen: the system's") << QByteArray() << "sv_SE.UTF-8" << QStringList{"--yes"} << false
+                                                         << 2 << "Alternativet --yes bekräftar bara --restore.";
+    QTest::newRow("restore, none chosen: the system's")
+        << QByteArray() << "de_DE.UTF-8" << QStringList{"--restore", "/nonexistent/a.zip", "--yes"} << false << 1
+        << "Die Datei /nonexistent/a.zip kann nicht gelesen werden.";
+    QTest::newRow("help, --data to a missing folder: the system's") << russian << "cs_CZ.UTF-8" << QStringList{"--help"}
+                                                                    << true << 0 << "Použití: ";
+    QTest::newRow("help, --data to a missing folder, system's unknown: English")
+        << russian << "fr_FR.UTF-8" << QStringList{"--help"} << true << 0 << "Usage: ";
+    QTest::newRow("--data to no practice: the system's")
+        << russian << "de_DE.UTF-8" << QStringList{"--data", ORVEX_PROGRAM, "--backup", "a.zip"} << false << 1
+        << "ist weder ein Wine-Präfix";
+}
+
+void TestBackupCommandLine::speaksTheChosenLanguage()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, dataToMissingFolder);
+    QFETCH(QString, phrase);
+    test::TestEnvironment env;
+    test::generatePractice(env, 1, 1);
+    if (!stored.isEmpty())
+        env.put(Setting::Language.path, stored);
+    const QTemporaryDir elsewhere;
+    const QString missing = elsewhere.filePath(QStringLiteral("practice"));
+    if (dataToMissingFolder)
+        arguments << QStringLiteral("--data") << missing;
+
+    const Run answered = run(env, arguments, locale);
+    QTEST(answered.status, "status");
+    const QString said = answered.status == 0 ? answered.out : answered.errorLines.join(QLatin1Char('\n'));
+    QVERIFY2(said.contains(phrase), qPrintable(said));
+    QVERIFY(!QFileInfo::exists(missing));
 }
 
 QTEST_GUILESS_MAIN(TestBackupCommandLine)

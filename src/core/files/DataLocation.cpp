@@ -13,6 +13,7 @@
 #include <QProcessEnvironment>
 
 #include <algorithm>
+#include <functional>
 
 namespace orvex {
 
@@ -37,6 +38,66 @@ bool holdsEntry(const QString &directory, const QStringList &names)
             return true;
     }
     return false;
+}
+
+// Where a location's drive root is, and the prefix that opening it lays out first.
+struct LocationLayout
+{
+    QString driveRoot;
+    QString newPrefix = {}; // empty: the drive root is there already
+    QString driveC = {};    // where the new prefix's drive C leads; empty: to its own
+};
+
+Expected<LocationLayout> layoutOf(const DataLocation &location, const LocationEnvironment &environment)
+{
+    const QString place = QDir::cleanPath(QFileInfo(location.place).absoluteFilePath());
+    switch (location.source) {
+    case LocationSource::DrivesVariable:
+    case LocationSource::EarlierDrives:
+        return LocationLayout{place};
+    case LocationSource::WinePrefix:
+    case LocationSource::HomeWine:
+        return LocationLayout{WinePrefix::driveRoot(place)};
+    case LocationSource::CommandLine:
+    case LocationSource::Remembered:
+    case LocationSource::OwnPrefix:
+        break;
+    }
+    switch (placeKind(place)) {
+    case PlaceKind::WinePrefix:
+        return LocationLayout{WinePrefix::driveRoot(place)};
+    case PlaceKind::DriveRoot:
+        return LocationLayout{place};
+    case PlaceKind::DriveC: {
+        const QString prefix = environment.linkedPrefix(place);
+        return LocationLayout{WinePrefix::driveRoot(prefix), prefix, place};
+    }
+    case PlaceKind::Empty:
+        return LocationLayout{WinePrefix::driveRoot(place), place};
+    case PlaceKind::Unrecognised:
+        break;
+    }
+    return Error{Problem::LocationUnrecognised, place, {}};
+}
+
+// The starting root by the order of the data location, with each location's root given by rootOf.
+Expected<StartingRoot> startingRootBy(const LocationEnvironment &environment, const QString &remembered,
+                                      const std::function<Expected<QString>(const DataLocation &)> &rootOf)
+{
+    const DataLocation location = chooseDataLocation(environment, remembered);
+    // A remembered location on a disk that is not there is not made anew.
+    const Expected<QString> root = location.source == LocationSource::Remembered && !QFileInfo::exists(remembered)
+        ? Expected<QString>(Error{Problem::RememberedLocationLost, remembered, {}})
+        : rootOf(location);
+    if (root)
+        return StartingRoot{*root, std::nullopt};
+    if (location.source != LocationSource::Remembered)
+        return root.error();
+    const Error lost{Problem::RememberedLocationLost, remembered, {}};
+    const auto next = rootOf(chooseDataLocation(environment, {}));
+    if (!next)
+        return next.error();
+    return StartingRoot{*next, lost};
 }
 
 } // namespace
@@ -124,38 +185,14 @@ PlaceKind placeKind(const QString &place)
 
 Expected<QString> openDataLocation(const DataLocation &location, const LocationEnvironment &environment)
 {
-    const QString place = QDir::cleanPath(QFileInfo(location.place).absoluteFilePath());
-    switch (location.source) {
-    case LocationSource::DrivesVariable:
-    case LocationSource::EarlierDrives:
-        return place;
-    case LocationSource::WinePrefix:
-    case LocationSource::HomeWine:
-        return WinePrefix::driveRoot(place);
-    case LocationSource::CommandLine:
-    case LocationSource::Remembered:
-    case LocationSource::OwnPrefix:
-        break;
-    }
-    switch (placeKind(place)) {
-    case PlaceKind::WinePrefix:
-        return WinePrefix::driveRoot(place);
-    case PlaceKind::DriveRoot:
-        return place;
-    case PlaceKind::DriveC: {
-        const QString prefix = environment.linkedPrefix(place);
-        if (const Outcome outcome = WinePrefix::create(prefix, place); !outcome.ok())
+    const Expected<LocationLayout> layout = layoutOf(location, environment);
+    if (!layout)
+        return layout.error();
+    if (!layout->newPrefix.isEmpty()) {
+        if (const Outcome outcome = WinePrefix::create(layout->newPrefix, layout->driveC); !outcome.ok())
             return outcome.error();
-        return WinePrefix::driveRoot(prefix);
     }
-    case PlaceKind::Empty:
-        if (const Outcome outcome = WinePrefix::create(place); !outcome.ok())
-            return outcome.error();
-        return WinePrefix::driveRoot(place);
-    case PlaceKind::Unrecognised:
-        break;
-    }
-    return Error{Problem::LocationUnrecognised, place, {}};
+    return layout->driveRoot;
 }
 
 LocationSurvey surveyLocation(const QString &place, const LocationEnvironment &environment)
@@ -181,20 +218,17 @@ LocationSurvey surveyLocation(const QString &place, const LocationEnvironment &e
 
 Expected<StartingRoot> startingRoot(const LocationEnvironment &environment, const QString &remembered)
 {
-    const DataLocation location = chooseDataLocation(environment, remembered);
-    // A remembered location on a disk that is not there is not made anew.
-    const Expected<QString> root = location.source == LocationSource::Remembered && !QFileInfo::exists(remembered)
-        ? Expected<QString>(Error{Problem::RememberedLocationLost, remembered, {}})
-        : openDataLocation(location, environment);
-    if (root)
-        return StartingRoot{*root, std::nullopt};
-    if (location.source != LocationSource::Remembered)
-        return root.error();
-    const Error lost{Problem::RememberedLocationLost, remembered, {}};
-    const auto next = openDataLocation(chooseDataLocation(environment, {}), environment);
-    if (!next)
-        return next.error();
-    return StartingRoot{*next, lost};
+    return startingRootBy(environment, remembered, [&environment](const DataLocation &location) {
+        return openDataLocation(location, environment);
+    });
+}
+
+Expected<StartingRoot> foreseenStartingRoot(const LocationEnvironment &environment, const QString &remembered)
+{
+    return startingRootBy(environment, remembered, [&environment](const DataLocation &location) {
+        const Expected<LocationLayout> layout = layoutOf(location, environment);
+        return layout ? Expected<QString>(layout->driveRoot) : Expected<QString>(layout.error());
+    });
 }
 
 } // namespace orvex

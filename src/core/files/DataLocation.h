@@ -87,5 +87,8 @@ struct StartingRoot
     std::optional<Error> lost;
 };
 Expected<StartingRoot> startingRoot(const LocationEnvironment &environment, const QString &remembered);
+// The same choice made without making anything, for what is read before the start: the drive root
+// may not be there yet (a new prefix, the link of a copied drive C), and then it holds nothing.
+Expected<StartingRoot> foreseenStartingRoot(const LocationEnvironment &environment, const QString &remembered);
 
 } // namespace orvex

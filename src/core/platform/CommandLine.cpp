@@ -1,17 +1,85 @@
 #include "CommandLine.h"
 
+#include "core/text/Catalogue.h"
+#include "core/text/MessageNumbers.h"
+#include "core/text/QtTranslations.h"
+
 #include <QCommandLineParser>
+
+#include <optional>
 
 namespace orvex {
 
 namespace {
 
-// The command line is answered before the data, and with it the chosen language, is found, and on
-// a terminal beside Qt's own English option texts: its help and its errors stay English.
 const QString DataOption = QStringLiteral("data");
 const QString BackupOption = QStringLiteral("backup");
 const QString RestoreOption = QStringLiteral("restore");
 const QString YesOption = QStringLiteral("yes");
+// Qt's own options. --help-all, added with --help, is answered with the same help.
+const QString HelpOption = QStringLiteral("help");
+const QString HelpAllOption = QStringLiteral("help-all");
+const QString VersionOption = QStringLiteral("version");
+const QString DirectoryValue = QStringLiteral("DIR");
+const QString FileValue = QStringLiteral("FILE");
+
+// Why the program answers the command line instead of running, and the option or argument concerned.
+struct Answer
+{
+    enum Kind {
+        ParserError, // Qt's parser has the text
+        Help,
+        Version,
+        UnknownArgument,
+        RepeatedOption,
+        ArchiveMissing,
+        BackupAndRestore,
+        YesWithoutRestore,
+    } kind;
+    QString subject = {};
+};
+
+// The program's options, then Qt's help and version options. The options' texts are read from the
+// catalogue only for a reply: a start needs their names alone.
+void addOptions(QCommandLineParser &parser, std::optional<int> language)
+{
+    const auto text = [language](int index) {
+        return language ? Catalogue::instance().text(index, *language) : QString();
+    };
+    parser.setApplicationDescription(text(Msg::ApplicationDescription));
+    parser.addOption({DataOption, text(Msg::DataOptionHelp), DirectoryValue});
+    parser.addOption({BackupOption, text(Msg::BackupOptionHelp), FileValue});
+    parser.addOption({RestoreOption, text(Msg::RestoreOptionHelp), FileValue});
+    parser.addOption({YesOption, text(Msg::YesOptionHelp)});
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+// What the parsed arguments ask to be answered; nothing when the program is to run.
+std::optional<Answer> answerTo(const QCommandLineParser &parser, bool parsed)
+{
+    if (!parsed)
+        return Answer{Answer::ParserError};
+    if (parser.isSet(HelpOption) || parser.isSet(HelpAllOption))
+        return Answer{Answer::Help};
+    if (parser.isSet(VersionOption))
+        return Answer{Answer::Version};
+    if (!parser.positionalArguments().isEmpty())
+        return Answer{Answer::UnknownArgument, parser.positionalArguments().constFirst()};
+    for (const QString &option : {DataOption, BackupOption, RestoreOption}) {
+        if (parser.values(option).size() > 1)
+            return Answer{Answer::RepeatedOption, option};
+    }
+    for (const QString &option : {BackupOption, RestoreOption}) {
+        if (parser.isSet(option) && parser.value(option).isEmpty())
+            return Answer{Answer::ArchiveMissing, option};
+    }
+    if (parser.isSet(BackupOption) && parser.isSet(RestoreOption))
+        return Answer{Answer::BackupAndRestore};
+    if (parser.isSet(YesOption) && !parser.isSet(RestoreOption))
+        return Answer{Answer::YesWithoutRestore};
+    return std::nullopt;
+}
 
 CommandLine failure(const QString &line)
 {
@@ -28,42 +96,28 @@ CommandLine reply(const QString &text)
     return answered;
 }
 
-// Why the options cannot be followed; empty when they can.
-QString conflict(const QCommandLineParser &parser)
+CommandLine replyTo(const Answer &answer, const QCommandLineParser &parser, int language)
 {
-    for (const QString &option : {DataOption, BackupOption, RestoreOption}) {
-        if (parser.values(option).size() > 1)
-            return QStringLiteral("The option --%1 is given more than once.").arg(option);
+    const auto text = [language](int index) { return Catalogue::instance().text(index, language); };
+    switch (answer.kind) {
+    case Answer::ParserError:
+        return failure(parser.errorText());
+    case Answer::Help:
+        return reply(parser.helpText());
+    case Answer::Version:
+        return reply(QStringLiteral("orvex-scan %1\n").arg(QStringLiteral(ORVEX_VERSION)));
+    case Answer::UnknownArgument:
+        return failure(text(Msg::UnknownArgument).arg(answer.subject));
+    case Answer::RepeatedOption:
+        return failure(text(Msg::OptionRepeated).arg(answer.subject));
+    case Answer::ArchiveMissing:
+        return failure(text(Msg::OptionNeedsArchive).arg(answer.subject));
+    case Answer::BackupAndRestore:
+        return failure(text(Msg::BackupOrRestore));
+    case Answer::YesWithoutRestore:
+        return failure(text(Msg::YesConfirmsRestore));
     }
-    for (const QString &option : {BackupOption, RestoreOption}) {
-        if (parser.isSet(option) && parser.value(option).isEmpty())
-            return QStringLiteral("The option --%1 needs the archive's file name.").arg(option);
-    }
-    if (parser.isSet(BackupOption) && parser.isSet(RestoreOption))
-        return QStringLiteral("Give either --backup or --restore, not both.");
-    if (parser.isSet(YesOption) && !parser.isSet(RestoreOption))
-        return QStringLiteral("The option --yes only confirms --restore.");
     return {};
-}
-
-} // namespace
-
-void addOptions(QCommandLineParser &parser)
-{
-    parser.setApplicationDescription(
-        QStringLiteral("Client register, scan and therapy programs for frequency therapy."));
-    parser.addOption({DataOption,
-                      QStringLiteral("Use the data in DIR: a Wine prefix, a folder copied from a Windows PC "
-                                     "(holding DuzIdUzu9 and OrvexTherapy) or a new empty folder."),
-                      QStringLiteral("DIR")});
-    parser.addOption({BackupOption,
-                      QStringLiteral("Back up the practice into the zip archive FILE and end, showing no window."),
-                      QStringLiteral("FILE")});
-    parser.addOption({RestoreOption,
-                      QStringLiteral("Check the backup FILE and say what it holds and replaces, showing no window; "
-                                     "with --yes, restore it."),
-                      QStringLiteral("FILE")});
-    parser.addOption({YesOption, QStringLiteral("Confirm --restore: the data in use is replaced and kept under a dated name.")});
 }
 
 CommandLine readOptions(const QCommandLineParser &parser)
@@ -81,28 +135,27 @@ CommandLine readOptions(const QCommandLineParser &parser)
     return line;
 }
 
+} // namespace
+
 QStringList dataArguments(const QString &place)
 {
     return {QStringLiteral("--") + DataOption, place};
 }
 
-CommandLine parseCommandLine(const QStringList &arguments)
+CommandLine parseCommandLine(const QStringList &arguments, const ReplyLanguage &replyLanguage)
 {
-    QCommandLineParser parser;
-    addOptions(parser);
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    if (!parser.parse(arguments))
-        return failure(parser.errorText());
-    if (parser.isSet(help))
-        return reply(parser.helpText());
-    if (parser.isSet(version))
-        return reply(QStringLiteral("orvex-scan %1\n").arg(QStringLiteral(ORVEX_VERSION)));
-    if (!parser.positionalArguments().isEmpty())
-        return failure(QStringLiteral("Unknown argument: %1").arg(parser.positionalArguments().constFirst()));
-    if (const QString why = conflict(parser); !why.isEmpty())
-        return failure(why);
-    return readOptions(parser);
+    QCommandLineParser plain;
+    addOptions(plain, std::nullopt);
+    if (!answerTo(plain, plain.parse(arguments)))
+        return readOptions(plain);
+
+    // A reply: the arguments are parsed again with every text in the language, Qt's own included.
+    const int language = replyLanguage(plain.value(DataOption));
+    const QtTranslations qtTexts(language);
+    QCommandLineParser described;
+    addOptions(described, language);
+    const bool parsed = described.parse(arguments);
+    return replyTo(*answerTo(described, parsed), described, language);
 }
 
 } // namespace orvex

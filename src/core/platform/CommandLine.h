@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class QCommandLineParser;
+#include <functional>
 
 namespace orvex {
 
@@ -22,14 +22,15 @@ struct CommandLine
     bool failed = false; // the reply is an error: it goes to standard error, the exit code is not 0
 };
 
-// Registers the program's options on the parser: each option is added here and read in readOptions.
-void addOptions(QCommandLineParser &parser);
-CommandLine readOptions(const QCommandLineParser &parser);
-
 // The arguments that start the program on a data location.
 QStringList dataArguments(const QString &place);
 
-// The arguments as the program got them, the program's name first.
-CommandLine parseCommandLine(const QStringList &arguments);
+// The language of the command line's reply, found with the --data given (empty: none given).
+using ReplyLanguage = std::function<int(const QString &dataOption)>;
+
+// The arguments as the program got them, the program's name first. A reply (help, version, a wrong
+// command line) is in the language replyLanguage gives, Qt's texts included through the application's
+// translators; the language is asked for only then, so that a start reads nothing for it.
+CommandLine parseCommandLine(const QStringList &arguments, const ReplyLanguage &replyLanguage);
 
 } // namespace orvex

@@ -216,6 +216,18 @@ inline constexpr int BackupReminderSetting = 9830; // caption and spoken name of
 inline constexpr int RestoreNeedsYes = 9831;   // command line without --yes
 inline constexpr int BackupFileFilter = 9832;
 
+// The command line's help and errors; Qt's own texts of it are mapped in QtTranslations.
+inline constexpr int ApplicationDescription = 9900;
+inline constexpr int DataOptionHelp = 9901;     // DIR, the option's value
+inline constexpr int BackupOptionHelp = 9902;   // FILE, the option's value
+inline constexpr int RestoreOptionHelp = 9903;  // FILE, the option's value
+inline constexpr int YesOptionHelp = 9904;
+inline constexpr int OptionRepeated = 9905;     // %1 the option's name
+inline constexpr int OptionNeedsArchive = 9906; // %1 the option's name
+inline constexpr int BackupOrRestore = 9907;
+inline constexpr int YesConfirmsRestore = 9908;
+inline constexpr int UnknownArgument = 9909;    // %1 the argument
+
 // The settings window.
 inline constexpr int ScanAdvice = 41;            // how often to scan
 inline constexpr int WrongComPort = 122;

@@ -7,6 +7,17 @@ using namespace orvex;
 using Task = CommandLine::Task;
 Q_DECLARE_METATYPE(CommandLine::Task)
 
+namespace {
+
+constexpr int English = 1;
+
+CommandLine parsedIn(const QStringList &arguments, int language)
+{
+    return parseCommandLine(QStringList{"orvex-scan"} + arguments, [language](const QString &) { return language; });
+}
+
+} // namespace
+
 class TestCommandLine : public QObject
 {
     Q_OBJECT
@@ -14,6 +25,10 @@ class TestCommandLine : public QObject
 private slots:
     void arguments_data();
     void arguments();
+    void replyInTheLanguage_data();
+    void replyInTheLanguage();
+    void languageIsFoundOnlyForAReply_data();
+    void languageIsFoundOnlyForAReply();
 };
 
 void TestCommandLine::arguments_data()
@@ -60,7 +75,7 @@ void TestCommandLine::arguments()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, replyHolds);
-    const CommandLine line = parseCommandLine(QStringList{"orvex-scan"} + arguments);
+    const CommandLine line = parsedIn(arguments, English);
     QTEST(line.dataLocation, "data");
     QTEST(line.task, "task");
     QTEST(line.archive, "archive");
@@ -73,6 +88,81 @@ void TestCommandLine::arguments()
     // An error is one line.
     if (line.failed)
         QCOMPARE(line.reply.count(QLatin1Char('\n')), 1);
+}
+
+void TestCommandLine::replyInTheLanguage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("phrases");
+    QTest::addColumn<bool>("failed");
+    QTest::newRow("help de") << QStringList{"--help"} << 2
+                             << QStringList{"Aufruf: ", " [Optionen]", "Klientenregister, Scan und Therapieprogramme",
+                                            "Optionen:", "--data <DIR>", "Die Daten in DIR verwenden",
+                                            "Zeigt die Hilfe zu den Optionen der Befehlszeile.",
+                                            "Zeigt die Versionsinformationen."}
+                             << false;
+    QTest::newRow("help ru") << QStringList{"--help"} << 4
+                             << QStringList{"Использование: ", " [параметры]", "Параметры:", "Реестр клиентов",
+                                            "Подтвердить --restore", "Показывает справку, включая общие параметры Qt."}
+                             << false;
+    QTest::newRow("help-all cs") << QStringList{"--help-all"} << 0 << QStringList{"Použití: ", "Volby:", "Zálohovat praxi"}
+                                 << false;
+    QTest::newRow("help en") << QStringList{"--help"} << English
+                             << QStringList{"Usage: ", " [options]", "Options:", "Client register, scan"} << false;
+    // Qt's parser finds these.
+    QTest::newRow("unknown option sv") << QStringList{"--colour"} << 3 << QStringList{"Okänt alternativ ”colour”."} << true;
+    QTest::newRow("unknown options de") << QStringList{"--colour", "--size"} << 2
+                                        << QStringList{"Unbekannte Optionen: colour, size."} << true;
+    QTest::newRow("missing value ru") << QStringList{"--backup"} << 4 << QStringList{"После «--backup» не указано значение."}
+                                      << true;
+    QTest::newRow("unexpected value cs") << QStringList{"--yes=now"} << 0 << QStringList{"Nečekaná hodnota za „--yes“."}
+                                         << true;
+    // The program finds these.
+    QTest::newRow("stray argument cs") << QStringList{"practice"} << 0 << QStringList{"Neznámý argument: practice"} << true;
+    QTest::newRow("option twice de") << QStringList{"--data", "a", "--data", "b"} << 2
+                                     << QStringList{"Die Option --data ist mehrfach angegeben."} << true;
+    QTest::newRow("empty archive sv") << QStringList{"--restore", ""} << 3
+                                      << QStringList{"Alternativet --restore behöver arkivets filnamn."} << true;
+    QTest::newRow("backup and restore cs") << QStringList{"--backup", "a.zip", "--restore", "b.zip"} << 0
+                                           << QStringList{"Zadejte buď --backup, nebo --restore, ne obojí."} << true;
+    QTest::newRow("yes alone ru") << QStringList{"--yes"} << 4 << QStringList{"Параметр --yes лишь подтверждает --restore."}
+                                  << true;
+}
+
+void TestCommandLine::replyInTheLanguage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, language);
+    QFETCH(QStringList, phrases);
+    const CommandLine line = parsedIn(arguments, language);
+    QTEST(line.failed, "failed");
+    for (const QString &phrase : phrases)
+        QVERIFY2(line.reply.contains(phrase), qPrintable(line.reply));
+    // The translation is for the reply only.
+    QCOMPARE(QCoreApplication::translate("QCommandLineParser", "Options:"), QStringLiteral("Options:"));
+}
+
+void TestCommandLine::languageIsFoundOnlyForAReply_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("askedWith"); // the --data the language is found with; none: not asked
+    QTest::newRow("start") << QStringList{"--data", "/srv/p"} << QStringList{};
+    QTest::newRow("backup") << QStringList{"--backup", "a.zip"} << QStringList{};
+    QTest::newRow("help") << QStringList{"--data", "/srv/p", "--help"} << QStringList{"/srv/p"};
+    QTest::newRow("unknown option") << QStringList{"--data=/srv/p", "--colour"} << QStringList{"/srv/p"};
+    QTest::newRow("error without --data") << QStringList{"--yes"} << QStringList{""};
+}
+
+void TestCommandLine::languageIsFoundOnlyForAReply()
+{
+    QFETCH(QStringList, arguments);
+    QStringList asked;
+    (void)parseCommandLine(QStringList{"orvex-scan"} + arguments, [&asked](const QString &dataOption) {
+        asked << dataOption;
+        return English;
+    });
+    QTEST(asked, "askedWith");
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -1,7 +1,7 @@
 #include "core/files/DriveMap.h"
 #include "ui/windows/Look.h"
 #include "ui/windows/QtDialogs.h"
-#include "ui/windows/QtTranslations.h"
+#include "core/text/QtTranslations.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -10,7 +10,8 @@ namespace orvex {
 
 // Qt's own texts in the program's language (0 cs, 1 en, 2 de, 3 sv, 4 ru) while the object lives:
 // Qt's translation where one is installed, and over it the catalogue's texts of the standard
-// buttons and the file dialog, which Qt lacks for some languages (Swedish "Yes" and "No", say).
+// buttons, the file dialog and the command line's help and errors, which Qt lacks for some
+// languages (Swedish "Yes" and "No", say).
 // A language without a catalogue column leaves Qt's texts in English.
 class QtTranslations
 {

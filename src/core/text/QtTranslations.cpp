@@ -1,6 +1,7 @@
 #include "QtTranslations.h"
 
-#include "core/text/Catalogue.h"
+#include "Catalogue.h"
+#include "CatalogueLanguage.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -10,9 +11,6 @@
 namespace orvex {
 
 namespace {
-
-constexpr QLocale::Language Languages[] = {QLocale::Czech, QLocale::English, QLocale::German, QLocale::Swedish,
-                                           QLocale::Russian};
 
 // A text of Qt's (its translation context and English source) and the catalogue entry that gives it.
 struct QtText
@@ -62,6 +60,20 @@ constexpr QtText CatalogueTexts[] = {
     {"QAbstractFileIconProvider", "File", 9737},
     {"QAbstractFileIconProvider", "%1 File", 9738},
     {"QAbstractFileIconProvider", "Drive", 9739},
+    // The command line's help and errors.
+    {"QCommandLineParser", "Usage: %1", 9910},
+    {"QCommandLineParser", "[options]", 9911},
+    {"QCommandLineParser", "Options:", 9912},
+    {"QCommandLineParser", "Arguments:", 9913},
+    {"QCommandLineParser", "Displays help on commandline options.", 9914},
+    // --help-all, worded differently by later Qt versions.
+    {"QCommandLineParser", "Displays help including Qt specific options.", 9915},
+    {"QCommandLineParser", "Displays help, including generic Qt options.", 9915},
+    {"QCommandLineParser", "Displays version information.", 9916},
+    {"QCommandLineParser", "Unknown option '%1'.", 9917},
+    {"QCommandLineParser", "Unknown options: %1.", 9918},
+    {"QCommandLineParser", "Missing value after '%1'.", 9919},
+    {"QCommandLineParser", "Unexpected value after '%1'.", 9920},
 };
 
 // Answers the texts of CatalogueTexts from the catalogue; every other text is left to Qt.
@@ -90,12 +102,13 @@ private:
 
 QtTranslations::QtTranslations(int language)
 {
-    if (language < 0 || language >= int(std::size(Languages)))
+    if (!CatalogueLanguage::isKnown(language))
         return;
     auto qt = std::make_unique<QTranslator>();
     // "qt" bundles the translations of every Qt module that has one.
-    if (Languages[language] != QLocale::English
-        && qt->load(QLocale(Languages[language]), QStringLiteral("qt"), QStringLiteral("_"),
+    const QLocale::Language localeLanguage = CatalogueLanguage::localeLanguage(language);
+    if (localeLanguage != QLocale::English
+        && qt->load(QLocale(localeLanguage), QStringLiteral("qt"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt.get());
         m_qt = std::move(qt);

@@ -1,0 +1,30 @@
+#include "StartingLanguage.h"
+
+#include "core/files/DataLocation.h"
+#include "core/files/FileStore.h"
+#include "core/files/Settings.h"
+#include "core/files/UserConfig.h"
+#include "core/text/CatalogueLanguage.h"
+
+namespace orvex {
+
+int chosenLanguage(FileStore &files, const QLocale &system)
+{
+    if (files.exists(Setting::Language.path)) {
+        const int stored = Settings(files).integer(Setting::Language);
+        if (CatalogueLanguage::isKnown(stored))
+            return stored;
+    }
+    return CatalogueLanguage::ofLocale(system);
+}
+
+int languageBeforeStart(const LocationEnvironment &environment, const QLocale &system)
+{
+    const auto root = foreseenStartingRoot(environment, readUserConfig(environment.configFile()).dataLocation);
+    if (!root)
+        return CatalogueLanguage::ofLocale(system);
+    FileStore files{DriveMap(root->driveRoot)};
+    return chosenLanguage(files, system);
+}
+
+} // namespace orvex

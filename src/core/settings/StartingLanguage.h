@@ -1,0 +1,20 @@
+#pragma once
+
+class QLocale;
+
+namespace orvex {
+
+class FileStore;
+struct LocationEnvironment;
+
+// The language chosen with the data of the files (0 cs, 1 en, 2 de, 3 sv, 4 ru). Without a choice
+// there, or with a number the catalogue has no column for: the system's language when it is one of
+// the five, else English.
+int chosenLanguage(FileStore &files, const QLocale &system);
+
+// The language the program speaks before it has started on its data: its replies to the command
+// line and a data location it cannot open. The data is found as the start finds it, but nothing is
+// made or changed: a --data folder that is missing stays missing and leaves the system's language.
+int languageBeforeStart(const LocationEnvironment &environment, const QLocale &system);
+
+} // namespace orvex

@@ -1,0 +1,34 @@
+#include "CatalogueLanguage.h"
+
+#include "Catalogue.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace orvex::CatalogueLanguage {
+
+namespace {
+
+constexpr QLocale::Language LocaleLanguages[] = {QLocale::Czech, QLocale::English, QLocale::German,
+                                                 QLocale::Swedish, QLocale::Russian};
+static_assert(std::size(LocaleLanguages) == Catalogue::LanguageCount);
+
+} // namespace
+
+bool isKnown(int language)
+{
+    return language >= 0 && language < Catalogue::LanguageCount;
+}
+
+QLocale::Language localeLanguage(int language)
+{
+    return LocaleLanguages[language];
+}
+
+int ofLocale(const QLocale &locale)
+{
+    const auto found = std::find(std::begin(LocaleLanguages), std::end(LocaleLanguages), locale.language());
+    return found == std::end(LocaleLanguages) ? English : int(found - std::begin(LocaleLanguages));
+}
+
+} // namespace orvex::CatalogueLanguage
