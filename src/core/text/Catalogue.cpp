@@ -4,6 +4,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <array>
 
 // The resource lives in the core library; with a static link its initialiser may have to be
 // pulled in by hand.
@@ -39,19 +40,20 @@ bool isWindowColumn(QByteArrayView cell)
     return cell == "*" || cell == "C" || cell == "S" || cell == "A";
 }
 
-// The cells of one line, split at tabs, kept verbatim.
-QList<QByteArrayView> cellsOf(QByteArrayView line)
+using Cells = std::array<QByteArrayView, ColumnCount>;
+
+// The cells of one line, split at tabs and kept verbatim; false unless there are exactly ColumnCount.
+bool splitCells(QByteArrayView line, Cells &cells)
 {
-    QList<QByteArrayView> cells;
-    for (;;) {
+    for (int n = 0; n < ColumnCount - 1; ++n) {
         const qsizetype tab = line.indexOf('\t');
-        if (tab < 0) {
-            cells.append(line);
-            return cells;
-        }
-        cells.append(line.first(tab));
+        if (tab < 0)
+            return false;
+        cells[n] = line.first(tab);
         line = line.sliced(tab + 1);
     }
+    cells[ColumnCount - 1] = line;
+    return !line.contains('\t');
 }
 
 } // namespace
@@ -89,19 +91,19 @@ Catalogue Catalogue::fromData(const QByteArray &utf8Tsv)
             line.chop(1);
         if (line.isEmpty() || line.startsWith('#'))
             continue;
-        const QList<QByteArrayView> cells = cellsOf(line);
+        Cells cells;
         bool indexOk = false;
-        const int index = cells.size() == ColumnCount ? cells.at(0).toInt(&indexOk) : 0;
-        if (!indexOk || index <= 0 || !isWindowColumn(cells.at(1))) {
+        const int index = splitCells(line, cells) ? cells[0].toInt(&indexOk) : 0;
+        if (!indexOk || index <= 0 || !isWindowColumn(cells[1])) {
             qWarning("Catalogue: malformed line %lld ignored", static_cast<long long>(n + 1));
             continue;
         }
-        const Key key(index, cells.at(1).front());
+        const Key key(index, cells[1].front());
         if (catalogue.m_rows.contains(key))
             qWarning("Catalogue: line %lld repeats an earlier row", static_cast<long long>(n + 1));
         Row row;
         for (int language = 0; language < LanguageCount; ++language) {
-            const QByteArrayView cell = cells.at(2 + language);
+            const QByteArrayView cell = cells[2 + language];
             row[language] = {offset + (cell.data() - line.data()), cell.size()};
         }
         catalogue.m_rows.insert(key, row);
