@@ -11,6 +11,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -89,8 +90,8 @@ public:
 
     Outcome commit()
     {
-        // The file replaced stays open until releaseReplaced(): freeing its blocks can take the disk
-        // a while, and the files of a group can free theirs side by side.
+        // The file replaced stays open until it is released: freeing its blocks can take the disk a
+        // while, and nothing waits for that once every file of the group is replaced.
         m_replaced = ::open(m_target.constData(), O_PATH | O_CLOEXEC);
         if (::rename(m_temporary.constData(), m_target.constData()) != 0)
             return failure(errno);
@@ -104,6 +105,8 @@ public:
             ::close(m_replaced);
         m_replaced = -1;
     }
+    // The replaced file's descriptor, which the caller now closes; -1 when there is none.
+    int takeReplaced() { return std::exchange(m_replaced, -1); }
 
 private:
     Error failure(int systemError) const { return systemFailure(Problem::FileUnwritable, m_path, systemError); }
@@ -137,6 +140,28 @@ void sideBySide(const std::vector<std::unique_ptr<PendingReplacement>> &group, c
         work(*group.back());
     for (std::thread &helper : helpers)
         helper.join();
+}
+
+// The replaced files are let go of on a thread of their own, which nobody waits for: their content is
+// no longer reachable, and freeing their blocks is the disk's own housekeeping.
+void releaseInBackground(const std::vector<std::unique_ptr<PendingReplacement>> &group)
+{
+    std::vector<int> replaced;
+    for (const auto &each : group) {
+        if (const int descriptor = each->takeReplaced(); descriptor >= 0)
+            replaced.push_back(descriptor);
+    }
+    if (replaced.empty())
+        return;
+    const auto release = [](const std::vector<int> &descriptors) {
+        for (const int descriptor : descriptors)
+            ::close(descriptor);
+    };
+    try {
+        std::thread(release, replaced).detach(); // a copy: kept here should the thread not start
+    } catch (const std::system_error &) {
+        release(replaced); // no thread to spare: here then
+    }
 }
 
 } // namespace
@@ -178,7 +203,7 @@ Outcome ReplacementGroup::commit()
         if (!committed.ok())
             break;
     }
-    sideBySide(pending, [](PendingReplacement &each) { each.releaseReplaced(); });
+    releaseInBackground(pending);
     return committed;
 }
 
