@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The physical baselines read with plain POSIX calls, so the figures show what the disk itself costs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis window: opening it on a client of 70 measurements, and computing and painting the
 // graph at the design width; each beside the floor of the same work: filling the surface (and, for
 // the opening, writing the same 2,444,128 bytes that its save writes, with plain POSIX calls).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Backing up a practice of 200 clients with 30 measurements each, against copying the same bytes
 // into one file with plain POSIX calls (goal: at most three times the copy). The backup flushes its
 // archive to the disk; the copy is timed both without and with that flush.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a client: the record file and a results file of 30 measurements, against reading the same
 // 2,444,128 bytes with plain POSIX calls.
 #include "PosixRead.h"

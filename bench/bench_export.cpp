@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One export of a full output list (200 entries): hand-over files, the TXT, Zentar and Drellix
 // programs, a new summary protocol and the scan protocol; against writing the same bytes to the
 // same files as safely as the file layer does (temporary file, sync to disk, rename) with plain

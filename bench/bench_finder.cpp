@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The client finder over a register of 5,000 clients: listing the record files from disk (beside a
 // baseline that only reads the same files with plain POSIX calls), and one keystroke of the filter.
 #include "PosixRead.h"

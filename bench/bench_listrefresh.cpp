@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result lists of the main window at limit 0: every row of the four bands (3800 lines) and a
 // full output list of 200 entries, filled offscreen.
 #include "core/text/DateTimeValue.h"

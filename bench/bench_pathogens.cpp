@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pathogen lookup: 200 output entries (a full output list) against a pathogen list of 5,000
 // lines and one of 200,000 lines (about 10 MB), more than the largest list a practitioner is likely
 // to keep, both groupings; as the analysis window pays for it (the lookup and the lines it shows) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress of a client with 70 measurements: its figures and graphs' geometry, and the
 // painting of the three graphs at the progress window's size (offscreen).
 #include "core/analysis/Progress.h"

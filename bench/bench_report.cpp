@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One report of a measurement with 200 output entries: its texts, its four graphs and the PDF.
 #include "core/report/MeasurementReport.h"
 #include "core/results/ResultsRecord.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan: its computation alone, the whole procedure with its file reads and durable writes, and
 // the physical floor of a durable store of one results file.
 #include "PosixRead.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program start: the six windows created and the main window's start-up run on an empty drive root,
 // offscreen. Start-up as the user sees it (loading the libraries, connecting to the display, the
 // window mapped) cannot be repeated inside one process: ./dev startup times it from outside.

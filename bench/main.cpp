@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks run inside one QApplication, offscreen, so window benchmarks work like the others.
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvex-bare-window WIDTH HEIGHT: the least a Qt program does to show a window of that size, the
 // floor of the program's start-up.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvex-startup-timer COMMAND [ARGUMENTS...]: starts the command and prints the milliseconds from
 // its start to the first top-level window it maps on the X display, the window's size and the
 // processor time the command used until it was ended, as "<ms> <width>x<height> <cpu ms>". The

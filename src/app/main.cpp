@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BackupCommands.h"
 #include "FontWarmUp.h"
 #include "core/backup/RestoreJournal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The backup commands as a user runs them: the program itself, with no display to show a window on.
 #include "support/GeneratedPractice.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs what the crash test kills at random moments, over a drive root:
 //   orvex-crash-child DRIVE_ROOT GENERATION     the save paths of one generation
 //   orvex-crash-child restore DRIVE_ROOT ARCHIVE  a restore of the archive; before it switches over it

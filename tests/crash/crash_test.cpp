@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Crash safety: runs the save paths (scan, output list, record, export) in a child process, kills it
 // with SIGKILL at random moments and checks that every file holds exactly its old or its new content,
 // and that temporary files of a killed save do not pile up (the next save of the same file removes them).

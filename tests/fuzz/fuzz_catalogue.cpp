@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue loader on any bytes: never crashes, every lookup gives a text.
 #include "FuzzDrive.h"
 #include "core/text/Catalogue.h"

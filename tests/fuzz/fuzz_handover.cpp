@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand-over files name other files: whatever they hold, reading them and mapping the path they
 // name stays inside the drive root or is refused.
 #include "FuzzDrive.h"

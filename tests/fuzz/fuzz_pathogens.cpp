@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pathogen list of any content, looked up for a few output entries in both groupings, from
 // memory: the list is parsed from the bytes as it would be from the file, without a round through
 // the disk per input. Every line is made, as a view scrolled to the end would make it.

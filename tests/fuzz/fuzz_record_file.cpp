@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The client record reader on any text, and the checks of the file names it learns.
 #include "FuzzDrive.h"
 #include "core/clients/ClientLoading.h"

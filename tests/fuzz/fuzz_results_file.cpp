@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results-file reader on a file of any length and content, from memory: the record is read
 // from the bytes as it would be from the file, without a round through the disk per input.
 #include "FuzzDrive.h"

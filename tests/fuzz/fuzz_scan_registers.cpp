@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The repeat-measurement registers of any content: read, and the day decided, without a crash.
 #include "FuzzDrive.h"
 #include "core/files/SettingFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings readers on files of any content: a byte, an integer and a line file.
 #include "FuzzDrive.h"
 #include "core/files/Settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PathogenFile.h"
 
 #include "core/files/CodePage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The findings of the analysis window: the list of the view, its order and the counters.
 #include "AnalysisWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph of the analysis window: the range and zoom, the curve and the limit line.
 #include "AnalysisWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The output list of the analysis window: insertions, order, minutes, deletions and saving.
 #include "AnalysisWindow.h"
 #include "ui/windows/FitText.h"

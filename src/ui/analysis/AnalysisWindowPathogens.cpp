@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pathogen view of the analysis window: the output list matched against the pathogen list.
 #include "AnalysisWindow.h"
 

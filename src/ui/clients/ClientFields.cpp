@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClientFields.h"
 
 #include "core/clients/ClientRecordFile.h"

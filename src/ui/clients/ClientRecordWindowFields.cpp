@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record window's field behaviour: checks on leaving a field, the Enter chain and when Save
 // becomes usable.
 #include "ClientRecordWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record window's file commands: load, save, choose and delete a client record. The decisions
 // and the file formats are in core; this file shows what they need and report.
 #include "ClientRecordWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands for the analysis window, the report of the shown measurement and the progress.
 #include "MainWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The current client of the main window: the client commands of the left column and the display
 // of the client load.
 #include "MainWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export of the main window and the sibling programs it hands the programme to.
 #include "MainWindow.h"
 

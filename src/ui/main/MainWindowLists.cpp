@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result lists of the main window: the findings of the selected measurement per band, and its
 // output list with minutes.
 #include "MainWindow.h"

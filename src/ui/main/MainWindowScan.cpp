@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Scan command of the main window: locks the commands, lets the scan run, reports and refreshes.
 #include "MainWindow.h"
 

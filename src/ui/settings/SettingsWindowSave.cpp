@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save of the settings window: the numbers, the export directory, the options, the
 // after-settings refresh, the register directory, then the restart question.
 #include "SettingsWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/analysis/AnalysisSave.h"
 #include "core/results/ResultsFile.h"
 #include "core/results/ResultsRecord.h"

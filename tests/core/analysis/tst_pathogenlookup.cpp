@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/analysis/PathogenLookup.h"
 #include "core/files/SettingFiles.h"
 #include "support/TestEnvironment.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/analysis/ProgressGeometry.h"
 #include "core/text/DateTimeValue.h"
 #include "core/text/LocaleFormat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/clients/ClientIndex.h"
 #include "core/clients/ClientRecordFile.h"
 #include "core/results/ResultsFile.h"

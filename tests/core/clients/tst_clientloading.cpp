@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/files/HandOverFiles.h"
 #include "core/clients/ClientLoading.h"
 #include "core/results/ResultsFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/files/CodePage.h"
 #include "support/TestEnvironment.h"
 #include "core/clients/ClientNames.h"

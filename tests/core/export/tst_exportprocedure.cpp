@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/export/ExportNames.h"
 #include "core/export/ExportProcedure.h"
 #include "core/files/CodePage.h"

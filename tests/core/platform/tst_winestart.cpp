@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/files/DataLocation.h"
 #include "core/files/DriveMap.h"
 #include "core/files/WinePrefix.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/report/MeasurementReport.h"
 #include "core/results/ResultsRecord.h"
 #include "support/SampleClient.h"

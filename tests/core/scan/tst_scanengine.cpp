@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/platform/RandomSource.h"
 #include "core/text/Rounding.h"
 #include "core/scan/ScanConstants.h"

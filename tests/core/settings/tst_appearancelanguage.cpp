@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TestEnvironment.h"
 #include "core/settings/AppearanceFile.h"
 #include "core/settings/LanguageChoice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/platform/Error.h"
 #include "core/text/Catalogue.h"
 #include "core/text/MessageNumbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/backup/BackupReminder.h"
 #include "core/backup/PracticeBackup.h"
 #include "support/GeneratedPractice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ExportWindowFixture.h"
 #include "core/clients/ClientRecordFile.h"
 #include "core/export/ExportNames.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ExportWindowFixture.h"
 #include "ui/analysis/AnalysisWindow.h"
 #include "ui/report/ReportPrinter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/WindowsFixture.h"
 #include "core/text/Catalogue.h"
 #include "core/text/TextHelpers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/CaptionFit.h"
 #include "support/GeneratedPractice.h"
 #include "support/WindowsFixture.h"

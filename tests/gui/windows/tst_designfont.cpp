@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design font names the family the system shows it in, so that laying out text finds the font
 // at once instead of asking the system for fallbacks.
 #include "ui/windows/DesignFont.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/DesignFont.h"
 #include "ui/windows/FitText.h"
 
