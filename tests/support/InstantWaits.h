@@ -21,6 +21,8 @@ public:
 
     // The next wait of any kind runs `action` once, then processes events as usual.
     void duringNextWait(std::function<void()> action) { m_action = std::move(action); }
+    // Every wait runs `watch` first: a test observes what another program would see meanwhile.
+    void duringEveryWait(std::function<void()> watch) { m_watch = std::move(watch); }
 
     int shortWaits = 0;
     int listWaits = 0;
@@ -29,12 +31,15 @@ public:
 private:
     void pass()
     {
+        if (m_watch)
+            m_watch();
         if (auto action = std::exchange(m_action, nullptr))
             action();
         QCoreApplication::processEvents();
     }
 
     std::function<void()> m_action;
+    std::function<void()> m_watch;
 };
 
 } // namespace orvex::test
