@@ -2,6 +2,7 @@
 #include "core/backup/PracticeBackup.h"
 #include "core/backup/PracticeRestore.h"
 #include "core/backup/RestoreJournal.h"
+#include "core/backup/PracticeFolders.h"
 #include "support/FailingDisk.h"
 #include "support/GeneratedPractice.h"
 
@@ -27,6 +28,7 @@ private slots:
     void cutShortDiscardIsFinishedAtTheNextStart();
     void straysInAStagingFolderNeverReachTheData_data();
     void straysInAStagingFolderNeverReachTheData();
+    void runMarkerStaysWithTheRunningProgram();
 };
 
 namespace {
@@ -323,6 +325,33 @@ void TestRestoreSwitch::straysInAStagingFolderNeverReachTheData()
     QVERIFY(PracticeRestore::commit(files, plan).ok());
     QVERIFY(files.erase(Setting::LastBackup.path).ok()); // the restore's own note, not in the backup
     QCOMPARE(contents(practice.env), practice.backedUp);
+}
+
+// The marker of the running program is neither backed up nor taken from a backup: after a restore
+// the program still runs, and its marker is there, whatever the archive held.
+void TestRestoreSwitch::runMarkerStaysWithTheRunningProgram()
+{
+    test::TestEnvironment env;
+    test::generatePractice(env, 1, 2);
+    env.putFlag(Setting::RunMarker.path);
+    QTemporaryDir out;
+    const QString archive = out.filePath(QStringLiteral("backup.zip"));
+    const Expected<Manifest> manifest = PracticeBackup::write(env.files(), env.clock, archive);
+    QVERIFY(manifest);
+    for (const Manifest::File &file : manifest->files)
+        QVERIFY(!PracticeFolders::isPerRunState(PracticeFolders::programPath(file.name)));
+
+    const Expected<RestorePlan> plan = PracticeRestore::prepare(env.files(), env.clock, archive);
+    QVERIFY(plan);
+    QVERIFY(PracticeRestore::commit(env.files(), *plan).ok());
+    QVERIFY(env.files().exists(Setting::RunMarker.path));
+
+    // Ended normally, then restored again: no marker comes back with the data.
+    QVERIFY(env.files().erase(Setting::RunMarker.path).ok());
+    const Expected<RestorePlan> again = PracticeRestore::prepare(env.files(), env.clock, archive);
+    QVERIFY(again);
+    QVERIFY(PracticeRestore::commit(env.files(), *again).ok());
+    QVERIFY(!env.files().exists(Setting::RunMarker.path));
 }
 
 QTEST_GUILESS_MAIN(TestRestoreSwitch)
