@@ -274,9 +274,8 @@ Expected<Manifest> write(FileStore &files, const Clock &clock, const QString &ar
         for (const QString &relative : tree.files) {
             const QString path =
                 rootPath + QLatin1Char('\\') + QString(relative).replace(QLatin1Char('/'), QLatin1Char('\\'));
-            // The run marker belongs to the running program, not to the practice: restored, it
-            // would make the next start ask whether the program is already running.
-            if (path.compare(Setting::RunMarker.path, Qt::CaseInsensitive) == 0)
+            // Restored, the run marker would make the next start ask whether the program is already running.
+            if (PracticeFolders::isPerRunState(path))
                 continue;
             FileFeed &feed = feeds.emplace_back(files, path);
             if (!addEntry(archive.get(), root + QLatin1Char('/') + relative, feed, compressionFor(path)))

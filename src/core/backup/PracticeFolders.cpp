@@ -66,6 +66,11 @@ bool isWithin(const QString &entry, const QString &root)
     return entry.size() == root.size() || entry.at(root.size()) == QLatin1Char('/');
 }
 
+bool isPerRunState(const QString &programPath)
+{
+    return programPath.compare(Setting::RunMarker.path, Qt::CaseInsensitive) == 0;
+}
+
 bool isSafeEntryName(const QString &entry)
 {
     QString name = entry;

@@ -28,6 +28,10 @@ QString programPath(const QString &entryName);
 // Whether the entry is the root itself or lies below it; names match without regard to case.
 bool isWithin(const QString &entry, const QString &root);
 
+// Whether the file (program path) belongs to the running program rather than to the practice: the
+// run marker. Such a file is never backed up, and never restored over the running program's own.
+bool isPerRunState(const QString &programPath);
+
 // A relative name of plain levels: no drive colon, no "\", no empty, "." or ".." level.
 bool isSafeEntryName(const QString &entry);
 

@@ -114,11 +114,25 @@ Outcome unpack(FileStore &files, zip_t *archive, const ArchiveCheck::Checked &ch
             return outcome;
     }
     for (const ArchiveCheck::Entry &entry : checked.files) {
+        if (PracticeFolders::isPerRunState(PracticeFolders::programPath(entry.name)))
+            continue;
         const QString target = stagedPath(entry.name, roots, folders);
         if (const Outcome outcome = makePath(parentOf(target)); !outcome.ok())
             return outcome;
         if (const Outcome outcome = unpackFile(files, archive, entry, target, archivePath); !outcome.ok())
             return outcome;
+    }
+    return Outcome::success();
+}
+
+// The running program's own state goes with it into the restored data, whatever the backup held.
+Outcome keepRunState(FileStore &files, const QList<FolderSwitch> &folders)
+{
+    if (!files.exists(Setting::RunMarker.path))
+        return Outcome::success();
+    for (const FolderSwitch &folder : folders) {
+        if (folder.live.compare(Dirs::Data, Qt::CaseInsensitive) == 0)
+            return files.replace(folder.staged + Setting::RunMarker.path.mid(Dirs::Data.size()), QByteArray());
     }
     return Outcome::success();
 }
@@ -177,6 +191,8 @@ Expected<RestorePlan> prepare(FileStore &files, const Clock &clock, const QStrin
 
 Outcome commit(FileStore &files, const RestorePlan &plan)
 {
+    if (const Outcome outcome = keepRunState(files, plan.folders); !outcome.ok())
+        return outcome;
     if (const Outcome outcome = RestoreJournal::switchOver(files, plan.folders); !outcome.ok())
         return outcome;
     // The data in use is now as safe as the backup it came from.

@@ -27,7 +27,6 @@ constexpr char RandomLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 // Attempts at a free temporary name before giving up.
 constexpr int NameAttempts = 100;
 
-
 // A file system that cannot flush to the disk still takes the rename.
 int flushToDisk(int descriptor)
 {
@@ -128,46 +127,69 @@ int writeAll(int descriptor, const char *data, qint64 length)
     return 0;
 }
 
-int replace(const QString &native, const char *data, qint64 length, int refusal)
+int syncDirectory(const QString &nativeDir)
 {
-    return replaceWith(native, [&](int descriptor) { return writeAll(descriptor, data, length); }, refusal);
+    const int descriptor = ::open(QFile::encodeName(nativeDir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno;
+    const int error = ::fsync(descriptor) == 0 || errno == EINVAL || errno == ENOTSUP ? 0 : errno;
+    ::close(descriptor);
+    return error;
 }
 
-int replaceWith(const QString &native, const ContentWriter &writeContent, int refusal)
+int createTemporary(const QString &target, QByteArray &name, int &descriptor)
+{
+    struct stat existing;
+    const bool replacing = ::stat(QFile::encodeName(target).constData(), &existing) == 0;
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+        name = QFile::encodeName(temporaryName(target));
+        // Private until it holds the old file's permissions.
+        descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+        if (descriptor >= 0)
+            return replacing && ::fchmod(descriptor, existing.st_mode & 07777) != 0 ? errno : 0;
+        if (errno != EEXIST)
+            return errno;
+    }
+    return EEXIST;
+}
+
+int replace(const QString &native, const char *data, qint64 length, WriteFaults *faults)
+{
+    return replaceWith(native, [&](int descriptor) { return writeAll(descriptor, data, length); }, faults);
+}
+
+int replaceWith(const QString &native, const ContentWriter &writeContent, WriteFaults *faults)
 {
     // A link stays a link: the file it points to is replaced.
     const QFileInfo info(native);
     const QString target = info.isSymLink() ? info.symLinkTarget() : native;
     removeStaleTemporaries(target);
 
-    struct stat existing;
-    const bool replacing = ::stat(QFile::encodeName(target).constData(), &existing) == 0;
     QByteArray temporary;
     int descriptor = -1;
-    for (int attempt = 0; descriptor < 0 && attempt < NameAttempts; ++attempt) {
-        temporary = QFile::encodeName(temporaryName(target));
-        // Private until it holds the old file's permissions.
-        descriptor = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
-        if (descriptor < 0 && errno != EEXIST)
-            return errno;
+    int error =
+        attemptStep(faults, DiskStep::Create, native, [&] { return createTemporary(target, temporary, descriptor); });
+    if (!error)
+        error = attemptStep(faults, DiskStep::Write, native, [&] { return writeContent(descriptor); });
+    if (!error)
+        error = attemptStep(faults, DiskStep::Sync, native, [&] { return flushToDisk(descriptor); });
+    if (descriptor >= 0) {
+        const int closed = ::close(descriptor) == 0 ? 0 : errno;
+        if (!error)
+            error = attemptStep(faults, DiskStep::Close, native, [&] { return closed; });
     }
-    if (descriptor < 0)
-        return EEXIST;
-
-    int error = refusal;
-    if (!error && replacing && ::fchmod(descriptor, existing.st_mode & 07777) != 0)
-        error = errno;
-    if (!error)
-        error = writeContent(descriptor);
-    if (!error)
-        error = flushToDisk(descriptor);
-    if (::close(descriptor) != 0 && !error)
-        error = errno;
-    if (!error && ::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0)
-        error = errno;
-    if (error)
-        ::unlink(temporary.constData());
-    return error;
+    if (!error) {
+        error = attemptStep(faults, DiskStep::Rename, native, [&] {
+            return ::rename(temporary.constData(), QFile::encodeName(target).constData()) == 0 ? 0 : errno;
+        });
+    }
+    if (error) {
+        if (descriptor >= 0)
+            ::unlink(temporary.constData());
+        return error;
+    }
+    return attemptStep(faults, DiskStep::DirectorySync, native,
+                       [&] { return syncDirectory(QFileInfo(target).absolutePath()); });
 }
 
 } // namespace orvex::AtomicSave

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "WriteFaults.h"
+
 #include <QString>
 
 #include <functional>
@@ -24,14 +26,25 @@ bool isTemporaryOf(const QString &candidate, const QString &fileName);
 // is listed on the first call of the run only: every save calls this.
 void removeStaleTemporaries(const QString &native);
 
-// Replaces the file at the native path with the bytes; 0, or the system's error number. A nonzero
-// refusal fails the write with that number once the temporary exists, as the system would.
-int replace(const QString &native, const char *data, qint64 length, int refusal = 0);
+// Creates a fresh temporary beside the file at the native path (a link's target), open for writing,
+// with the permissions of the file it replaces or, when there is none, those of a new file. 0, with its
+// name and descriptor (which the caller closes and, unless renamed, unlinks), or the error number.
+int createTemporary(const QString &target, QByteArray &name, int &descriptor);
+
+// Replaces the file at the native path with the bytes; 0, or the system's error number. Each step
+// asks the faults first, when there are any. Once the new name is in place its folder is put on the
+// disk too; should that fail, the file holds the new bytes but the error still comes back, as the
+// change may not survive a power cut.
+int replace(const QString &native, const char *data, qint64 length, WriteFaults *faults = nullptr);
 
 // The same for content written in pieces: writeContent writes to the temporary's descriptor and
 // returns 0, or an error number that abandons the save.
 using ContentWriter = std::function<int(int descriptor)>;
-int replaceWith(const QString &native, const ContentWriter &writeContent, int refusal = 0);
+int replaceWith(const QString &native, const ContentWriter &writeContent, WriteFaults *faults = nullptr);
+
+// Puts the names in the folder at the native path on the disk, as after a rename into it; 0, or the
+// system's error number. A file system that cannot sync a folder has nothing to put there.
+int syncDirectory(const QString &nativeDir);
 
 // Writes all the bytes to the descriptor; 0, or the system's error number.
 int writeAll(int descriptor, const char *data, qint64 length);

@@ -70,8 +70,11 @@ Outcome FileStore::erase(const QString &path)
     const QString native = nativePath(path);
     if (!QFileInfo::exists(native) || QFileInfo(native).isDir())
         return Outcome::success();
-    if (::unlink(encoded(native).constData()) != 0 && errno != ENOENT)
-        return systemFailure(Problem::FileUndeletable, path, errno);
+    const int error = attemptStep(m_writeFaults, DiskStep::Remove, native, [&] {
+        return ::unlink(encoded(native).constData()) == 0 || errno == ENOENT ? 0 : errno;
+    });
+    if (error)
+        return systemFailure(Problem::FileUndeletable, path, error);
     return Outcome::success();
 }
 
@@ -83,10 +86,13 @@ Outcome FileStore::makeDir(const QString &path)
     // Program paths need the drive directory itself under the drive root.
     if (DriveMap::isDrivePath(path))
         QDir().mkpath(nativePath(path.left(2) + QLatin1Char('\\')));
-    if (const int refused = injectedError(native))
-        return systemFailure(Problem::DirectoryUncreatable, path, refused);
-    if (::mkdir(encoded(native).constData(), 0777) != 0 && !(errno == EEXIST && QFileInfo(native).isDir()))
-        return systemFailure(Problem::DirectoryUncreatable, path, errno);
+    const int error = attemptStep(m_writeFaults, DiskStep::MakeDir, native, [&] {
+        return ::mkdir(encoded(native).constData(), 0777) == 0 || (errno == EEXIST && QFileInfo(native).isDir())
+            ? 0
+            : errno;
+    });
+    if (error)
+        return systemFailure(Problem::DirectoryUncreatable, path, error);
     return Outcome::success();
 }
 
@@ -126,6 +132,10 @@ Outcome FileStore::readInto(const QString &path, char *buffer, qint64 length) co
 
 Outcome FileStore::readRange(const QString &path, qint64 offset, char *buffer, qint64 length) const
 {
+    const auto endsAt = [&](qint64 done) {
+        return Error{Problem::FileUnreadable, path,
+                     QStringLiteral("%1 B / %2 B").arg(offset + done).arg(offset + length)};
+    };
     QFile file(nativePath(path));
     errno = 0;
     if (!file.open(QIODevice::ReadOnly) || (offset > 0 && !file.seek(offset)))
@@ -136,8 +146,7 @@ Outcome FileStore::readRange(const QString &path, qint64 offset, char *buffer, q
         if (n < 0)
             return readFailure(path, errno, file);
         if (n == 0)
-            return Error{Problem::FileUnreadable, path,
-                         QStringLiteral("%1 B / %2 B").arg(offset + done).arg(offset + length)};
+            return endsAt(done);
         done += n;
     }
     return Outcome::success();
@@ -151,7 +160,7 @@ Outcome FileStore::replace(const QString &path, const QByteArray &bytes)
 Outcome FileStore::replace(const QString &path, const char *data, qint64 length)
 {
     const QString native = nativePath(path);
-    if (const int error = AtomicSave::replace(native, data, length, injectedError(native)))
+    if (const int error = AtomicSave::replace(native, data, length, m_writeFaults))
         return systemFailure(Problem::FileUnwritable, path, error);
     return Outcome::success();
 }
@@ -177,11 +186,6 @@ Expected<QStringList> FileStore::readLines(const QString &path) const
 Outcome FileStore::replaceLines(const QString &path, const QStringList &lines)
 {
     return replace(path, CodePage::encodeLines(lines));
-}
-
-int FileStore::injectedError(const QString &native) const
-{
-    return m_writeFaults ? m_writeFaults->writeError(native) : 0;
 }
 
 QStringList FileStore::fileNames(const QString &dirPath) const
@@ -234,7 +238,7 @@ Outcome FileStore::replaceFrom(const QString &path, const ChunkSource &source)
             if (const int failed = AtomicSave::writeAll(descriptor, chunk, *got))
                 return failed;
         }
-    }, injectedError(native));
+    }, m_writeFaults);
     if (abandoned)
         return *abandoned;
     if (error)
@@ -245,26 +249,43 @@ Outcome FileStore::replaceFrom(const QString &path, const ChunkSource &source)
 Outcome FileStore::flushToDisk(const QString &path)
 {
     const QString native = nativePath(path);
-    for (const QString &entry : {native, QFileInfo(native).absolutePath()}) {
-        const int descriptor = ::open(encoded(entry).constData(), O_RDONLY | O_CLOEXEC);
+    int error = attemptStep(m_writeFaults, DiskStep::Sync, native, [&] {
+        const int descriptor = ::open(encoded(native).constData(), O_RDONLY | O_CLOEXEC);
         if (descriptor < 0)
-            return systemFailure(Problem::FileUnwritable, path, errno);
-        const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL;
-        const int error = errno;
+            return errno;
+        const int synced = ::fsync(descriptor) == 0 || errno == EINVAL ? 0 : errno;
         ::close(descriptor);
-        if (!synced)
-            return systemFailure(Problem::FileUnwritable, path, error);
+        return synced;
+    });
+    if (!error) {
+        error = attemptStep(m_writeFaults, DiskStep::DirectorySync, native,
+                            [&] { return AtomicSave::syncDirectory(QFileInfo(native).absolutePath()); });
     }
+    if (error)
+        return systemFailure(Problem::FileUnwritable, path, error);
     return Outcome::success();
 }
 
 Outcome FileStore::rename(const QString &from, const QString &to)
 {
+    const QString source = nativePath(from);
     const QString target = nativePath(to);
     if (QFileInfo::exists(target))
         return systemFailure(Problem::FileUnwritable, to, EEXIST);
-    if (::rename(encoded(nativePath(from)).constData(), encoded(target).constData()) != 0)
-        return systemFailure(Problem::FileUnwritable, to, errno);
+    int error = attemptStep(m_writeFaults, DiskStep::Rename, target, [&] {
+        return ::rename(encoded(source).constData(), encoded(target).constData()) == 0 ? 0 : errno;
+    });
+    // Both names go to the disk: a crash must not leave the entry under both, or under neither.
+    QStringList folders{QFileInfo(target).absolutePath()};
+    if (const QString sourceFolder = QFileInfo(source).absolutePath(); sourceFolder != folders.first())
+        folders << sourceFolder;
+    for (const QString &folder : std::as_const(folders)) {
+        if (!error)
+            error = attemptStep(m_writeFaults, DiskStep::DirectorySync, target,
+                                [&] { return AtomicSave::syncDirectory(folder); });
+    }
+    if (error)
+        return systemFailure(Problem::FileUnwritable, to, error);
     return Outcome::success();
 }
 
@@ -274,7 +295,7 @@ Outcome FileStore::removeTree(const QString &path)
     QDir dir(native);
     if (!dir.exists())
         return Outcome::success();
-    if (const int refused = m_writeFaults ? m_writeFaults->removalError(native) : 0)
+    if (const int refused = attemptStep(m_writeFaults, DiskStep::Remove, native, [] { return 0; }))
         return systemFailure(Problem::FileUndeletable, path, refused);
     if (!dir.removeRecursively())
         return Error{Problem::FileUndeletable, path, {}};

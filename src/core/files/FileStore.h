@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DriveMap.h"
+#include "WriteFaults.h"
 #include "core/platform/Error.h"
 
 #include <QByteArray>
@@ -14,17 +15,6 @@
 class QFile;
 
 namespace orvex {
-
-// Stands in for the system's refusals: tests drive a full or read-only disk with it.
-class WriteFaults
-{
-public:
-    virtual ~WriteFaults() = default;
-    // The system error number the next write or directory creation at the native path meets; 0: none.
-    virtual int writeError(const QString &native) = 0;
-    // The system error number removing the directory at the native path meets; 0: none.
-    virtual int removalError(const QString &) { return 0; }
-};
 
 // The file layer: every file the program reads, writes or deletes goes through here, by program path
 // ("C:\DuzIdUzu9\dLangv.dat") or native absolute path. Writes are atomic (a temporary file that is
@@ -76,7 +66,7 @@ public:
     // Names of the files in a directory.
     QStringList fileNames(const QString &dirPath) const;
 
-    // Writes, directory creations and directory removals ask the faults first; nullptr: the system alone decides.
+    // Every step that changes the disk asks the faults first; nullptr: the system alone decides.
     void setWriteFaults(WriteFaults *faults) { m_writeFaults = faults; }
     // Everything below a directory, as paths relative to it with "/" between levels, sorted.
     // Links are neither followed nor listed: only real files and directories are.
@@ -98,14 +88,14 @@ public:
     // Puts a file that a library wrote itself, and its name, on the disk, as the layer's own saves are.
     Outcome flushToDisk(const QString &path);
 
-    // Renames a file or directory within its file system; `to` must not exist.
+    // Renames a file or directory within its file system and puts the new name on the disk; `to` must
+    // not exist.
     Outcome rename(const QString &from, const QString &to);
     // Removes a directory with everything in it; a missing directory is no error.
     Outcome removeTree(const QString &path);
 
 private:
     friend class ReplacementGroup;
-    int injectedError(const QString &native) const;
 
     DriveMap m_drives;
     WriteFaults *m_writeFaults = nullptr;

@@ -7,9 +7,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cerrno>
-#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -20,14 +20,16 @@
 namespace orvex {
 
 // The new content of one file of a group, in its temporary beside the file until it replaces it.
+// The faults are asked on the thread that drives the group, never on a helper thread.
 class PendingReplacement
 {
 public:
     // A link is followed, as by the single-file replace: the file it leads to is replaced.
-    PendingReplacement(const QString &path, const QString &native, int refusal)
+    PendingReplacement(const QString &path, const QString &native, WriteFaults *faults)
         : m_path(path)
-        , m_refusal(refusal)
-        , m_target(QFile::encodeName(QFileInfo(native).isSymLink() ? QFileInfo(native).symLinkTarget() : native))
+        , m_native(native)
+        , m_faults(faults)
+        , m_target(QFileInfo(native).isSymLink() ? QFileInfo(native).symLinkTarget() : native)
     {
     }
     PendingReplacement(const PendingReplacement &) = delete;
@@ -41,36 +43,25 @@ public:
         releaseReplaced();
     }
 
-    // Creates the temporary under the name the single-file replace uses, with the permissions a new
-    // file gets, or those of the file it replaces. Stale temporaries of the file go first, from the
-    // directory the temporary is made in, which a link may lead elsewhere.
+    // Creates the temporary as the single-file replace does. Stale temporaries of the file go first,
+    // from the directory the temporary is made in, which a link may lead elsewhere.
     Outcome create()
     {
-        AtomicSave::removeStaleTemporaries(QFile::decodeName(m_target));
-        constexpr int Attempts = 100;
-        for (int attempt = 0; attempt < Attempts; ++attempt) {
-            const QByteArray name = QFile::encodeName(AtomicSave::temporaryName(QFile::decodeName(m_target)));
-            m_descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (m_descriptor >= 0) {
-                m_temporary = name;
-                struct stat old;
-                if (::stat(m_target.constData(), &old) == 0 && ::fchmod(m_descriptor, old.st_mode & 07777) != 0)
-                    return failure(errno);
-                // A refusal the tests inject comes once the temporary exists, as the system's would.
-                if (m_refusal)
-                    return failure(m_refusal);
-                return Outcome::success();
-            }
-            if (errno != EEXIST)
-                return failure(errno);
-        }
-        return failure(EEXIST);
+        AtomicSave::removeStaleTemporaries(m_target);
+        QByteArray name;
+        const int error = attemptStep(m_faults, DiskStep::Create, m_native,
+                                      [&] { return AtomicSave::createTemporary(m_target, name, m_descriptor); });
+        if (m_descriptor >= 0)
+            m_temporary = name;
+        return outcome(error);
     }
 
     // Writes the content and starts its writing to the disk without waiting for it.
     Outcome write(const char *data, qint64 length)
     {
-        if (const int error = AtomicSave::writeAll(m_descriptor, data, length))
+        const int error = attemptStep(m_faults, DiskStep::Write, m_native,
+                                      [&] { return AtomicSave::writeAll(m_descriptor, data, length); });
+        if (error)
             return failure(error);
 #ifdef Q_OS_LINUX
         ::sync_file_range(m_descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
@@ -78,27 +69,45 @@ public:
         return Outcome::success();
     }
 
+    // The sync in three parts, so that the one in the middle can run beside the others' on a thread of
+    // its own: whether the faults refuse it, the sync and close, and the outcome of both.
+    void askSync() { m_syncError = attemptStep(m_faults, DiskStep::Sync, m_native, [] { return 0; }); }
     void sync()
     {
-        const bool synced = ::fsync(m_descriptor) == 0;
-        const int syncError = errno;
-        const int closed = ::close(m_descriptor);
+        if (!m_syncError && ::fsync(m_descriptor) != 0)
+            m_syncError = errno;
+        m_closeError = ::close(m_descriptor) == 0 ? 0 : errno;
         m_descriptor = -1;
-        if (!synced || closed != 0)
-            m_syncFailure = failure(synced ? errno : syncError);
     }
-    const std::optional<Error> &syncFailure() const { return m_syncFailure; }
+    Outcome synced()
+    {
+        if (m_syncError)
+            return failure(m_syncError);
+        return outcome(attemptStep(m_faults, DiskStep::Close, m_native, [&] { return m_closeError; }));
+    }
 
     Outcome commit()
     {
         // The file replaced stays open until it is released: freeing its blocks can take the disk a
         // while, and nothing waits for that once every file of the group is replaced.
-        m_replaced = ::open(m_target.constData(), O_PATH | O_CLOEXEC);
-        if (::rename(m_temporary.constData(), m_target.constData()) != 0)
-            return failure(errno);
+        const QByteArray target = QFile::encodeName(m_target);
+        m_replaced = ::open(target.constData(), O_PATH | O_CLOEXEC);
+        const int error = attemptStep(m_faults, DiskStep::Rename, m_native, [&] {
+            return ::rename(m_temporary.constData(), target.constData()) == 0 ? 0 : errno;
+        });
+        if (error)
+            return failure(error);
         m_temporary.clear();
         return Outcome::success();
     }
+
+    // Puts the new name in the file's folder on the disk, with those of the group's other files there.
+    Outcome syncDirectory()
+    {
+        return outcome(attemptStep(m_faults, DiskStep::DirectorySync, m_native,
+                                   [&] { return AtomicSave::syncDirectory(directory()); }));
+    }
+    QString directory() const { return QFileInfo(m_target).absolutePath(); }
 
     void releaseReplaced()
     {
@@ -111,14 +120,17 @@ public:
 
 private:
     Error failure(int systemError) const { return systemFailure(Problem::FileUnwritable, m_path, systemError); }
+    Outcome outcome(int systemError) const { return systemError ? Outcome(failure(systemError)) : Outcome::success(); }
 
     QString m_path;
-    int m_refusal = 0;
-    QByteArray m_target;
+    QString m_native;
+    WriteFaults *m_faults;
+    QString m_target;
     QByteArray m_temporary;
     int m_descriptor = -1;
     int m_replaced = -1;
-    std::optional<Error> m_syncFailure;
+    int m_syncError = 0;
+    int m_closeError = 0;
 };
 
 namespace {
@@ -182,8 +194,7 @@ Outcome ReplacementGroup::add(const QString &path, const QByteArray &bytes)
 Outcome ReplacementGroup::add(const QString &path, const char *data, qint64 length)
 {
     const QString native = m_files.nativePath(path);
-    auto &replacement =
-        m_pending.emplace_back(std::make_unique<PendingReplacement>(path, native, m_files.injectedError(native)));
+    auto &replacement = m_pending.emplace_back(std::make_unique<PendingReplacement>(path, native, m_files.m_writeFaults));
     if (const Outcome outcome = replacement->create(); !outcome.ok())
         return outcome;
     return replacement->write(data, length);
@@ -193,16 +204,29 @@ Outcome ReplacementGroup::commit()
 {
     const auto pending = std::move(m_pending);
     m_pending.clear();
+    for (const auto &replacement : pending)
+        replacement->askSync();
     sideBySide(pending, [](PendingReplacement &each) { each.sync(); });
     for (const auto &replacement : pending) {
-        if (replacement->syncFailure())
-            return *replacement->syncFailure();
+        if (const Outcome synced = replacement->synced(); !synced.ok())
+            return synced;
     }
     Outcome committed = Outcome::success();
+    std::vector<PendingReplacement *> renamed;
     for (const auto &replacement : pending) {
         committed = replacement->commit();
         if (!committed.ok())
             break;
+        renamed.push_back(replacement.get());
+    }
+    // One sync a folder: the new names of the files renamed into it go to the disk together.
+    QSet<QString> synced;
+    for (PendingReplacement *replacement : renamed) {
+        if (synced.contains(replacement->directory()))
+            continue;
+        synced.insert(replacement->directory());
+        if (const Outcome outcome = replacement->syncDirectory(); !outcome.ok() && committed.ok())
+            committed = outcome;
     }
     releaseInBackground(pending);
     return committed;

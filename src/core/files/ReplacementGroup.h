@@ -32,7 +32,8 @@ public:
     Outcome add(const QString &path, const QByteArray &bytes);
 
     // Replaces the files added since the last commit. On a failure nothing is replaced when it comes
-    // before the first replacement, otherwise the files before the failing one are.
+    // before the first replacement, otherwise the files before the failing one are. Once replaced, the
+    // files' folders are put on the disk; a failure there comes back with every file replaced.
     Outcome commit();
 
 private:

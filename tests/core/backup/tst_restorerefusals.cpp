@@ -4,6 +4,7 @@
 #include "support/GeneratedPractice.h"
 
 #include <QCryptographicHash>
+#include <QVersionNumber>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -18,6 +19,7 @@ class TestRestoreRefusals : public QObject
 private slots:
     void refusedWithNothingChanged_data();
     void refusedWithNothingChanged();
+    void runMarkerInAnArchiveIsNotRestored();
 };
 
 namespace {
@@ -44,6 +46,14 @@ enum class Craft {
     Fifo,
     NewerFormat,
     NewerProgram,
+    NewerPatch,
+    OlderProgram,
+    NoFormat,
+    CaseTwins,
+    DuplicateName,
+    FolderListedAsFile,
+    FileListedAsFolder,
+    RunMarkerInside,
 };
 
 struct Entry
@@ -140,6 +150,13 @@ void craftArchive(const QString &path, Craft craft)
         break;
     case Craft::CharacterDevice: entries << Entry{QStringLiteral("C/DuzIdUzu9/null"), {}, S_IFCHR | 0666}; break;
     case Craft::Fifo: entries << Entry{QStringLiteral("C/DuzIdUzu9/pipe"), {}, S_IFIFO | 0666}; break;
+    case Craft::RunMarkerInside: entries << Entry{QStringLiteral("C/DuzIdUzu9/RunOrvexScan.dat"), {}}; break;
+    // Two names the drives hold as one file.
+    case Craft::CaseTwins: entries << Entry{QStringLiteral("C/DuzIdUzu9/DLANGV.DAT"), QByteArray(4, '\2')}; break;
+    // Renamed to its twin once written, and unlisted, so that the manifest stays as it was.
+    case Craft::DuplicateName:
+        entries << Entry{QStringLiteral("C/DuzIdUzu9/dLangX.dat"), QByteArray(4, '\2'), S_IFREG | 0644, false};
+        break;
     default: break;
     }
     Manifest manifest = manifestOf(entries);
@@ -154,6 +171,19 @@ void craftArchive(const QString &path, Craft craft)
     case Craft::ForeignRoot: manifest.roots << QStringLiteral("C/windows"); break;
     case Craft::NewerFormat: manifest.format = Manifest::CurrentFormat + 1; break;
     case Craft::NewerProgram: manifest.programVersion = QStringLiteral("99.0.0"); break;
+    case Craft::NewerPatch: {
+        const QVersionNumber current = QVersionNumber::fromString(QStringLiteral(ORVEX_VERSION));
+        manifest.programVersion = QVersionNumber(current.majorVersion(), current.minorVersion(),
+                                                 current.microVersion() + 1)
+                                      .toString();
+        break;
+    }
+    case Craft::OlderProgram: manifest.programVersion = QStringLiteral("0.0.1"); break;
+    case Craft::NoFormat: manifest.format = 0; break;
+    case Craft::FolderListedAsFile:
+        manifest.files << Manifest::File{manifest.dirs.takeFirst(), 0, QByteArray(32, '\0')};
+        break;
+    case Craft::FileListedAsFolder: manifest.dirs << manifest.files.takeFirst().name; break;
     default: break;
     }
     std::optional<QByteArray> json = manifest.toJson();
@@ -172,6 +202,9 @@ void craftArchive(const QString &path, Craft craft)
         break;
     case Craft::DamagedData:
         rewrite(path, [](QByteArray &bytes) { bytes[bytes.indexOf(Payload) + 3] = '#'; });
+        break;
+    case Craft::DuplicateName:
+        rewrite(path, [](QByteArray &bytes) { bytes.replace("dLangX.dat", "dLangv.dat"); });
         break;
     default:
         break;
@@ -211,6 +244,14 @@ void TestRestoreRefusals::refusedWithNothingChanged_data()
     row("fifo", Craft::Fifo, Problem::EntryNotPlainFile, noLimit);
     row("newer archive format", Craft::NewerFormat, Problem::BackupTooNew, noLimit);
     row("newer program", Craft::NewerProgram, Problem::BackupTooNew, noLimit);
+    row("a patch newer", Craft::NewerPatch, Problem::BackupTooNew, noLimit);
+    QTest::newRow("older program") << int(Craft::OlderProgram) << noLimit << 0;
+    row("no format", Craft::NoFormat, Problem::ManifestMissing, noLimit);
+    row("names differing only in case", Craft::CaseTwins, Problem::ManifestMismatch, noLimit);
+    // The archive library itself finds the archive inconsistent.
+    row("the same name twice", Craft::DuplicateName, Problem::ArchiveUnreadable, noLimit);
+    row("folder listed as a file", Craft::FolderListedAsFile, Problem::ManifestMismatch, noLimit);
+    row("file listed as a folder", Craft::FileListedAsFolder, Problem::ManifestMismatch, noLimit);
     QTest::newRow("one byte below the limit") << int(Craft::Sound) << size + 1 << 0;
     QTest::newRow("exactly the limit") << int(Craft::Sound) << size << 0;
     row("one byte over the limit", Craft::Sound, Problem::ArchiveTooLarge, size - 1);
@@ -242,6 +283,22 @@ void TestRestoreRefusals::refusedWithNothingChanged()
             QVERIFY(Catalogue::instance().text(problem, language) != Catalogue::missingText());
     }
     QCOMPARE(test::snapshot(env, QStringLiteral("C:\\")), before);
+}
+
+// An archive that holds a run marker (one made by hand, or by a version that kept it) is restored
+// without it: it would make the next start ask whether the program is already running.
+void TestRestoreRefusals::runMarkerInAnArchiveIsNotRestored()
+{
+    test::TestEnvironment env;
+    test::generatePractice(env, 1, 1);
+    QTemporaryDir out;
+    const QString archive = out.filePath(QStringLiteral("marked.zip"));
+    craftArchive(archive, Craft::RunMarkerInside);
+    const Expected<RestorePlan> plan = PracticeRestore::prepare(env.files(), env.clock, archive);
+    QVERIFY(plan);
+    QVERIFY(PracticeRestore::commit(env.files(), *plan).ok());
+    QCOMPARE(env.get(QStringLiteral("C:\\DuzIdUzu9\\dLangv.dat")), QByteArray(4, '\1'));
+    QVERIFY(!env.files().exists(Setting::RunMarker.path));
 }
 
 QTEST_GUILESS_MAIN(TestRestoreRefusals)

@@ -2,6 +2,8 @@
 #include "core/backup/PracticeBackup.h"
 #include "core/backup/PracticeRestore.h"
 #include "core/backup/RestoreJournal.h"
+#include "core/backup/PracticeFolders.h"
+#include "support/FailingDisk.h"
 #include "support/GeneratedPractice.h"
 
 #include <QtTest>
@@ -21,6 +23,12 @@ private slots:
     void failedRenameSwitchesBack();
     void failedCleanUpAfterSwitchBack_data();
     void failedCleanUpAfterSwitchBack();
+    void everyStepOfTheSwitchCanFail_data();
+    void everyStepOfTheSwitchCanFail();
+    void cutShortDiscardIsFinishedAtTheNextStart();
+    void straysInAStagingFolderNeverReachTheData_data();
+    void straysInAStagingFolderNeverReachTheData();
+    void runMarkerStaysWithTheRunningProgram();
 };
 
 namespace {
@@ -84,8 +92,14 @@ public:
     StuckFolder(const StuckFolder &) = delete;
     StuckFolder &operator=(const StuckFolder &) = delete;
 
-    int writeError(const QString &) override { return m_writesLeft-- > 0 ? 0 : ENOSPC; }
-    int removalError(const QString &native) override { return QFileInfo(native).fileName() == m_folder ? EBUSY : 0; }
+    int refusal(DiskStep step, const QString &native) override
+    {
+        if (step == DiskStep::Create || step == DiskStep::MakeDir)
+            return m_writesLeft-- > 0 ? 0 : ENOSPC;
+        if (step == DiskStep::Remove && QFileInfo(native).isDir())
+            return QFileInfo(native).fileName() == m_folder ? EBUSY : 0;
+        return 0;
+    }
 
 private:
     FileStore &m_files;
@@ -183,6 +197,161 @@ void TestRestoreSwitch::failedCleanUpAfterSwitchBack()
     QCOMPARE(contents(practice.env), practice.changed);
     QVERIFY(!files.exists(RestoreJournal::Path));
     QVERIFY(!files.exists(plan.folders.at(0).staged));
+}
+
+namespace {
+
+// Which data the folders hold.
+enum class Held { Old, Restored, Either };
+
+const QString JournalName = QStringLiteral("orvex-restore.json");
+
+} // namespace
+
+void TestRestoreSwitch::everyStepOfTheSwitchCanFail_data()
+{
+    QTest::addColumn<DiskStep>("step");
+    QTest::addColumn<QString>("onlyFile");  // empty: any
+    QTest::addColumn<int>("passing");       // steps of the kind that go through first
+    QTest::addColumn<int>("refusalsAtMost");
+    QTest::addColumn<Problem>("problem");
+    QTest::addColumn<Held>("now");
+    QTest::addColumn<Held>("afterNextStart");
+
+    QTest::newRow("journal not recorded")
+        << DiskStep::Create << JournalName << 0 << 1 << Problem::RestoreSwitchFailed << Held::Old << Held::Old;
+    // The journal's own rename and folder sync come first, then one of each for every folder rename:
+    // two folders, each moved aside and then replaced by its restored copy.
+    for (int k = 1; k <= 2 * Folders.size(); ++k) {
+        QTest::addRow("rename %d of the folders", k)
+            << DiskStep::Rename << QString() << k << 1 << Problem::RestoreSwitchFailed << Held::Old << Held::Old;
+        QTest::addRow("folder sync after rename %d", k)
+            << DiskStep::DirectorySync << QString() << k << 1 << Problem::RestoreSwitchFailed << Held::Old
+            << Held::Old;
+    }
+    // The way back fails as well: the journal stays, and the next start completes the switch.
+    QTest::newRow("renames fail from the second on")
+        << DiskStep::Rename << QString() << 2 << std::numeric_limits<int>::max() << Problem::RestoreSwitchFailed
+        << Held::Either << Held::Restored;
+    QTest::newRow("journal not removed after the switch")
+        << DiskStep::Remove << JournalName << 0 << 1 << Problem::FileUndeletable << Held::Restored
+        << Held::Restored;
+}
+
+// Whichever step of the switch fails, the error comes back and the folders hold the old data or the
+// restored, never a mixture, now and after the next start.
+void TestRestoreSwitch::everyStepOfTheSwitchCanFail()
+{
+    QFETCH(DiskStep, step);
+    QFETCH(QString, onlyFile);
+    QFETCH(int, passing);
+    QFETCH(int, refusalsAtMost);
+    QFETCH(Problem, problem);
+    QFETCH(Held, now);
+    QFETCH(Held, afterNextStart);
+    BackedUpPractice practice;
+    FileStore &files = practice.env.files();
+    const RestorePlan plan = practice.prepared();
+    const auto expect = [&](Held held) {
+        if (held != Held::Either)
+            QCOMPARE(contents(practice.env), held == Held::Old ? practice.changed : practice.backedUp);
+    };
+    {
+        test::FailingDisk disk(files, EIO);
+        disk.steps = {step};
+        disk.onlyFile = onlyFile;
+        disk.writesLeft = passing;
+        disk.refusalsAtMost = refusalsAtMost;
+        const Outcome failed = PracticeRestore::commit(files, plan);
+        QVERIFY(!failed.ok());
+        QVERIFY(disk.refusals > 0);
+        QCOMPARE(failed.error().what, problem);
+    }
+    expect(now);
+    if (now == Held::Old) {
+        for (const FolderSwitch &folder : plan.folders)
+            QVERIFY(!files.exists(folder.kept));
+    }
+
+    QVERIFY(RestoreJournal::finishInterrupted(files).ok());
+    expect(afterNextStart);
+    QVERIFY(!files.exists(RestoreJournal::Path));
+    for (const FolderSwitch &folder : plan.folders)
+        QVERIFY(!files.exists(folder.staged));
+}
+
+// A discard whose clean-up is cut short leaves the journal, so the next start finishes it.
+void TestRestoreSwitch::cutShortDiscardIsFinishedAtTheNextStart()
+{
+    BackedUpPractice practice;
+    FileStore &files = practice.env.files();
+    const RestorePlan plan = practice.prepared();
+    {
+        test::FailingDisk disk(files, EBUSY);
+        disk.steps = {DiskStep::Remove};
+        disk.onlyFile = QFileInfo(files.nativePath(plan.folders.at(1).staged)).fileName();
+        const Outcome failed = PracticeRestore::discard(files, plan);
+        QVERIFY(!failed.ok());
+        QCOMPARE(failed.error().fault, FileFault::InUse);
+    }
+    QVERIFY(files.exists(RestoreJournal::Path));
+    QVERIFY(RestoreJournal::finishInterrupted(files).ok());
+    QCOMPARE(contents(practice.env), practice.changed);
+    QVERIFY(!files.exists(RestoreJournal::Path));
+    for (const FolderSwitch &folder : plan.folders)
+        QVERIFY(!files.exists(folder.staged));
+}
+
+void TestRestoreSwitch::straysInAStagingFolderNeverReachTheData_data()
+{
+    QTest::addColumn<bool>("journal");
+    QTest::newRow("clean-up cut short with its journal") << true;
+    QTest::newRow("clean-up cut short, journal gone") << false;
+}
+
+// A clean-up cut short leaves files in a staging folder; the next restore must not switch them in.
+void TestRestoreSwitch::straysInAStagingFolderNeverReachTheData()
+{
+    QFETCH(bool, journal);
+    BackedUpPractice practice;
+    FileStore &files = practice.env.files();
+    const QList<FolderSwitch> earlier = practice.prepared().folders;
+    if (!journal)
+        QVERIFY(files.erase(RestoreJournal::Path).ok());
+    for (const FolderSwitch &folder : earlier)
+        practice.env.put(folder.staged + QStringLiteral("\\stray.dat"), "left over");
+
+    const RestorePlan plan = practice.prepared();
+    QVERIFY(PracticeRestore::commit(files, plan).ok());
+    QVERIFY(files.erase(Setting::LastBackup.path).ok()); // the restore's own note, not in the backup
+    QCOMPARE(contents(practice.env), practice.backedUp);
+}
+
+// The marker of the running program is neither backed up nor taken from a backup: after a restore
+// the program still runs, and its marker is there, whatever the archive held.
+void TestRestoreSwitch::runMarkerStaysWithTheRunningProgram()
+{
+    test::TestEnvironment env;
+    test::generatePractice(env, 1, 2);
+    env.putFlag(Setting::RunMarker.path);
+    QTemporaryDir out;
+    const QString archive = out.filePath(QStringLiteral("backup.zip"));
+    const Expected<Manifest> manifest = PracticeBackup::write(env.files(), env.clock, archive);
+    QVERIFY(manifest);
+    for (const Manifest::File &file : manifest->files)
+        QVERIFY(!PracticeFolders::isPerRunState(PracticeFolders::programPath(file.name)));
+
+    const Expected<RestorePlan> plan = PracticeRestore::prepare(env.files(), env.clock, archive);
+    QVERIFY(plan);
+    QVERIFY(PracticeRestore::commit(env.files(), *plan).ok());
+    QVERIFY(env.files().exists(Setting::RunMarker.path));
+
+    // Ended normally, then restored again: no marker comes back with the data.
+    QVERIFY(env.files().erase(Setting::RunMarker.path).ok());
+    const Expected<RestorePlan> again = PracticeRestore::prepare(env.files(), env.clock, archive);
+    QVERIFY(again);
+    QVERIFY(PracticeRestore::commit(env.files(), *again).ok());
+    QVERIFY(!env.files().exists(Setting::RunMarker.path));
 }
 
 QTEST_GUILESS_MAIN(TestRestoreSwitch)

@@ -173,6 +173,11 @@ void TestFileLayer::refusedWriteLeavesTheFileAsItWas_data()
     QTest::newRow("not permitted") << EPERM << FileFault::AccessDenied;
     QTest::newRow("read-only") << EROFS << FileFault::ReadOnly;
     QTest::newRow("missing") << ENOENT << FileFault::NotFound;
+    QTest::newRow("file for a folder") << ENOTDIR << FileFault::NotFound;
+    QTest::newRow("folder for a file") << EISDIR << FileFault::Unrecognised;
+    QTest::newRow("name too long") << ENAMETOOLONG << FileFault::Unrecognised;
+    QTest::newRow("too many links") << ELOOP << FileFault::Unrecognised;
+    QTest::newRow("file too large") << EFBIG << FileFault::Unrecognised;
     QTest::newRow("busy") << EBUSY << FileFault::InUse;
     QTest::newRow("text busy") << ETXTBSY << FileFault::InUse;
     QTest::newRow("input/output") << EIO << FileFault::Unrecognised;
