@@ -159,7 +159,7 @@ void TestBackupCommandLine::speaksTheChosenLanguage_data()
     QTest::newRow("unknown option, Russian chosen") << russian << "C.UTF-8" << QStringList{"--colour"} << false << 2
                                                     << "Неизвестный параметр «colour».";
     QTest::newRow("conflict, none chosen: the system's") << QByteArray() << "sv_SE.UTF-8" << QStringList{"--yes"} << false
-                                                         << 2 << "Alternativet --yes bekräftar bara --restore.";
+                                                         << 2 << "Alternativet --yes bekräftar bara --restore eller --data.";
     QTest::newRow("restore, none chosen: the system's")
         << QByteArray() << "de_DE.UTF-8" << QStringList{"--restore", "/nonexistent/a.zip", "--yes"} << false << 1
         << "Die Datei /nonexistent/a.zip kann nicht gelesen werden.";
@@ -167,6 +167,8 @@ void TestBackupCommandLine::speaksTheChosenLanguage_data()
                                                                     << true << 0 << "Použití: ";
     QTest::newRow("help, --data to a missing folder, system's unknown: English")
         << russian << "fr_FR.UTF-8" << QStringList{"--help"} << true << 0 << "Usage: ";
+    QTest::newRow("backup, --data to a missing folder: refused in the system's")
+        << russian << "de_DE.UTF-8" << QStringList{"--backup", "a.zip"} << true << 2 << "existiert nicht";
     QTest::newRow("--data to no practice: the system's")
         << russian << "de_DE.UTF-8" << QStringList{"--data", ORVEX_PROGRAM, "--backup", "a.zip"} << false << 1
         << "ist weder ein Wine-Präfix";

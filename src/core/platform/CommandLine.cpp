@@ -6,6 +6,7 @@
 #include "core/text/QtTranslations.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -35,7 +36,8 @@ struct Answer
         RepeatedOption,
         ArchiveMissing,
         BackupAndRestore,
-        YesWithoutRestore,
+        YesWithoutQuestion,
+        DataFolderMissing,
     } kind;
     QString subject = {};
 };
@@ -77,8 +79,12 @@ std::optional<Answer> answerTo(const QCommandLineParser &parser, bool parsed)
     }
     if (parser.isSet(BackupOption) && parser.isSet(RestoreOption))
         return Answer{Answer::BackupAndRestore};
-    if (parser.isSet(YesOption) && !parser.isSet(RestoreOption))
-        return Answer{Answer::YesWithoutRestore};
+    if (parser.isSet(YesOption) && !parser.isSet(RestoreOption) && !parser.isSet(DataOption))
+        return Answer{Answer::YesWithoutQuestion};
+    // A mistyped or unmounted folder would otherwise become a new, empty practice without a word.
+    if (const QString data = parser.value(DataOption);
+        !data.isEmpty() && !QFileInfo::exists(data) && !parser.isSet(YesOption))
+        return Answer{Answer::DataFolderMissing, data};
     return std::nullopt;
 }
 
@@ -115,8 +121,10 @@ CommandLine replyTo(const Answer &answer, const QCommandLineParser &parser, int 
         return failure(text(Msg::OptionNeedsArchive).arg(answer.subject));
     case Answer::BackupAndRestore:
         return failure(text(Msg::BackupOrRestore));
-    case Answer::YesWithoutRestore:
-        return failure(text(Msg::YesConfirmsRestore));
+    case Answer::YesWithoutQuestion:
+        return failure(text(Msg::YesConfirms));
+    case Answer::DataFolderMissing:
+        return failure(text(Msg::DataFolderMissing).arg(answer.subject));
     }
     return {};
 }
@@ -140,7 +148,8 @@ CommandLine readOptions(const QCommandLineParser &parser)
 
 QStringList dataArguments(const QString &place)
 {
-    return {QStringLiteral("--") + DataOption, place};
+    // The user has been asked already, even should the place be a folder yet to be made.
+    return {QStringLiteral("--") + DataOption, place, QStringLiteral("--") + YesOption};
 }
 
 CommandLine parseCommandLine(const QStringList &arguments, const ReplyLanguage &replyLanguage)

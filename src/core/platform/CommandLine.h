@@ -23,7 +23,7 @@ struct CommandLine
     bool failed = false; // the reply is an error: it goes to standard error, the exit code is not 0
 };
 
-// The arguments that start the program on a data location.
+// The arguments that start the program on a data location the user has agreed to.
 QStringList dataArguments(const QString &place);
 
 // The language of the command line's reply, found with the --data given (empty: none given).

@@ -226,8 +226,9 @@ inline constexpr int YesOptionHelp = 9904;
 inline constexpr int OptionRepeated = 9905;     // %1 the option's name
 inline constexpr int OptionNeedsArchive = 9906; // %1 the option's name
 inline constexpr int BackupOrRestore = 9907;
-inline constexpr int YesConfirmsRestore = 9908;
+inline constexpr int YesConfirms = 9908;
 inline constexpr int UnknownArgument = 9909;    // %1 the argument
+inline constexpr int DataFolderMissing = 9350;  // %1 the folder of --data
 
 // The settings window.
 inline constexpr int ScanAdvice = 41;            // how often to scan

@@ -208,7 +208,6 @@ void TestProgress::typedFrequencies_data()
     QTest::newRow("7.83 Hz") << "7.83" << 1 << 784;
     QTest::newRow("decimal comma and unit") << " 7,83 Hz " << 1 << 784;
     QTest::newRow("9.99 Hz last of band 1") << "9.99" << 1 << 1000;
-    QTest::newRow("9.995 Hz rounds into band 2") << "9.995" << 2 << 1;
     QTest::newRow("10 Hz") << "10" << 2 << 1;
     QTest::newRow("99.9 Hz") << "99.9" << 2 << 900;
     QTest::newRow("100 Hz") << "100 hz" << 3 << 1;
@@ -217,7 +216,22 @@ void TestProgress::typedFrequencies_data()
     QTest::newRow("150 kHz") << "150 kHz" << 4 << 150;
     QTest::newRow("150k") << "150k" << 4 << 150;
     QTest::newRow("1000 kHz") << "1000 kHz" << 4 << 1000;
+    // Each band ends half a step above its highest row: a row exactly on the edge and one either side.
+    QTest::newRow("just under 9.995 Hz") << "9.99499" << 1 << 1000;
+    QTest::newRow("9.995 Hz rounds into band 2") << "9.995" << 2 << 1;
+    QTest::newRow("just over 9.995 Hz") << "9.99501" << 2 << 1;
+    QTest::newRow("just under 99.95 Hz") << "99.9499" << 2 << 900;
+    QTest::newRow("99.95 Hz rounds into band 3") << "99.95" << 3 << 1;
+    QTest::newRow("just over 99.95 Hz") << "99.9501" << 3 << 1;
+    QTest::newRow("just under 999.5 Hz") << "999.499" << 3 << 900;
+    QTest::newRow("999.5 Hz rounds into band 4") << "999.5" << 4 << 1;
+    QTest::newRow("just over 999.5 Hz") << "999.501" << 4 << 1;
+    QTest::newRow("just under 1000.5 kHz") << "1000.499k" << 4 << 1000;
     QTest::newRow("1000.5 kHz beyond the bands") << "1000.5k" << 0 << 0;
+    QTest::newRow("just over 1000.5 kHz") << "1000.501k" << 0 << 0;
+    // Within a band, a row ends half a step above it too.
+    QTest::newRow("just under 0.005 Hz") << "0.00499" << 1 << 1;
+    QTest::newRow("0.005 Hz rounds up a row") << "0.005" << 1 << 2;
     QTest::newRow("negative") << "-1" << 0 << 0;
     QTest::newRow("no number") << "abc" << 0 << 0;
     QTest::newRow("empty") << "" << 0 << 0;

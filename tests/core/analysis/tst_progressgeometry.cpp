@@ -47,6 +47,8 @@ private slots:
     void datesSetTheSpacing();
     void everythingStaysInsideThePlot();
     void strengthHasTheLimitLine();
+    void valueAxisReachesTheHighest_data();
+    void valueAxisReachesTheHighest();
 };
 
 void TestProgressGeometry::noMeasurementDrawsTheAxesOnly()
@@ -129,6 +131,39 @@ void TestProgressGeometry::strengthHasTheLimitLine()
     QVERIFY(chart.limit->y1() > chart.plot.top() && chart.limit->y1() < chart.plot.bottom());
     QCOMPARE(chart.curves.first().at(0).y(), chart.plot.bottom());
     QCOMPARE(chart.curves.first().at(1).y(), chart.plot.top());
+}
+
+void TestProgressGeometry::valueAxisReachesTheHighest_data()
+{
+    QTest::addColumn<int>("highest");
+    QTest::addColumn<int>("top"); // four steps of 1, 2 or 5 times a power of ten
+    QTest::newRow("nothing") << 0 << 4;
+    for (const int step : {1, 2, 5, 10, 20, 50, 100}) {
+        const int top = 4 * step;
+        QTest::addRow("a step under %d", top) << top - 1 << top;
+        QTest::addRow("exactly %d", top) << top << top;
+        QTest::addRow("a step over %d", top) << top + 1 << 4 * (step == 2 || step == 20 ? step * 5 / 2 : 2 * step);
+    }
+}
+
+// A highest value exactly on the top of the scale reaches the top of the plot; one above it takes the
+// next scale, and nothing rises above the plot.
+void TestProgressGeometry::valueAxisReachesTheHighest()
+{
+    QFETCH(int, highest);
+    QFETCH(int, top);
+    Progress::Measurement m;
+    m.date = 46000.0;
+    m.findings = {highest, 0, 0, 0};
+    m.minutes = highest;
+    for (const ProgressGeometry::Chart &chart :
+         {ProgressGeometry::findings({m}, Surface), ProgressGeometry::minutes({m}, Surface)}) {
+        QCOMPARE(chart.scale.labels.at(4).text, QString::number(top));
+        const int reached = chart.curves.isEmpty() ? chart.bars.first().top() : chart.curves.first().first().y();
+        if (highest == top)
+            QCOMPARE(reached, chart.plot.top());
+        QVERIFY(reached >= chart.plot.top());
+    }
 }
 
 QTEST_APPLESS_MAIN(TestProgressGeometry)

@@ -12,6 +12,12 @@ namespace {
 
 constexpr int English = 1;
 
+// A folder that is there, one with a space in its name, and one that is not.
+const QTemporaryDir Folders;
+const QString Practice = Folders.filePath("practice");
+const QString Spaced = Folders.filePath("my practice");
+const QString Missing = Folders.filePath("missing");
+
 CommandLine parsedIn(const QStringList &arguments, int language)
 {
     return parseCommandLine(QStringList{"orvex-scan"} + arguments, [language](const QString &) { return language; });
@@ -24,6 +30,7 @@ class TestCommandLine : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void arguments_data();
     void arguments();
     void replyInTheLanguage_data();
@@ -31,6 +38,12 @@ private slots:
     void languageIsFoundOnlyForAReply_data();
     void languageIsFoundOnlyForAReply();
 };
+
+void TestCommandLine::initTestCase()
+{
+    QVERIFY(QDir().mkpath(Practice));
+    QVERIFY(QDir().mkpath(Spaced));
+}
 
 void TestCommandLine::arguments_data()
 {
@@ -42,8 +55,15 @@ void TestCommandLine::arguments_data()
     QTest::addColumn<QString>("replyHolds"); // empty: the program starts or runs its command
     QTest::addColumn<bool>("failed");
     QTest::newRow("none") << QStringList{} << "" << Task::Start << "" << false << "" << false;
-    QTest::newRow("data") << QStringList{"--data", "/srv/practice"} << "/srv/practice" << Task::Start << "" << false << "" << false;
-    QTest::newRow("data=") << QStringList{"--data=/srv/my practice"} << "/srv/my practice" << Task::Start << "" << false << "" << false;
+    QTest::newRow("data") << QStringList{"--data", Practice} << Practice << Task::Start << "" << false << "" << false;
+    QTest::newRow("data=") << QStringList{"--data=" + Spaced} << Spaced << Task::Start << "" << false << "" << false;
+    // A folder that is not there becomes a new data location only when the user says so.
+    QTest::newRow("data to a missing folder") << QStringList{"--data", Missing} << "" << Task::Start << "" << false
+                                              << "The folder " + Missing + " does not exist." << true;
+    QTest::newRow("data to a missing folder, yes") << QStringList{"--data", Missing, "--yes"} << Missing << Task::Start
+                                                   << "" << false << "" << false;
+    QTest::newRow("backup from a missing folder") << QStringList{"--data", Missing, "--backup", "a.zip"} << ""
+                                                  << Task::Start << "" << false << "--yes" << true;
     QTest::newRow("help") << QStringList{"--help"} << "" << Task::Start << "" << false << "--data <DIR>" << false;
     QTest::newRow("help names the backup") << QStringList{"--help"} << "" << Task::Start << "" << false << "--restore <FILE>" << false;
     QTest::newRow("version") << QStringList{"--version"} << "" << Task::Start << "" << false << "orvex-scan " ORVEX_VERSION << false;
@@ -53,11 +73,11 @@ void TestCommandLine::arguments_data()
 
     // The backup commands, on the data of --data in any order.
     QTest::newRow("backup") << QStringList{"--backup", "a.zip"} << "" << Task::Backup << "a.zip" << false << "" << false;
-    QTest::newRow("data, then backup") << QStringList{"--data", "/srv/p", "--backup", "/tmp/a b.zip"} << "/srv/p"
+    QTest::newRow("data, then backup") << QStringList{"--data", Practice, "--backup", "/tmp/a b.zip"} << Practice
                                        << Task::Backup << "/tmp/a b.zip" << false << "" << false;
-    QTest::newRow("restore, then data") << QStringList{"--restore=a.zip", "--data=/srv/p"} << "/srv/p" << Task::Restore
+    QTest::newRow("restore, then data") << QStringList{"--restore=a.zip", "--data=" + Practice} << Practice << Task::Restore
                                         << "a.zip" << false << "" << false;
-    QTest::newRow("yes before restore") << QStringList{"--yes", "--data", "/srv/p", "--restore", "a.zip"} << "/srv/p"
+    QTest::newRow("yes before restore") << QStringList{"--yes", "--data", Practice, "--restore", "a.zip"} << Practice
                                         << Task::Restore << "a.zip" << true << "" << false;
     QTest::newRow("backup without a file") << QStringList{"--backup"} << "" << Task::Start << "" << false << "backup" << true;
     QTest::newRow("backup of an empty name") << QStringList{"--backup", ""} << "" << Task::Start << "" << false << "--backup" << true;
@@ -127,7 +147,9 @@ void TestCommandLine::replyInTheLanguage_data()
                                       << QStringList{"Alternativet --restore behöver arkivets filnamn."} << true;
     QTest::newRow("backup and restore cs") << QStringList{"--backup", "a.zip", "--restore", "b.zip"} << 0
                                            << QStringList{"Zadejte buď --backup, nebo --restore, ne obojí."} << true;
-    QTest::newRow("yes alone ru") << QStringList{"--yes"} << 4 << QStringList{"Параметр --yes лишь подтверждает --restore."}
+    QTest::newRow("missing data folder de") << QStringList{"--data", Missing} << 2
+                                            << QStringList{"Der Ordner " + Missing + " existiert nicht."} << true;
+    QTest::newRow("yes alone ru") << QStringList{"--yes"} << 4 << QStringList{"Параметр --yes лишь подтверждает --restore или --data."}
                                   << true;
 }
 
@@ -148,10 +170,10 @@ void TestCommandLine::languageIsFoundOnlyForAReply_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("askedWith"); // the --data the language is found with; none: not asked
-    QTest::newRow("start") << QStringList{"--data", "/srv/p"} << QStringList{};
+    QTest::newRow("start") << QStringList{"--data", Practice} << QStringList{};
     QTest::newRow("backup") << QStringList{"--backup", "a.zip"} << QStringList{};
-    QTest::newRow("help") << QStringList{"--data", "/srv/p", "--help"} << QStringList{"/srv/p"};
-    QTest::newRow("unknown option") << QStringList{"--data=/srv/p", "--colour"} << QStringList{"/srv/p"};
+    QTest::newRow("help") << QStringList{"--data", Practice, "--help"} << QStringList{Practice};
+    QTest::newRow("unknown option") << QStringList{"--data=" + Practice, "--colour"} << QStringList{Practice};
     QTest::newRow("error without --data") << QStringList{"--yes"} << QStringList{""};
 }
 

@@ -41,6 +41,7 @@ void TestScanRules::freshScan_data()
     QTest::newRow("1 day and a step ago") << 1.0 + Step << false << true;
     QTest::newRow("exactly 1 day ago") << 1.0 << false << false;
     QTest::newRow("a step under 1 day ago") << 1.0 - Step << false << false;
+    QTest::newRow("this very moment") << 0.0 << false << false;
 }
 
 void TestScanRules::freshScan()
@@ -78,6 +79,8 @@ void TestScanRules::repeatGap_data()
     QTest::newRow("K 2, exactly 0.014 days ago") << 2 << 0.014 << false;
     QTest::newRow("K 2, a step under 0.014 days ago") << 2 << 0.014 - Step << false;
     QTest::newRow("K 0, a step ago") << 0 << Step << true;
+    QTest::newRow("K 0, this very moment") << 0 << 0.0 << false;
+    QTest::newRow("K 0, a step ahead (clock turned back)") << 0 << -Step << false;
 }
 
 void TestScanRules::repeatGap()

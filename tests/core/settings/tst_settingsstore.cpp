@@ -204,6 +204,21 @@ void TestSettingsStore::directoryToStore_data()
                                                << refused(Problem::DirectoryForbiddenCharacter);
     QTest::newRow("second colon") << QStringLiteral("C:\\Export:1") << QString()
                                   << refused(Problem::DirectoryForbiddenCharacter);
+    // The edges of the drive letters, and of the characters below the blank that Windows forbids.
+    QTest::newRow("drive alone") << QStringLiteral("C:") << QStringLiteral("C:\\") << Accepted;
+    QTest::newRow("drive before A") << QStringLiteral("@:\\Export") << QString() << refused(Problem::DirectoryNotFull);
+    QTest::newRow("drive A") << QStringLiteral("A:\\Export") << QString() << refused(Problem::DirectoryMissing);
+    QTest::newRow("drive Z") << QStringLiteral("Z:\\Export") << QString() << refused(Problem::DirectoryMissing);
+    QTest::newRow("drive after Z") << QStringLiteral("[:\\Export") << QString() << refused(Problem::DirectoryNotFull);
+    QTest::newRow("drive before a") << QStringLiteral("`:\\Export") << QString() << refused(Problem::DirectoryNotFull);
+    QTest::newRow("drive a") << QStringLiteral("a:\\Export") << QString() << refused(Problem::DirectoryMissing);
+    QTest::newRow("drive z") << QStringLiteral("z:\\Export") << QString() << refused(Problem::DirectoryMissing);
+    QTest::newRow("drive after z") << QStringLiteral("{:\\Export") << QString() << refused(Problem::DirectoryNotFull);
+    QTest::newRow("letter beyond ASCII") << QStringLiteral("Č:\\Export") << QString()
+                                         << refused(Problem::DirectoryNotFull);
+    QTest::newRow("last control character") << QStringLiteral("C:\\Ex\x1fport") << QString()
+                                            << refused(Problem::DirectoryForbiddenCharacter);
+    QTest::newRow("blank inside") << QStringLiteral("C:\\Ex port") << QString() << refused(Problem::DirectoryMissing);
 }
 
 void TestSettingsStore::directoryToStore()

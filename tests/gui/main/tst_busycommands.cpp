@@ -86,6 +86,8 @@ private slots:
     void commandDuringAWaitIsRefused();
     void commandsComeBackAfterAFailure_data();
     void commandsComeBackAfterAFailure();
+    void gateFollowsTheBusyState_data();
+    void gateFollowsTheBusyState();
 };
 
 void TestBusyCommands::commandDuringAWaitIsRefused_data()
@@ -154,6 +156,44 @@ void TestBusyCommands::commandsComeBackAfterAFailure()
         const bool spent = trigger == "Tlacitko" && QByteArrayView(name) == "Tlacitko"; // one scan per load
         QCOMPARE(f.control<GlassButton>(name)->isEnabled(), before.value(name) && !spent);
     }
+}
+
+void TestBusyCommands::gateFollowsTheBusyState_data()
+{
+    QTest::addColumn<QByteArray>("window");
+    QTest::addColumn<QByteArray>("command");
+    for (const char *command : GuardedCommands)
+        QTest::addRow("main window, %s", command) << QByteArray("main") << QByteArray(command);
+    for (const char *command : AnalysisCommands)
+        QTest::addRow("analysis window, %s", command) << QByteArray("analysis") << QByteArray(command);
+    for (const char *command : SettingsCommands)
+        QTest::addRow("settings window, %s", command) << QByteArray("settings") << QByteArray(command);
+}
+
+// Each command against each busy state: usable when idle, not while busy, nor while an inner stretch
+// has ended and the outer one goes on; usable again once the outermost ends.
+void TestBusyCommands::gateFollowsTheBusyState()
+{
+    QFETCH(QByteArray, window);
+    QFETCH(QByteArray, command);
+    ExportWindowFixture f;
+    f.load();
+    QWidget *const windows[] = {&f.windows().main(), &f.windows().analysisWindow(), &f.windows().settingsWindow()};
+    QWidget *in = windows[window == "main" ? 0 : window == "analysis" ? 1 : 2];
+    const GlassButton *button = in->findChild<GlassButton *>(QLatin1String(command));
+    QVERIFY(button);
+    QVERIFY(button->isEnabled());
+    BusyState &busy = f.env.context().busy();
+    {
+        const BusyState::Scope outer(busy);
+        QVERIFY(!button->isEnabled());
+        {
+            const BusyState::Scope inner(busy);
+            QVERIFY(!button->isEnabled());
+        }
+        QVERIFY(!button->isEnabled());
+    }
+    QVERIFY(button->isEnabled());
 }
 
 QTEST_MAIN(TestBusyCommands)

@@ -167,6 +167,15 @@ void TestProgressWindow::typedFrequency_data()
     QTest::newRow("an entry's text") << "150 Hz   90 %" << "150 Hz";
     QTest::newRow("no number") << "abc" << "";
     QTest::newRow("beyond the bands") << "2000 kHz" << "";
+    // At each band edge, and either side of it.
+    QTest::newRow("under 9.995 Hz") << "9.99499" << "9.99 Hz";
+    QTest::newRow("9.995 Hz") << "9.995" << "10.0 Hz";
+    QTest::newRow("under 99.95 Hz") << "99.9499" << "99.9 Hz";
+    QTest::newRow("99.95 Hz") << "99.95" << "100 Hz";
+    QTest::newRow("under 999.5 Hz") << "999.499" << "999 Hz";
+    QTest::newRow("999.5 Hz") << "999.5" << "1 kHz";
+    QTest::newRow("under 1000.5 kHz") << "1000.499 kHz" << "1000 kHz";
+    QTest::newRow("1000.5 kHz") << "1000.5 kHz" << "";
 }
 
 void TestProgressWindow::typedFrequency()

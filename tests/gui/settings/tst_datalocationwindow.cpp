@@ -113,7 +113,7 @@ void TestDataLocationWindow::choosesAPrefixAfterAYes()
     f.env.dialogs.answers << true;
     f.click("UseDataPlace");
     QCOMPARE(f.config().dataLocation, f.path("practice"));
-    QCOMPARE(f.restarts, (QList<QStringList>{{"--data", f.path("practice")}}));
+    QCOMPARE(f.restarts, (QList<QStringList>{{"--data", f.path("practice"), "--yes"}}));
 }
 
 void TestDataLocationWindow::refusesAFolderOfSomethingElse()
