@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AtomicSave.h"
 
+#include "PrivateModes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -141,12 +143,14 @@ int createTemporary(const QString &target, QByteArray &name, int &descriptor)
 {
     struct stat existing;
     const bool replacing = ::stat(QFile::encodeName(target).constData(), &existing) == 0;
+    // A new file is private, whatever the umask; a replaced one keeps its mode, shared or not.
+    const mode_t mode = replacing ? existing.st_mode & 07777 : PrivateModes::FileMode;
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
         name = QFile::encodeName(temporaryName(target));
-        // Private until it holds the old file's permissions.
-        descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+        // Private until it holds its mode.
+        descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, PrivateModes::FileMode);
         if (descriptor >= 0)
-            return replacing && ::fchmod(descriptor, existing.st_mode & 07777) != 0 ? errno : 0;
+            return ::fchmod(descriptor, mode) != 0 ? errno : 0;
         if (errno != EEXIST)
             return errno;
     }

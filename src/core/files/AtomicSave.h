@@ -27,7 +27,7 @@ bool isTemporaryOf(const QString &candidate, const QString &fileName);
 void removeStaleTemporaries(const QString &native);
 
 // Creates a fresh temporary beside the file at the native path (a link's target), open for writing,
-// with the permissions of the file it replaces or, when there is none, those of a new file. 0, with its
+// with the permissions of the file it replaces or, when there is none, those of a new file (private). 0, with its
 // name and descriptor (which the caller closes and, unless renamed, unlinks), or the error number.
 int createTemporary(const QString &target, QByteArray &name, int &descriptor);
 

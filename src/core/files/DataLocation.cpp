@@ -5,6 +5,7 @@
 
 #include "DriveMap.h"
 #include "FileStore.h"
+#include "PrivateModes.h"
 #include "SettingFiles.h"
 #include "WinePrefix.h"
 
@@ -192,6 +193,12 @@ Expected<QString> openDataLocation(const DataLocation &location, const LocationE
     if (!layout->newPrefix.isEmpty()) {
         if (const Outcome outcome = WinePrefix::create(layout->newPrefix, layout->driveC); !outcome.ok())
             return outcome.error();
+        // A new empty folder may come from a folder dialog with the umask's permissions; nothing of
+        // the user's is in it yet, so it is made private as a whole.
+        if (layout->driveC.isEmpty()) {
+            if (const Outcome outcome = PrivateModes::makePrivate(layout->newPrefix); !outcome.ok())
+                return outcome.error();
+        }
     }
     return layout->driveRoot;
 }

@@ -3,6 +3,7 @@
 
 #include "AtomicSave.h"
 #include "CodePage.h"
+#include "PrivateModes.h"
 #include "ReplacementGroup.h"
 #include "SystemFaults.h"
 
@@ -85,12 +86,9 @@ Outcome FileStore::makeDir(const QString &path)
         return Outcome::success();
     // Program paths need the drive directory itself under the drive root.
     if (DriveMap::isDrivePath(path))
-        QDir().mkpath(nativePath(path.left(2) + QLatin1Char('\\')));
-    const int error = attemptStep(m_writeFaults, DiskStep::MakeDir, native, [&] {
-        return ::mkdir(encoded(native).constData(), 0777) == 0 || (errno == EEXIST && QFileInfo(native).isDir())
-            ? 0
-            : errno;
-    });
+        (void)PrivateModes::makePath(nativePath(path.left(2) + QLatin1Char('\\')));
+    const int error =
+        attemptStep(m_writeFaults, DiskStep::MakeDir, native, [&] { return PrivateModes::makeFolder(native); });
     if (error)
         return systemFailure(Problem::DirectoryUncreatable, path, error);
     return Outcome::success();

@@ -2,7 +2,9 @@
 #include "WinePrefix.h"
 
 #include "DriveMap.h"
+#include "PrivateModes.h"
 #include "SettingFiles.h"
+#include "SystemFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,10 +42,12 @@ Outcome create(const QString &prefix, const QString &driveC)
     const QString drives = driveRoot(prefix);
     const QString link = drives + QLatin1Char('/') + DriveC;
     const QString target = driveC.isEmpty() ? OwnDriveCLink : QDir::cleanPath(driveC);
-    if (driveC.isEmpty() && !QDir().mkpath(prefix + QLatin1Char('/') + OwnDriveC))
-        return Error{Problem::DirectoryUncreatable, prefix + QLatin1Char('/') + OwnDriveC, {}};
-    if (!QDir().mkpath(drives))
-        return Error{Problem::DirectoryUncreatable, drives, {}};
+    if (driveC.isEmpty()) {
+        if (const int error = PrivateModes::makePath(prefix + QLatin1Char('/') + OwnDriveC))
+            return systemFailure(Problem::DirectoryUncreatable, prefix + QLatin1Char('/') + OwnDriveC, error);
+    }
+    if (const int error = PrivateModes::makePath(drives))
+        return systemFailure(Problem::DirectoryUncreatable, drives, error);
     const QFileInfo existing(link);
     if (existing.isSymLink() || existing.exists()) {
         const QString leadsTo = existing.isSymLink() ? existing.symLinkTarget() : existing.absoluteFilePath();

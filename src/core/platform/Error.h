@@ -76,6 +76,14 @@ enum class Problem : int {
     NotEnoughSpace = 9809,      // the restore does not fit on the disk (path: the folder, detail: the size)
     RestoreSwitchFailed = 9810, // the restored data could not be put in place; the old data stays in use
     NothingToBackUp = 9811,     // the data location holds no practice (path: where its data should be)
+    PassphraseNeeded = 9260,    // the archive is encrypted and no passphrase was given (path: the archive)
+    WrongPassphrase = 9261,     // the passphrase does not open the archive (path: the archive)
+    EncryptionMixed = 9262,     // the archive mixes plain and encrypted entries, or is encrypted otherwise
+    PassphraseFileEmpty = 9264, // the passphrase file's first line is empty (path: the file)
+    PassphraseTooShort = 9265,  // a new backup's passphrase is too short (detail: the least length)
+
+    // The privacy of the data location.
+    ModesUnchangeable = 9263,   // the permissions of a folder or file cannot be changed (detail: why)
 };
 
 // Why the system refused a file operation. A known reason is the number of the catalogue text that

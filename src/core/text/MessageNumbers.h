@@ -216,6 +216,35 @@ inline constexpr int BackupReminderNever = 9829;
 inline constexpr int BackupReminderSetting = 9830; // caption and spoken name of the days field
 inline constexpr int RestoreNeedsYes = 9831;   // command line without --yes
 inline constexpr int BackupFileFilter = 9832;
+inline constexpr int BackupDoneUnencrypted = 9293; // follows BackupDone for an archive without encryption
+inline constexpr int BackupReminderUnencrypted = 9288; // %1 date of the last backup
+
+// The passphrase of an encrypted backup, in the windows and on the command line.
+inline constexpr int BackupNeedsPassphrase = 9266;  // command line without a terminal to ask on
+inline constexpr int PassphrasesDiffer = 9267;
+inline constexpr int PassphrasePrompt = 9268;
+inline constexpr int PassphraseRepeatPrompt = 9269;
+inline constexpr int BackupWindowTitle = 9275;
+inline constexpr int PassphraseCaption = 9276;
+inline constexpr int PassphraseRepeatCaption = 9277;
+inline constexpr int StrengthTooShort = 9278;       // %1 the least length
+inline constexpr int StrengthWeak = 9279;
+inline constexpr int StrengthFair = 9280;
+inline constexpr int StrengthStrong = 9281;
+inline constexpr int NoEncryptionChoice = 9282;
+inline constexpr int NoEncryptionMeaning = 9283;
+inline constexpr int PassphraseKeepNote = 9284;
+inline constexpr int BackUpNow = 9285;
+inline constexpr int RestorePassphraseQuestion = 9286; // %1 the archive
+inline constexpr int RestoreNow = 9287;
+inline constexpr int NameStrength = 9295;           // spoken name of the strength indication
+inline constexpr int Cancel = 9704;
+
+// The privacy of the data location (the data location window).
+inline constexpr int LocationOpenToOthers = 9289;
+inline constexpr int MakePrivate = 9290;
+inline constexpr int MakePrivateQuestion = 9291;    // %1 the place
+inline constexpr int LocationPrivate = 9292;
 
 // The command line's help and errors; Qt's own texts of it are mapped in QtTranslations.
 inline constexpr int ApplicationDescription = 9900;
@@ -227,6 +256,11 @@ inline constexpr int OptionRepeated = 9905;     // %1 the option's name
 inline constexpr int OptionNeedsArchive = 9906; // %1 the option's name
 inline constexpr int BackupOrRestore = 9907;
 inline constexpr int YesConfirms = 9908;
+inline constexpr int PassphraseFileOptionHelp = 9270; // PFILE, the option's value
+inline constexpr int NoEncryptionOptionHelp = 9271;
+inline constexpr int NoEncryptionOnlyForBackup = 9272;
+inline constexpr int PassphraseFileNeedsArchive = 9273;
+inline constexpr int NoEncryptionOrPassphrase = 9274;
 inline constexpr int UnknownArgument = 9909;    // %1 the argument
 inline constexpr int DataFolderMissing = 9350;  // %1 the folder of --data
 
