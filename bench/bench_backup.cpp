@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Backing up a practice of 200 clients with 30 measurements each, against copying the same bytes
 // into one file with plain POSIX calls (goal: at most three times the copy). The backup flushes its
-// archive to the disk; the copy is timed both without and with that flush.
+// archive to the disk; the copy is timed both without and with that flush. The encrypted backup is
+// timed beside the unencrypted one.
 #include "core/backup/PracticeBackup.h"
 #include "core/backup/PracticeFolders.h"
 #include "support/GeneratedPractice.h"
@@ -40,19 +41,31 @@ Practice &practice()
     return generated;
 }
 
-void BM_BackupPractice(benchmark::State &state)
+void backUpPractice(benchmark::State &state, const std::optional<QString> &passphrase)
 {
     Practice &p = practice();
     const QString archive = p.out.filePath(QStringLiteral("practice.zip"));
     for (auto _ : state) {
-        if (!orvex::PracticeBackup::write(p.env.files(), p.env.clock, archive))
+        if (!orvex::PracticeBackup::write(p.env.files(), p.env.clock, archive, passphrase))
             state.SkipWithError("the backup failed");
     }
     state.SetBytesProcessed(state.iterations() * p.bytes);
     state.counters["MB"] = double(p.bytes) / 1e6;
     state.counters["archiveMB"] = double(QFileInfo(archive).size()) / 1e6;
 }
+
+void BM_BackupPractice(benchmark::State &state)
+{
+    backUpPractice(state, std::nullopt);
+}
 BENCHMARK(BM_BackupPractice)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same encrypted, every entry with AES-256 (goal: at most 1.3 times the unencrypted backup).
+void BM_BackupPracticeEncrypted(benchmark::State &state)
+{
+    backUpPractice(state, QStringLiteral("a passphrase of the benchmark"));
+}
+BENCHMARK(BM_BackupPracticeEncrypted)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The bytes copied into one file, left in the system's cache (inCache) or, as the backup leaves its
 // archive, flushed to the disk before the copy counts as done.

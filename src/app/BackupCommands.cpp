@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BackupCommands.h"
 
+#include "TerminalPassphrase.h"
 #include "core/backup/BackupTexts.h"
+#include "core/backup/Passphrase.h"
 #include "core/backup/PracticeBackup.h"
 #include "core/backup/PracticeRestore.h"
 #include "core/backup/RestoreJournal.h"
@@ -21,8 +23,12 @@ namespace orvex::BackupCommands {
 
 namespace {
 
-// A wrong command line ends with 2 before any data is read.
-enum Status { Success = 0, Failed = 1, NotConfirmed = 3 };
+// A wrong command line ends with 2 before any data is read; so does a backup with nothing to say
+// how to encrypt it.
+enum Status { Success = 0, Failed = 1, Incomplete = 2, NotConfirmed = 3 };
+
+// A passphrase file holds one line; more is no passphrase file.
+constexpr qint64 MaxPassphraseFileBytes = 4096;
 
 int fail(const QString &line, int status)
 {
@@ -31,45 +37,133 @@ int fail(const QString &line, int status)
 }
 
 // A program path stays one; any other path is taken from the working directory.
-QString archivePath(const QString &argument)
+QString givenPath(const QString &argument)
 {
     return DriveMap::isDrivePath(argument) ? argument : QFileInfo(argument).absoluteFilePath();
 }
+
+// The passphrase, or the line that says why there is none, with the exit status.
+struct PassphraseOrRefusal
+{
+    std::optional<QString> passphrase;
+    QString refusal = {}; // empty: passphrase is what there is (none for an unencrypted backup)
+    int status = Failed;
+};
+
+class Commands
+{
+public:
+    Commands(const CommandLine &line, const DriveMap &drives)
+        : m_line(line)
+        , m_files(drives)
+        , m_language(chosenLanguage(m_files, QLocale::system()))
+    {
+    }
+
+    int run()
+    {
+        // Before any data is read: a switch that a crash interrupted is completed first.
+        if (const Outcome outcome = RestoreJournal::finishInterrupted(m_files); !outcome.ok())
+            return fail(errorText(outcome.error(), m_language), Failed);
+        return m_line.task == CommandLine::Task::Backup ? backUp() : restore();
+    }
+
+private:
+    QString text(int index) const { return Catalogue::instance().text(index, m_language); }
+    PassphraseOrRefusal refusal(const Error &error) const { return {std::nullopt, errorText(error, m_language)}; }
+
+    // The first line of the passphrase file; none when the command line names no file.
+    PassphraseOrRefusal fromFile() const
+    {
+        if (m_line.passphraseFile.isEmpty())
+            return {};
+        const QString file = givenPath(m_line.passphraseFile);
+        const Expected<QByteArray> content = m_files.read(file, MaxPassphraseFileBytes);
+        if (!content)
+            return refusal(content.error());
+        const Expected<QString> passphrase = Passphrase::fromFileContent(*content, file);
+        if (!passphrase)
+            return refusal(passphrase.error());
+        return {*passphrase};
+    }
+
+    // A new backup's passphrase: from the file, else typed twice on the terminal; with neither only
+    // --no-encryption writes an archive, and then deliberately without one.
+    PassphraseOrRefusal forBackup() const
+    {
+        if (m_line.unencrypted)
+            return {};
+        PassphraseOrRefusal chosen = fromFile();
+        if (!chosen.refusal.isEmpty())
+            return chosen;
+        if (!chosen.passphrase) {
+            if (!TerminalPassphrase::available())
+                return {std::nullopt, text(Msg::BackupNeedsPassphrase), Incomplete};
+            chosen.passphrase = TerminalPassphrase::ask(text(Msg::PassphrasePrompt));
+            const std::optional<QString> again =
+                chosen.passphrase ? TerminalPassphrase::ask(text(Msg::PassphraseRepeatPrompt)) : std::nullopt;
+            if (!again || *again != *chosen.passphrase)
+                return {std::nullopt, text(Msg::PassphrasesDiffer)};
+        }
+        if (const Outcome fit = Passphrase::checkNew(*chosen.passphrase); !fit.ok())
+            return refusal(fit.error());
+        return chosen;
+    }
+
+    int backUp()
+    {
+        const PassphraseOrRefusal key = forBackup();
+        if (!key.refusal.isEmpty())
+            return fail(key.refusal, key.status);
+        const QString archive = givenPath(m_line.archive);
+        SystemClock clock;
+        const Expected<Manifest> written = PracticeBackup::write(m_files, clock, archive, key.passphrase);
+        if (!written)
+            return fail(errorText(written.error(), m_language), Failed);
+        QTextStream(stdout) << BackupTexts::backupDone(archive, *written, key.passphrase.has_value(), m_language)
+                            << Qt::endl;
+        return Success;
+    }
+
+    int restore()
+    {
+        const PassphraseOrRefusal key = fromFile();
+        if (!key.refusal.isEmpty())
+            return fail(key.refusal, key.status);
+        const QString archive = givenPath(m_line.archive);
+        SystemClock clock;
+        Expected<RestorePlan> plan = PracticeRestore::prepare(m_files, clock, archive, key.passphrase);
+        // An encrypted archive and no passphrase file: asked for on the terminal, once.
+        if (!plan && plan.error().what == Problem::PassphraseNeeded && !key.passphrase
+            && TerminalPassphrase::available()) {
+            const std::optional<QString> typed = TerminalPassphrase::ask(text(Msg::PassphrasePrompt));
+            if (typed)
+                plan = PracticeRestore::prepare(m_files, clock, archive, typed);
+        }
+        if (!plan)
+            return fail(errorText(plan.error(), m_language), Failed);
+        QTextStream out(stdout);
+        out << BackupTexts::restoreSummary(m_files, *plan, m_language) << Qt::endl;
+        if (!m_line.confirmed) {
+            (void)PracticeRestore::discard(m_files, *plan); // a copy left behind is cleared by the next restore
+            return fail(text(Msg::RestoreNeedsYes), NotConfirmed);
+        }
+        if (const Outcome outcome = PracticeRestore::commit(m_files, *plan); !outcome.ok())
+            return fail(errorText(outcome.error(), m_language), Failed);
+        out << text(Msg::RestoreDone) << Qt::endl;
+        return Success;
+    }
+
+    const CommandLine &m_line;
+    FileStore m_files;
+    int m_language;
+};
 
 } // namespace
 
 int run(const CommandLine &line, const DriveMap &drives)
 {
-    FileStore files(drives);
-    const int language = chosenLanguage(files, QLocale::system());
-
-    // Before any data is read: a switch that a crash interrupted is completed first.
-    if (const Outcome outcome = RestoreJournal::finishInterrupted(files); !outcome.ok())
-        return fail(errorText(outcome.error(), language), Failed);
-
-    SystemClock clock;
-    const QString archive = archivePath(line.archive);
-    QTextStream out(stdout);
-    if (line.task == CommandLine::Task::Backup) {
-        const Expected<Manifest> written = PracticeBackup::write(files, clock, archive);
-        if (!written)
-            return fail(errorText(written.error(), language), Failed);
-        out << BackupTexts::backupDone(archive, *written, language) << Qt::endl;
-        return Success;
-    }
-
-    const Expected<RestorePlan> plan = PracticeRestore::prepare(files, clock, archive);
-    if (!plan)
-        return fail(errorText(plan.error(), language), Failed);
-    out << BackupTexts::restoreSummary(files, *plan, language) << Qt::endl;
-    if (!line.confirmed) {
-        (void)PracticeRestore::discard(files, *plan); // a copy left behind is cleared by the next restore
-        return fail(Catalogue::instance().text(Msg::RestoreNeedsYes, language), NotConfirmed);
-    }
-    if (const Outcome outcome = PracticeRestore::commit(files, *plan); !outcome.ok())
-        return fail(errorText(outcome.error(), language), Failed);
-    out << Catalogue::instance().text(Msg::RestoreDone, language) << Qt::endl;
-    return Success;
+    return Commands(line, drives).run();
 }
 
 } // namespace orvex::BackupCommands

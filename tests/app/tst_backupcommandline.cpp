@@ -2,8 +2,16 @@
 // The backup commands as a user runs them: the program itself, with no display to show a window on.
 #include "support/GeneratedPractice.h"
 
+#include "core/backup/PracticeBackup.h"
+
 #include <QProcess>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
 
 using namespace orvex;
 
@@ -18,6 +26,9 @@ private slots:
     void failureIsOneLineAndNonZero();
     void speaksTheChosenLanguage_data();
     void speaksTheChosenLanguage();
+    void passphraseCases_data();
+    void passphraseCases();
+    void passphraseTypedOnATerminalIsNotEchoed();
 };
 
 namespace {
@@ -29,10 +40,14 @@ struct Run
     QStringList errorLines;
 };
 
-// The system's locale is "C" unless one is given.
-Run run(const test::TestEnvironment &env, const QStringList &arguments, const QString &locale = QStringLiteral("C.UTF-8"))
+// The system's locale is "C" unless one is given. A terminal, when given, is the program's standard
+// input, and feed then types on it.
+Run run(const test::TestEnvironment &env, const QStringList &arguments, const QString &locale = QStringLiteral("C.UTF-8"),
+        int terminal = -1, const std::function<void(QProcess &)> &feed = {})
 {
     QProcess program;
+    if (terminal >= 0)
+        program.setChildProcessModifier([terminal] { ::dup2(terminal, STDIN_FILENO); });
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // Without a display any window would fail the program.
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
@@ -46,6 +61,8 @@ Run run(const test::TestEnvironment &env, const QStringList &arguments, const QS
     environment.insert(QStringLiteral("LC_ALL"), locale);
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(ORVEX_PROGRAM), arguments);
+    if (feed)
+        feed(program);
     Run result;
     if (!program.waitForFinished(120000) || program.exitStatus() != QProcess::NormalExit)
         return result;
@@ -65,7 +82,7 @@ void TestBackupCommandLine::backupThenRestoreOnlyWithYes()
     QTemporaryDir out;
     const QString archive = out.filePath(QStringLiteral("practice.zip"));
 
-    const Run backup = run(env, {QStringLiteral("--backup"), archive});
+    const Run backup = run(env, {QStringLiteral("--backup"), archive, QStringLiteral("--no-encryption")});
     QCOMPARE(backup.status, 0);
     QCOMPARE(backup.errorLines, QStringList());
     QVERIFY(backup.out.contains(QStringLiteral("2 clients, 8 measurements")));
@@ -96,7 +113,8 @@ void TestBackupCommandLine::dataOptionChoosesThePractice()
     QTemporaryDir out;
     const QString archive = out.filePath(QStringLiteral("practice.zip"));
 
-    const Run backup = run(elsewhere, {QStringLiteral("--data"), practice.root(), QStringLiteral("--backup"), archive});
+    const Run backup = run(elsewhere, {QStringLiteral("--data"), practice.root(), QStringLiteral("--backup"), archive,
+                                       QStringLiteral("--no-encryption")});
     QCOMPARE(backup.errorLines, QStringList());
     QCOMPARE(backup.status, 0);
     QVERIFY2(backup.out.contains(QStringLiteral("3 clients, 6 measurements")), qPrintable(backup.out));
@@ -121,7 +139,8 @@ void TestBackupCommandLine::failureIsOneLineAndNonZero_data()
     QTest::newRow("restore of a missing file")
         << QStringList{QStringLiteral("--restore"), QStringLiteral("/nonexistent/a.zip"), QStringLiteral("--yes")} << 1;
     QTest::newRow("backup into a missing folder")
-        << QStringList{QStringLiteral("--backup"), QStringLiteral("/nonexistent/a.zip")} << 1;
+        << QStringList{QStringLiteral("--backup"), QStringLiteral("/nonexistent/a.zip"), QStringLiteral("--no-encryption")}
+        << 1;
     QTest::newRow("yes with a backup")
         << QStringList{QStringLiteral("--backup"), QStringLiteral("a.zip"), QStringLiteral("--yes")} << 2;
     QTest::newRow("backup and restore") << QStringList{QStringLiteral("--backup"), QStringLiteral("a.zip"),
@@ -195,6 +214,145 @@ void TestBackupCommandLine::speaksTheChosenLanguage()
     const QString said = answered.status == 0 ? answered.out : answered.errorLines.join(QLatin1Char('\n'));
     QVERIFY2(said.contains(phrase), qPrintable(said));
     QVERIFY(!QFileInfo::exists(missing));
+}
+
+namespace {
+
+const QString Secret = QStringLiteral("Secret passphrase 1");
+
+// What an archive is: missing, plain, or encrypted throughout.
+QString archiveKind(const QString &archive)
+{
+    int error = 0;
+    zip_t *zip = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error);
+    if (!zip)
+        return QStringLiteral("none");
+    zip_stat_t stat;
+    const bool encrypted = zip_stat_index(zip, 0, 0, &stat) == 0 && stat.encryption_method == ZIP_EM_AES_256;
+    zip_discard(zip);
+    return encrypted ? QStringLiteral("encrypted") : QStringLiteral("plain");
+}
+
+} // namespace
+
+void TestBackupCommandLine::passphraseCases_data()
+{
+    QTest::addColumn<QString>("before");     // the archive there beforehand: none, plain or encrypted
+    QTest::addColumn<QStringList>("arguments"); // ARCHIVE and PFILE stand for the archive and passphrase file
+    QTest::addColumn<QByteArray>("passphraseFile");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("after");      // the archive afterwards
+    QTest::addColumn<bool>("restored");
+    const QStringList backup{"--backup", "ARCHIVE"}, restore{"--restore", "ARCHIVE", "--yes"};
+    const QStringList withFile{"--passphrase-file", "PFILE"};
+    const QByteArray secretLine = Secret.toUtf8() + '\n';
+    QTest::newRow("backup, no terminal, neither option") << "none" << backup << QByteArray() << 2 << "none" << false;
+    QTest::newRow("backup, no encryption") << "none" << backup + QStringList{"--no-encryption"} << QByteArray() << 0
+                                           << "plain" << false;
+    QTest::newRow("backup, passphrase file") << "none" << backup + withFile << secretLine << 0 << "encrypted" << false;
+    QTest::newRow("backup, passphrase one short") << "none" << backup + withFile << QByteArray("1234567\n") << 1
+                                                  << "none" << false;
+    QTest::newRow("backup, passphrase just long enough") << "none" << backup + withFile << QByteArray("12345678\r\n")
+                                                         << 0 << "encrypted" << false;
+    QTest::newRow("backup, empty first line") << "none" << backup + withFile << QByteArray("\nSecret\n") << 1 << "none"
+                                              << false;
+    QTest::newRow("backup, passphrase file missing")
+        << "none" << backup + QStringList{"--passphrase-file", "/nonexistent/p"} << QByteArray() << 1 << "none" << false;
+    QTest::newRow("restore encrypted, no passphrase") << "encrypted" << restore << QByteArray() << 1 << "encrypted"
+                                                      << false;
+    QTest::newRow("restore encrypted, wrong passphrase") << "encrypted" << restore + withFile
+                                                         << QByteArray("Secret passphrase 2\n") << 1 << "encrypted"
+                                                         << false;
+    QTest::newRow("restore encrypted, CR LF") << "encrypted" << restore + withFile << Secret.toUtf8() + "\r\n" << 0
+                                              << "encrypted" << true;
+    QTest::newRow("restore encrypted, without --yes") << "encrypted"
+                                                      << QStringList{"--restore", "ARCHIVE", "--passphrase-file", "PFILE"}
+                                                      << secretLine << 3 << "encrypted" << false;
+    QTest::newRow("restore plain, passphrase given") << "plain" << restore + withFile << secretLine << 0 << "plain"
+                                                     << true;
+    QTest::newRow("restore plain, no passphrase") << "plain" << restore << QByteArray() << 0 << "plain" << true;
+    QTest::newRow("no encryption for a restore") << "plain" << restore + QStringList{"--no-encryption"} << QByteArray()
+                                                 << 2 << "plain" << false;
+    QTest::newRow("no encryption and a passphrase file")
+        << "none" << backup + withFile + QStringList{"--no-encryption"} << secretLine << 2 << "none" << false;
+    QTest::newRow("passphrase file alone") << "none" << withFile << secretLine << 2 << "none" << false;
+}
+
+void TestBackupCommandLine::passphraseCases()
+{
+    QFETCH(QString, before);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, passphraseFile);
+    QFETCH(int, status);
+    QFETCH(bool, restored);
+    test::TestEnvironment env;
+    test::generatePractice(env, 1, 2);
+    QTemporaryDir out;
+    const QString archive = out.filePath(QStringLiteral("practice.zip"));
+    const QString pfile = out.filePath(QStringLiteral("passphrase"));
+    if (before != QStringLiteral("none"))
+        QVERIFY(PracticeBackup::write(env.files(), env.clock, archive,
+                                      before == QStringLiteral("encrypted") ? std::optional(Secret) : std::nullopt));
+    const auto backedUp = test::snapshot(env, Dirs::Data);
+    env.put(ResultsFile::pathFor(QStringLiteral("197500001")), "changed since");
+    const auto changed = test::snapshot(env, QStringLiteral("C:\\"));
+    QFile file(pfile);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(passphraseFile) == passphraseFile.size());
+    file.close();
+    arguments.replaceInStrings(QStringLiteral("ARCHIVE"), archive);
+    arguments.replaceInStrings(QStringLiteral("PFILE"), pfile);
+
+    const Run ran = run(env, arguments);
+    QCOMPARE(ran.status, status);
+    if (status != 0)
+        QVERIFY2(ran.errorLines.size() == 1, qPrintable(ran.errorLines.join('\n')));
+    QTEST(archiveKind(archive), "after");
+    if (restored)
+        QCOMPARE(test::snapshot(env, Dirs::Data), backedUp);
+    else if (arguments.contains(QStringLiteral("--restore")))
+        QCOMPARE(test::snapshot(env, QStringLiteral("C:\\")), changed);
+}
+
+// On a terminal the passphrase is asked for, twice for a backup and once for a restore, and what is
+// typed never shows.
+void TestBackupCommandLine::passphraseTypedOnATerminalIsNotEchoed()
+{
+    test::TestEnvironment env;
+    test::generatePractice(env, 1, 2);
+    QTemporaryDir out;
+    const QString archive = out.filePath(QStringLiteral("practice.zip"));
+    for (const QString &task : {QStringLiteral("--backup"), QStringLiteral("--restore")}) {
+        int master = -1, slave = -1;
+        QCOMPARE(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+        int prompts = 0;
+        const auto typeOnPrompt = [&](QProcess &program) {
+            program.setReadChannel(QProcess::StandardError);
+            QByteArray said;
+            const int expected = task == QStringLiteral("--backup") ? 2 : 1;
+            while (prompts < expected && program.waitForReadyRead(60000)) {
+                said += program.readAll();
+                while (said.count(':') > prompts) { // each prompt ends in a colon and a blank
+                    ++prompts;
+                    const QByteArray line = Secret.toUtf8() + '\n';
+                    QCOMPARE(::write(master, line.constData(), size_t(line.size())), ssize_t(line.size()));
+                }
+            }
+        };
+        QStringList arguments{task, archive};
+        if (task == QStringLiteral("--restore"))
+            arguments << QStringLiteral("--yes");
+        const Run ran = run(env, arguments, QStringLiteral("C.UTF-8"), slave, typeOnPrompt);
+        ::close(slave);
+        ::fcntl(master, F_SETFL, O_NONBLOCK);
+        QByteArray echoed(4096, '\0');
+        const ssize_t got = ::read(master, echoed.data(), size_t(echoed.size()));
+        echoed.resize(qMax<ssize_t>(got, 0));
+        ::close(master);
+        QCOMPARE(ran.status, 0);
+        QCOMPARE(prompts, task == QStringLiteral("--backup") ? 2 : 1);
+        QVERIFY2(!echoed.contains(Secret.toUtf8()), echoed.constData());
+        QCOMPARE(archiveKind(archive), QStringLiteral("encrypted"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBackupCommandLine)

@@ -20,6 +20,8 @@ namespace {
 QString registerDir() { return QStringLiteral("C:\\OrvexRegister"); }
 
 const QString KeptInfix = QStringLiteral("-before-restore-");
+// The archives are encrypted, as a practitioner's are: the kills land in decryption too.
+QString passphrase() { return QStringLiteral("crash rounds passphrase"); }
 
 // A practice the rounds cannot set up makes every later check meaningless.
 void mustWrite(const Outcome &outcome)
@@ -56,13 +58,13 @@ bool writeArchive(const QString &archive, int generation)
     FileStore files{DriveMap(scratch.path())};
     writePractice(files, generation);
     const SystemClock clock;
-    return bool(PracticeBackup::write(files, clock, archive));
+    return bool(PracticeBackup::write(files, clock, archive, passphrase()));
 }
 
 bool restore(FileStore &files, const QString &archive, const std::function<void()> &beforeSwitch)
 {
     const SystemClock clock;
-    const Expected<RestorePlan> plan = PracticeRestore::prepare(files, clock, archive);
+    const Expected<RestorePlan> plan = PracticeRestore::prepare(files, clock, archive, passphrase());
     if (!plan)
         return false;
     beforeSwitch();

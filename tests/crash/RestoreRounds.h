@@ -25,7 +25,8 @@ QStringList liveFolders();
 // Writes a small practice whose every file, and the names of some, depend on the generation.
 void writePractice(FileStore &files, int generation);
 
-// Backs up the practice of the generation, written in a scratch root, into the archive (native path).
+// Backs up the practice of the generation, written in a scratch root, into the archive (native path),
+// encrypted.
 bool writeArchive(const QString &archive, int generation);
 
 // Restores the archive over the practice in use: checks and unpacks it, calls beforeSwitch, and

@@ -37,6 +37,17 @@ public:
         clientFinders << registerDir;
         return files.isEmpty() ? QString() : files.dequeue();
     }
+    // Unscripted, the backup window and the passphrase question are cancelled.
+    BackupProtection backupProtection() override
+    {
+        ++backupWindows;
+        return protections.isEmpty() ? BackupProtection{} : protections.dequeue();
+    }
+    std::optional<QString> archivePassphrase(const QString &archive) override
+    {
+        passphraseQuestions << archive;
+        return passphrases.isEmpty() ? std::nullopt : std::optional<QString>(passphrases.dequeue());
+    }
     Outcome openExternally(const QString &target) override
     {
         opened << target;
@@ -45,9 +56,12 @@ public:
         return Outcome::success();
     }
 
-    QStringList infos, questions, fileDialogs, clientFinders, opened;
+    QStringList infos, questions, fileDialogs, clientFinders, opened, passphraseQuestions;
+    int backupWindows = 0;
     QQueue<bool> answers;
     QQueue<QString> files;
+    QQueue<BackupProtection> protections;
+    QQueue<QString> passphrases;
     std::optional<Problem> openRefusal; // why the desktop's "Open" fails; none: it opens
 };
 

@@ -28,12 +28,44 @@ Error unreadable(const QString &archivePath, const QString &reason)
     return Error{Problem::ArchiveUnreadable, archivePath, reason};
 }
 
+// An entry the library would not open: without the passphrase, with a wrong one, or damaged.
+Error unopened(zip_error_t *error, const QString &archivePath)
+{
+    switch (zip_error_code_zip(error)) {
+    case ZIP_ER_NOPASSWD:
+        return Error{Problem::PassphraseNeeded, archivePath, {}};
+    case ZIP_ER_WRONGPASSWD:
+        return Error{Problem::WrongPassphrase, archivePath, {}};
+    default:
+        return unreadable(archivePath, zipErrorText(error));
+    }
+}
+
+// How the entries are encrypted: all alike, with the method the program writes, or none at all.
+// A mixture would let a crafted archive slip plain entries into an encrypted backup.
+class EncryptionOfEntries
+{
+public:
+    void add(const zip_stat_t &stat)
+    {
+        const zip_uint16_t method = (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) ? stat.encryption_method : ZIP_EM_NONE;
+        (method == ZIP_EM_NONE ? m_plain : method == ZIP_EM_AES_256 ? m_encrypted : m_foreign) = true;
+    }
+    bool uniform() const { return !m_foreign && !(m_plain && m_encrypted); }
+    bool encrypted() const { return m_encrypted; }
+
+private:
+    bool m_plain = false;
+    bool m_encrypted = false;
+    bool m_foreign = false;
+};
+
 // The whole of a small entry, which must hold exactly size bytes.
 Expected<QByteArray> readEntry(zip_t *archive, zip_uint64_t index, qint64 size, const QString &archivePath)
 {
     ZipFileHandle file(zip_fopen_index(archive, index, 0));
     if (!file)
-        return unreadable(archivePath, zipErrorText(zip_get_error(archive)));
+        return unopened(zip_get_error(archive), archivePath);
     QByteArray bytes(size, Qt::Uninitialized);
     qint64 done = 0;
     while (done < size) {
@@ -111,14 +143,14 @@ Expected<Checked> check(zip_t *archive, const QString &archivePath, qint64 maxUn
     qint64 manifestSize = 0;
     QHash<QString, Entry> archived; // by name, folders with their trailing "/"
     QSet<QString> foldedNames;      // names match without regard to case on the drives
+    EncryptionOfEntries encryption;
 
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_uint64_t index = 0; index < zip_uint64_t(qMax<zip_int64_t>(count, 0)); ++index) {
         zip_stat_t stat;
         if (zip_stat_index(archive, index, 0, &stat) != 0)
             return unreadable(archivePath, zipErrorText(zip_get_error(archive)));
-        if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
-            return unreadable(archivePath, QStringLiteral("encrypted"));
+        encryption.add(stat);
         const QString name = QString::fromUtf8(stat.name);
         const qint64 size = qint64(qMin<zip_uint64_t>(stat.size, zip_uint64_t(std::numeric_limits<qint64>::max())));
         if (name == Manifest::EntryName) {
@@ -142,6 +174,10 @@ Expected<Checked> check(zip_t *archive, const QString &archivePath, qint64 maxUn
         checked.unpackedBytes += size;
         archived.insert(name, Entry{index, name, size, {}});
     }
+
+    if (!encryption.uniform())
+        return Error{Problem::EncryptionMixed, archivePath, QString()};
+    checked.encrypted = encryption.encrypted();
 
     if (!manifestIndex || manifestSize > MaxManifestBytes)
         return Error{Problem::ManifestMissing, archivePath, QString()};

@@ -13,7 +13,9 @@ namespace orvex {
 
 // The checks an archive passes before a restore unpacks anything: every entry a plain file or
 // folder with a relative name inside the practice's folders, no more than the limit unpacked, a
-// manifest of this or an older version that lists exactly the entries, with their sizes.
+// manifest of this or an older version that lists exactly the entries, with their sizes; entries
+// encrypted all alike or not at all. An encrypted archive is read with the passphrase the archive
+// was given as its default; without one, or with a wrong one, the manifest cannot be read.
 namespace ArchiveCheck {
 
 // The most a restore unpacks: more than 6,000 clients' full results files, far beyond a practice.
@@ -33,6 +35,7 @@ struct Checked
     QList<Entry> dirs;
     QList<Entry> files;
     qint64 unpackedBytes = 0;
+    bool encrypted = false; // every entry with AES-256
 };
 
 Expected<Checked> check(zip_t *archive, const QString &archivePath, qint64 maxUnpackedBytes);

@@ -18,9 +18,10 @@ QString text(int index, int language)
 
 } // namespace
 
-QString backupDone(const QString &archivePath, const Manifest &manifest, int language)
+QString backupDone(const QString &archivePath, const Manifest &manifest, bool encrypted, int language)
 {
-    return text(Msg::BackupDone, language).arg(archivePath).arg(manifest.clients).arg(manifest.measurements);
+    const QString done = text(Msg::BackupDone, language).arg(archivePath).arg(manifest.clients).arg(manifest.measurements);
+    return encrypted ? done : done + QLatin1Char(' ') + text(Msg::BackupDoneUnencrypted, language);
 }
 
 QString restoreSummary(const FileStore &files, const RestorePlan &plan, int language)

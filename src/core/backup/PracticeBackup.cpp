@@ -3,10 +3,12 @@
 
 #include "BackupReminder.h"
 #include "core/results/PracticeCounts.h"
+#include "Passphrase.h"
 #include "PracticeFolders.h"
 #include "Sha256.h"
 #include "ZipHandle.h"
 #include "core/files/FileStore.h"
+#include "core/files/PrivateModes.h"
 #include "core/files/SettingFiles.h"
 #include "core/platform/Clock.h"
 
@@ -32,9 +34,10 @@ zip_int32_t compressionFor(const QString &path)
     return path.endsWith(QLatin1String(".scp"), Qt::CaseInsensitive) ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
 }
 
-// Unix modes in the entries' external attributes, so that unpacking gives ordinary permissions.
-constexpr zip_uint32_t FileMode = S_IFREG | 0644;
-constexpr zip_uint32_t DirMode = S_IFDIR | 0755;
+// Unix modes in the entries' external attributes, so that an archive tool unpacks the practice as
+// privately as the program keeps it.
+constexpr zip_uint32_t FileMode = S_IFREG | PrivateModes::FileMode;
+constexpr zip_uint32_t DirMode = S_IFDIR | PrivateModes::FolderMode;
 
 // One entry fed to the archive library as it writes the archive: the library calls handle() with
 // its commands, and the entry opens, reads and closes its bytes.
@@ -207,7 +210,14 @@ private:
     qint64 m_done = 0;
 };
 
-bool addEntry(zip_t *archive, const QString &name, Feed &feed, zip_int32_t method)
+// Encrypts the entry with the passphrase; an empty one (no encryption) leaves it plain.
+bool protect(zip_t *archive, zip_int64_t index, const QByteArray &passphrase)
+{
+    return passphrase.isEmpty()
+        || zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_AES_256, passphrase.constData()) == 0;
+}
+
+bool addEntry(zip_t *archive, const QString &name, Feed &feed, zip_int32_t method, const QByteArray &passphrase)
 {
     zip_source_t *source = zip_source_function(archive, &Feed::call, &feed);
     if (!source)
@@ -218,8 +228,16 @@ bool addEntry(zip_t *archive, const QString &name, Feed &feed, zip_int32_t metho
         return false;
     }
     return zip_set_file_compression(archive, zip_uint64_t(index), method, CompressionLevel) == 0
-        && zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, FileMode << 16) == 0;
+        && zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, FileMode << 16) == 0
+        && protect(archive, index, passphrase);
 }
+
+// The library keeps copies of the passphrase until the archive is closed; ours is wiped then.
+struct WipedBytes
+{
+    QByteArray bytes;
+    ~WipedBytes() { bytes.fill('\0'); }
+};
 
 } // namespace
 
@@ -228,7 +246,8 @@ QString defaultFileName(const QDate &day)
     return QStringLiteral("orvex-practice-%1.zip").arg(day.toString(Qt::ISODate));
 }
 
-Expected<Manifest> write(FileStore &files, const Clock &clock, const QString &archivePath)
+Expected<Manifest> write(FileStore &files, const Clock &clock, const QString &archivePath,
+                         const std::optional<QString> &passphrase)
 {
     const auto unwritable = [&](const QString &reason) {
         return Error{Problem::BackupUnwritable, archivePath, reason};
@@ -251,6 +270,14 @@ Expected<Manifest> write(FileStore &files, const Clock &clock, const QString &ar
     std::deque<FileFeed> feeds;
     ManifestFeed manifestFeed(manifest, feeds);
 
+    if (passphrase) {
+        if (const Outcome fit = Passphrase::checkNew(*passphrase); !fit.ok())
+            return fit.error();
+        if (!zip_encryption_method_supported(ZIP_EM_AES_256, 1))
+            return unwritable(zipErrorText(ZIP_ER_ENCRNOTSUPP));
+    }
+    WipedBytes key{passphrase ? Passphrase::libraryBytes(*passphrase) : QByteArray()};
+
     int code = 0;
     ZipHandle archive(
         zip_open(files.nativePath(archivePath).toLocal8Bit().constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
@@ -268,7 +295,8 @@ Expected<Manifest> write(FileStore &files, const Clock &clock, const QString &ar
             const zip_int64_t index = zip_dir_add(archive.get(), name.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
             if (index < 0
                 || zip_file_set_external_attributes(archive.get(), zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
-                                                    DirMode << 16) != 0)
+                                                    DirMode << 16) != 0
+                || !protect(archive.get(), index, key.bytes))
                 return unwritable(zipErrorText(zip_get_error(archive.get())));
         }
         for (const QString &relative : tree.files) {
@@ -278,15 +306,20 @@ Expected<Manifest> write(FileStore &files, const Clock &clock, const QString &ar
             if (PracticeFolders::isPerRunState(path))
                 continue;
             FileFeed &feed = feeds.emplace_back(files, path);
-            if (!addEntry(archive.get(), root + QLatin1Char('/') + relative, feed, compressionFor(path)))
+            if (!addEntry(archive.get(), root + QLatin1Char('/') + relative, feed, compressionFor(path), key.bytes))
                 return unwritable(zipErrorText(zip_get_error(archive.get())));
         }
     }
-    if (!addEntry(archive.get(), Manifest::EntryName, manifestFeed, ZIP_CM_DEFLATE))
+    if (!addEntry(archive.get(), Manifest::EntryName, manifestFeed, ZIP_CM_DEFLATE, key.bytes))
         return unwritable(zipErrorText(zip_get_error(archive.get())));
 
-    // The library writes a temporary beside the archive and renames it into place when complete.
-    if (zip_close(archive.get()) != 0) {
+    // The library writes a temporary beside the archive and renames it into place when complete; a
+    // new one is made private from the start, one it replaces keeps its mode.
+    const int closed = [&archive] {
+        const PrivateModes::LibraryCreation privately;
+        return zip_close(archive.get());
+    }();
+    if (closed != 0) {
         for (const FileFeed &feed : feeds) {
             if (feed.changed())
                 return Error{Problem::BackupFileChanged, feed.path(), QString()};
@@ -297,7 +330,8 @@ Expected<Manifest> write(FileStore &files, const Clock &clock, const QString &ar
     // A backup is only worth its name once it is on the disk, not in the system's cache.
     if (const Outcome outcome = files.flushToDisk(archivePath); !outcome.ok())
         return outcome.error();
-    if (const Outcome outcome = BackupReminder::recordBackup(files, manifest.created.date()); !outcome.ok())
+    const auto encryption = passphrase ? BackupReminder::Encryption::Encrypted : BackupReminder::Encryption::Unencrypted;
+    if (const Outcome outcome = BackupReminder::recordBackup(files, manifest.created.date(), encryption); !outcome.ok())
         return outcome.error();
     return manifest;
 }

@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 namespace orvex {
 
 class Clock;
@@ -20,8 +22,11 @@ namespace PracticeBackup {
 // "orvex-practice-YYYY-MM-DD.zip"
 QString defaultFileName(const QDate &day);
 
-// Writes the archive (program or native path) and records the backup's date for the reminder.
-Expected<Manifest> write(FileStore &files, const Clock &clock, const QString &archivePath);
+// Writes the archive (program or native path) and records the backup's date for the reminder. With a
+// passphrase every entry, the manifest too, is encrypted with AES-256 as the zip format defines it;
+// without one (the user's explicit choice) none is. A new archive is readable by its owner alone.
+Expected<Manifest> write(FileStore &files, const Clock &clock, const QString &archivePath,
+                         const std::optional<QString> &passphrase);
 
 } // namespace PracticeBackup
 

@@ -2,6 +2,7 @@
 #include "PracticeRestore.h"
 
 #include "BackupReminder.h"
+#include "Passphrase.h"
 #include "PracticeFolders.h"
 #include "Sha256.h"
 #include "ZipHandle.h"
@@ -142,6 +143,12 @@ Outcome keepRunState(FileStore &files, const QList<FolderSwitch> &folders)
 Expected<RestorePlan> prepare(FileStore &files, const Clock &clock, const QString &archivePath,
                               qint64 maxUnpackedBytes)
 {
+    return prepare(files, clock, archivePath, std::nullopt, maxUnpackedBytes);
+}
+
+Expected<RestorePlan> prepare(FileStore &files, const Clock &clock, const QString &archivePath,
+                              const std::optional<QString> &passphrase, qint64 maxUnpackedBytes)
+{
     // A restore that was interrupted earlier is finished before anything new is staged.
     if (const Outcome outcome = RestoreJournal::finishInterrupted(files); !outcome.ok())
         return outcome.error();
@@ -153,12 +160,20 @@ Expected<RestorePlan> prepare(FileStore &files, const Clock &clock, const QStrin
         zip_open(files.nativePath(archivePath).toLocal8Bit().constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     if (!archive)
         return Error{Problem::ArchiveUnreadable, archivePath, zipErrorText(code)};
+    if (passphrase) {
+        QByteArray key = Passphrase::libraryBytes(*passphrase);
+        const int set = zip_set_default_password(archive.get(), key.constData()); // the library keeps a copy
+        key.fill('\0');
+        if (set != 0)
+            return Error{Problem::ArchiveUnreadable, archivePath, zipErrorText(zip_get_error(archive.get()))};
+    }
     const Expected<ArchiveCheck::Checked> checked = ArchiveCheck::check(archive.get(), archivePath, maxUnpackedBytes);
     if (!checked)
         return checked.error();
 
     RestorePlan plan;
     plan.manifest = checked->manifest;
+    plan.encrypted = checked->encrypted;
     plan.folders = plannedFolders(files, clock, plan.manifest.roots);
 
     const QStorageInfo disk(QFileInfo(files.nativePath(plan.folders.first().live)).absolutePath());
@@ -196,7 +211,9 @@ Outcome commit(FileStore &files, const RestorePlan &plan)
     if (const Outcome outcome = RestoreJournal::switchOver(files, plan.folders); !outcome.ok())
         return outcome;
     // The data in use is now as safe as the backup it came from.
-    return BackupReminder::recordBackup(files, plan.manifest.created.date());
+    return BackupReminder::recordBackup(files, plan.manifest.created.date(),
+                                        plan.encrypted ? BackupReminder::Encryption::Encrypted
+                                                       : BackupReminder::Encryption::Unencrypted);
 }
 
 Outcome discard(FileStore &files, const RestorePlan &plan)

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace orvex {
 
 class Clock;
@@ -20,6 +22,7 @@ struct RestorePlan
 {
     Manifest manifest;
     PracticeCounts counts; // of the unpacked data
+    bool encrypted = false;
     QList<FolderSwitch> folders;
 };
 
@@ -30,6 +33,12 @@ struct RestorePlan
 // data under a dated name; discard() drops the unpacked copy.
 namespace PracticeRestore {
 
+// An encrypted archive needs its passphrase: without it the refusal is PassphraseNeeded, with a
+// wrong one WrongPassphrase, and nothing is changed. An archive without encryption needs none.
+Expected<RestorePlan> prepare(FileStore &files, const Clock &clock, const QString &archivePath,
+                              const std::optional<QString> &passphrase,
+                              qint64 maxUnpackedBytes = ArchiveCheck::MaxUnpackedBytes);
+// The same without a passphrase.
 Expected<RestorePlan> prepare(FileStore &files, const Clock &clock, const QString &archivePath,
                               qint64 maxUnpackedBytes = ArchiveCheck::MaxUnpackedBytes);
 Outcome commit(FileStore &files, const RestorePlan &plan);

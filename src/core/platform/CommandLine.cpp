@@ -18,12 +18,16 @@ const QString DataOption = QStringLiteral("data");
 const QString BackupOption = QStringLiteral("backup");
 const QString RestoreOption = QStringLiteral("restore");
 const QString YesOption = QStringLiteral("yes");
+// The passphrase is never an option's value itself: other users see a command line.
+const QString PassphraseFileOption = QStringLiteral("passphrase-file");
+const QString NoEncryptionOption = QStringLiteral("no-encryption");
 // Qt's own options. --help-all, added with --help, is answered with the same help.
 const QString HelpOption = QStringLiteral("help");
 const QString HelpAllOption = QStringLiteral("help-all");
 const QString VersionOption = QStringLiteral("version");
 const QString DirectoryValue = QStringLiteral("DIR");
 const QString FileValue = QStringLiteral("FILE");
+const QString PassphraseFileValue = QStringLiteral("PFILE");
 
 // Why the program answers the command line instead of running, and the option or argument concerned.
 struct Answer
@@ -38,6 +42,9 @@ struct Answer
         BackupAndRestore,
         YesWithoutQuestion,
         DataFolderMissing,
+        PassphraseFileWithoutArchive,
+        NoEncryptionWithoutBackup,
+        PassphraseFileAndNoEncryption,
     } kind;
     QString subject = {};
 };
@@ -54,6 +61,8 @@ void addOptions(QCommandLineParser &parser, std::optional<int> language)
     parser.addOption({BackupOption, text(Msg::BackupOptionHelp), FileValue});
     parser.addOption({RestoreOption, text(Msg::RestoreOptionHelp), FileValue});
     parser.addOption({YesOption, text(Msg::YesOptionHelp)});
+    parser.addOption({PassphraseFileOption, text(Msg::PassphraseFileOptionHelp), PassphraseFileValue});
+    parser.addOption({NoEncryptionOption, text(Msg::NoEncryptionOptionHelp)});
     parser.addHelpOption();
     parser.addVersionOption();
 }
@@ -69,7 +78,7 @@ std::optional<Answer> answerTo(const QCommandLineParser &parser, bool parsed)
         return Answer{Answer::Version};
     if (!parser.positionalArguments().isEmpty())
         return Answer{Answer::UnknownArgument, parser.positionalArguments().constFirst()};
-    for (const QString &option : {DataOption, BackupOption, RestoreOption}) {
+    for (const QString &option : {DataOption, BackupOption, RestoreOption, PassphraseFileOption}) {
         if (parser.values(option).size() > 1)
             return Answer{Answer::RepeatedOption, option};
     }
@@ -85,6 +94,12 @@ std::optional<Answer> answerTo(const QCommandLineParser &parser, bool parsed)
     if (const QString data = parser.value(DataOption);
         !data.isEmpty() && !QFileInfo::exists(data) && !parser.isSet(YesOption))
         return Answer{Answer::DataFolderMissing, data};
+    if (parser.isSet(PassphraseFileOption) && !parser.isSet(BackupOption) && !parser.isSet(RestoreOption))
+        return Answer{Answer::PassphraseFileWithoutArchive};
+    if (parser.isSet(NoEncryptionOption) && !parser.isSet(BackupOption))
+        return Answer{Answer::NoEncryptionWithoutBackup};
+    if (parser.isSet(NoEncryptionOption) && parser.isSet(PassphraseFileOption))
+        return Answer{Answer::PassphraseFileAndNoEncryption};
     return std::nullopt;
 }
 
@@ -125,6 +140,12 @@ CommandLine replyTo(const Answer &answer, const QCommandLineParser &parser, int 
         return failure(text(Msg::YesConfirms));
     case Answer::DataFolderMissing:
         return failure(text(Msg::DataFolderMissing).arg(answer.subject));
+    case Answer::PassphraseFileWithoutArchive:
+        return failure(text(Msg::PassphraseFileNeedsArchive));
+    case Answer::NoEncryptionWithoutBackup:
+        return failure(text(Msg::NoEncryptionOnlyForBackup));
+    case Answer::PassphraseFileAndNoEncryption:
+        return failure(text(Msg::NoEncryptionOrPassphrase));
     }
     return {};
 }
@@ -136,11 +157,13 @@ CommandLine readOptions(const QCommandLineParser &parser)
     if (parser.isSet(BackupOption)) {
         line.task = CommandLine::Task::Backup;
         line.archive = parser.value(BackupOption);
+        line.unencrypted = parser.isSet(NoEncryptionOption);
     } else if (parser.isSet(RestoreOption)) {
         line.task = CommandLine::Task::Restore;
         line.archive = parser.value(RestoreOption);
         line.confirmed = parser.isSet(YesOption);
     }
+    line.passphraseFile = parser.value(PassphraseFileOption);
     return line;
 }
 

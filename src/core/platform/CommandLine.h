@@ -18,6 +18,8 @@ struct CommandLine
     Task task = Task::Start;
     QString archive;        // --backup FILE or --restore FILE, as given
     bool confirmed = false; // --yes: the restore replaces the data without asking
+    QString passphraseFile; // --passphrase-file PFILE, as given; empty: none
+    bool unencrypted = false; // --no-encryption: the backup is written without encryption
     // Set when the program is to print this and end at once (--help, --version, a wrong option).
     QString reply;
     bool failed = false; // the reply is an error: it goes to standard error, the exit code is not 0

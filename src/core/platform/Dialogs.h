@@ -5,7 +5,18 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace orvex {
+
+// How the user wants a new backup protected: with the passphrase typed, without encryption as an
+// explicit choice, or not at all made (cancelled).
+struct BackupProtection
+{
+    enum class Choice { Cancelled, Encrypted, Unencrypted };
+    Choice choice = Choice::Cancelled;
+    QString passphrase = {}; // for Encrypted
+};
 
 // Every modal interaction with the user, so that tests can script the answers.
 class Dialogs
@@ -25,6 +36,11 @@ public:
     // The client finder over the register directory (program path): the chosen record file, empty
     // when cancelled. It offers the file-open dialog for records kept elsewhere.
     virtual QString chooseClient(const QString &registerDir) = 0;
+    // The backup window: a new backup's passphrase, typed twice with its strength shown, or the
+    // explicit choice of none.
+    virtual BackupProtection backupProtection() = 0;
+    // The passphrase of the encrypted archive (as the user named it); none when cancelled.
+    virtual std::optional<QString> archivePassphrase(const QString &archive) = 0;
     // The desktop's "Open" on a file or web address. A failure carries its reason where one is known
     // (no wine for a Windows program), NotOpened otherwise.
     virtual Outcome openExternally(const QString &target) = 0;

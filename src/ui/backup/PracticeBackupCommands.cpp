@@ -6,6 +6,7 @@
 #include "core/backup/PracticeBackup.h"
 #include "core/backup/PracticeRestore.h"
 #include "core/text/Catalogue.h"
+#include "core/text/LocaleFormat.h"
 #include "core/text/MessageNumbers.h"
 #include "ui/windows/AppContext.h"
 #include "ui/windows/ErrorText.h"
@@ -56,11 +57,16 @@ void PracticeBackupCommands::backUp()
     const QString archive = m_context.dialogs().saveFile(suggested, text(Msg::BackupFileFilter));
     if (archive.isEmpty())
         return;
+    const BackupProtection protection = m_context.dialogs().backupProtection();
+    if (protection.choice == BackupProtection::Choice::Cancelled)
+        return;
+    const bool encrypted = protection.choice == BackupProtection::Choice::Encrypted;
     const Expected<Manifest> written = [&] {
         BusyCursor busy;
-        return PracticeBackup::write(m_context.files(), m_context.clock(), archive);
+        return PracticeBackup::write(m_context.files(), m_context.clock(), archive,
+                                     encrypted ? std::optional<QString>(protection.passphrase) : std::nullopt);
     }();
-    m_context.dialogs().information(written ? BackupTexts::backupDone(archive, *written, m_language())
+    m_context.dialogs().information(written ? BackupTexts::backupDone(archive, *written, encrypted, m_language())
                                             : errorText(written.error(), m_language()));
 }
 
@@ -70,10 +76,20 @@ void PracticeBackupCommands::restore()
     if (archive.isEmpty())
         return;
     FileStore &files = m_context.files();
-    const Expected<RestorePlan> plan = [&] {
+    const auto prepare = [&](const std::optional<QString> &passphrase) {
         BusyCursor busy;
-        return PracticeRestore::prepare(files, m_context.clock(), archive);
-    }();
+        return PracticeRestore::prepare(files, m_context.clock(), archive, passphrase);
+    };
+    Expected<RestorePlan> plan = prepare(std::nullopt);
+    // An encrypted archive: its passphrase is asked for, and asked again while it is wrong.
+    while (!plan && (plan.error().what == Problem::PassphraseNeeded || plan.error().what == Problem::WrongPassphrase)) {
+        if (plan.error().what == Problem::WrongPassphrase)
+            m_context.dialogs().information(errorText(plan.error(), m_language()));
+        const std::optional<QString> passphrase = m_context.dialogs().archivePassphrase(archive);
+        if (!passphrase)
+            return;
+        plan = prepare(passphrase);
+    }
     if (!plan) {
         m_context.dialogs().information(errorText(plan.error(), m_language()));
         return;
@@ -97,8 +113,10 @@ void PracticeBackupCommands::remindIfDue()
         BackupReminder::due(m_context.files(), m_context.clock().now().date());
     if (!due)
         return;
-    const QString question = due->daysSince ? text(Msg::BackupReminderDays).arg(*due->daysSince)
-                                            : text(Msg::BackupReminderNever);
+    const QString question = !due->daysSince ? text(Msg::BackupReminderNever)
+        : due->overdue                       ? text(Msg::BackupReminderDays).arg(*due->daysSince)
+                                             : text(Msg::BackupReminderUnencrypted)
+                                                   .arg(LocaleFormat::shortDate(*due->unencrypted));
     if (m_context.dialogs().question(question))
         backUp();
 }

@@ -3,6 +3,7 @@
 
 #include "ErrorText.h"
 #include "Look.h"
+#include "ui/backup/PassphraseWindow.h"
 #include "ui/clients/ClientFinderDialog.h"
 #include "core/text/AnswerNames.h"
 #include "core/platform/WineStart.h"
@@ -68,6 +69,25 @@ QString QtDialogs::chooseClient(const QString &registerDir)
         m_finder = std::make_unique<ClientFinderDialog>(m_files, *this, m_clients, m_look.language,
                                                         QApplication::activeWindow());
     return m_finder->choose(registerDir);
+}
+
+BackupProtection QtDialogs::backupProtection()
+{
+    PassphraseWindow window(PassphraseWindow::Purpose::NewBackup, m_look.language, {}, QApplication::activeWindow());
+    if (window.exec() != QDialog::Accepted)
+        return {};
+    if (window.unencrypted())
+        return {BackupProtection::Choice::Unencrypted};
+    return {BackupProtection::Choice::Encrypted, window.passphrase()};
+}
+
+std::optional<QString> QtDialogs::archivePassphrase(const QString &archive)
+{
+    PassphraseWindow window(PassphraseWindow::Purpose::Restore, m_look.language, archive,
+                            QApplication::activeWindow());
+    if (window.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return window.passphrase();
 }
 
 Outcome QtDialogs::openExternally(const QString &target)

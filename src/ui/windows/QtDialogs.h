@@ -32,6 +32,8 @@ public:
     QString openFile(const QString &directory, const QString &filter) override;
     QString saveFile(const QString &suggestedPath, const QString &filter) override;
     QString chooseClient(const QString &registerDir) override;
+    BackupProtection backupProtection() override;
+    std::optional<QString> archivePassphrase(const QString &archive) override;
     Outcome openExternally(const QString &target) override;
 
 private:

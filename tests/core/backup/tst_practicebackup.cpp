@@ -41,11 +41,12 @@ void TestPracticeBackup::roundTripIsByteForByte()
     test::generatePractice(env, 3, 30);
     QVERIFY(env.files().makePath(QStringLiteral("C:\\OrvexTherapy\\prázdná")).ok()); // an empty folder comes back too
     QTemporaryDir out;
-    const Expected<Manifest> written = PracticeBackup::write(env.files(), env.clock, archiveIn(out));
+    const Expected<Manifest> written = PracticeBackup::write(env.files(), env.clock, archiveIn(out), std::nullopt);
     QVERIFY(written);
     QCOMPARE(written->clients, 3);
     QCOMPARE(written->measurements, 90);
-    QCOMPARE(BackupReminder::lastBackup(env.files()), QDate(2026, 12, 12));
+    QCOMPARE(BackupReminder::lastBackup(env.files())->day, QDate(2026, 12, 12));
+    QCOMPARE(BackupReminder::lastBackup(env.files())->encryption, BackupReminder::Encryption::Unencrypted);
     // As backed up, with the backup's date, which a restore brings back.
     const auto data = test::snapshot(env, Data);
     const auto therapy = test::snapshot(env, Therapy);
@@ -80,7 +81,7 @@ void TestPracticeBackup::standardToolsAcceptTheArchive()
     test::TestEnvironment env;
     test::generatePractice(env, 2, 5);
     QTemporaryDir out;
-    QVERIFY(PracticeBackup::write(env.files(), env.clock, archiveIn(out)));
+    QVERIFY(PracticeBackup::write(env.files(), env.clock, archiveIn(out), std::nullopt));
 
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-t"), archiveIn(out)});
@@ -99,7 +100,7 @@ void TestPracticeBackup::registerOutsideTheTherapyFolderTravelsAlong()
     env.putLines(registerDir + QStringLiteral("\\Nováková Jana 05031975.txt"), {QStringLiteral("Nováková")});
     const auto registered = test::snapshot(env, registerDir);
     QTemporaryDir out;
-    const Expected<Manifest> written = PracticeBackup::write(env.files(), env.clock, archiveIn(out));
+    const Expected<Manifest> written = PracticeBackup::write(env.files(), env.clock, archiveIn(out), std::nullopt);
     QVERIFY(written);
     QVERIFY(written->roots.contains(QStringLiteral("D/Klienti")));
 
@@ -115,7 +116,7 @@ void TestPracticeBackup::declinedRestoreLeavesNothingBehind()
     test::TestEnvironment env;
     test::generatePractice(env, 1, 2);
     QTemporaryDir out;
-    QVERIFY(PracticeBackup::write(env.files(), env.clock, archiveIn(out)));
+    QVERIFY(PracticeBackup::write(env.files(), env.clock, archiveIn(out), std::nullopt));
     const auto before = test::snapshot(env, QStringLiteral("C:\\"));
 
     const Expected<RestorePlan> plan = PracticeRestore::prepare(env.files(), env.clock, archiveIn(out));
@@ -129,7 +130,7 @@ void TestPracticeBackup::noPracticeNoArchive()
 {
     test::TestEnvironment env;
     QTemporaryDir out;
-    const Expected<Manifest> written = PracticeBackup::write(env.files(), env.clock, archiveIn(out));
+    const Expected<Manifest> written = PracticeBackup::write(env.files(), env.clock, archiveIn(out), std::nullopt);
     QVERIFY(!written);
     QCOMPARE(written.error().what, Problem::NothingToBackUp);
     QVERIFY(!QFileInfo::exists(archiveIn(out)));

@@ -58,7 +58,7 @@ struct BackedUpPractice
     BackedUpPractice()
     {
         test::generatePractice(env, 2, 3);
-        if (!PracticeBackup::write(env.files(), env.clock, archive))
+        if (!PracticeBackup::write(env.files(), env.clock, archive, std::nullopt))
             qFatal("no backup");
         test::require(env.files().erase(Setting::LastBackup.path)); // written after the archive, so not in it
         backedUp = contents(env);
@@ -336,7 +336,7 @@ void TestRestoreSwitch::runMarkerStaysWithTheRunningProgram()
     env.putFlag(Setting::RunMarker.path);
     QTemporaryDir out;
     const QString archive = out.filePath(QStringLiteral("backup.zip"));
-    const Expected<Manifest> manifest = PracticeBackup::write(env.files(), env.clock, archive);
+    const Expected<Manifest> manifest = PracticeBackup::write(env.files(), env.clock, archive, std::nullopt);
     QVERIFY(manifest);
     for (const Manifest::File &file : manifest->files)
         QVERIFY(!PracticeFolders::isPerRunState(PracticeFolders::programPath(file.name)));
