@@ -3,6 +3,7 @@
 
 #include "core/files/CodePage.h"
 #include "core/files/CodePageChoice.h"
+#include "core/files/PrivateModes.h"
 #include "core/files/WinePrefix.h"
 #include "core/platform/CommandLine.h"
 #include "core/text/MessageNumbers.h"
@@ -39,7 +40,7 @@ GlassButton *command(QWidget *parent, const char *name, int x, int y, int w, int
 } // namespace
 
 DataLocationWindow::DataLocationWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent)
-    : DesignedWindow({"DataLocationWindow", QSize(520, 250), CatalogueWindow::Main}, context, look, client, parent)
+    : DesignedWindow({"DataLocationWindow", QSize(520, 300), CatalogueWindow::Main}, context, look, client, parent)
     , m_environment(LocationEnvironment::fromSystem({}))
     , m_chooseDirectory(
           [this](const QString &start) { return QFileDialog::getExistingDirectory(this, QString(), start); })
@@ -51,18 +52,23 @@ DataLocationWindow::DataLocationWindow(AppContext &context, Look &look, CurrentC
     m_newEmpty = command(this, "NewDataPlace", Left + CommandWidth + 8, 58, CommandWidth, 25);
     m_found = make<QLabel>(this, "DataFound", Left, 90, Width, 40);
     m_found->setWordWrap(true);
-    m_codePageCaption = make<QLabel>(this, "CodePageCaption", Left, 140, 250, 18);
-    m_codePage = make<QComboBox>(this, "CodePageChoice", Left + 256, 138, 248, 23);
-    m_use = command(this, "UseDataPlace", Left, 200, 240, 40);
+    m_privacy = make<QLabel>(this, "DataPrivacy", Left, 134, Width - CommandWidth - 8, 40);
+    m_privacy->setWordWrap(true);
+    m_makePrivate = command(this, "MakeDataPrivate", Left + Width - CommandWidth, 141, CommandWidth, 25);
+    m_codePageCaption = make<QLabel>(this, "CodePageCaption", Left, 190, 250, 18);
+    m_codePage = make<QComboBox>(this, "CodePageChoice", Left + 256, 188, 248, 23);
+    m_use = command(this, "UseDataPlace", Left, 250, 240, 40);
     m_use->setLarge(true);
-    m_close = command(this, "CloseDataPlace", Left + Width - 120, 200, 120, 40);
+    m_close = command(this, "CloseDataPlace", Left + Width - 120, 250, 120, 40);
     m_placeCaption->setBuddy(m_place);
     m_codePageCaption->setBuddy(m_codePage);
     connect(m_chooseAnother, &GlassButton::clicked, this, &DataLocationWindow::chooseAnotherClick);
     connect(m_newEmpty, &GlassButton::clicked, this, &DataLocationWindow::newEmptyClick);
     connect(m_use, &GlassButton::clicked, this, &DataLocationWindow::useClick);
+    connect(m_makePrivate, &GlassButton::clicked, this, &DataLocationWindow::makePrivateClick);
     connect(m_close, &GlassButton::clicked, this, &QWidget::close);
-    setKeyboardOrder({m_place, m_chooseAnother, m_newEmpty, m_codePage, m_use, m_close}, m_chooseAnother);
+    setKeyboardOrder({m_place, m_chooseAnother, m_newEmpty, m_makePrivate, m_codePage, m_use, m_close},
+                     m_chooseAnother);
     setKeyCommands({m_use}, {m_close});
 }
 
@@ -75,11 +81,12 @@ void DataLocationWindow::applyCaptions()
     m_codePageCaption->setText(catalogueText(Msg::CodePage));
     m_use->setText(catalogueText(Msg::UseAndRestart));
     m_close->setText(catalogueText(Msg::Close));
+    m_makePrivate->setText(catalogueText(Msg::MakePrivate));
     m_place->setAccessibleName(catalogueText(Msg::NameDataLocation));
     m_codePage->setAccessibleName(catalogueText(Msg::NameCodePage));
     m_found->setAccessibleName(catalogueText(Msg::NameLocationFound));
-    for (GlassButton *button : {m_chooseAnother, m_newEmpty, m_use, m_close})
-        button->setAccessibleName(button->text());
+    for (GlassButton *button : {m_chooseAnother, m_newEmpty, m_makePrivate, m_use, m_close})
+        button->setAccessibleName(QString(button->text()).remove(QLatin1Char('&')));
 
     m_codePage->clear();
     m_codePage->addItem(catalogueText(Msg::AutomaticCodePage).arg(sessionCodePage(AutomaticCodePage)),
@@ -95,6 +102,7 @@ void DataLocationWindow::open()
     m_chosenPlace.clear();
     m_place->setText(currentPlace());
     m_found->setText(surveyText(surveyLocation(currentPlace(), m_environment)));
+    showPrivacy();
     m_codePage->setCurrentIndex(std::max(0, m_codePage->findData(m_config.codePage)));
     WindowScaling::centreOnScreen(this);
     show();
@@ -144,6 +152,34 @@ void DataLocationWindow::consider(const QString &place, bool mustBeEmpty)
     m_chosenPlace = QDir::cleanPath(place);
     m_place->setText(m_chosenPlace);
     m_found->setText(surveyText(survey));
+    showPrivacy();
+}
+
+QString DataLocationWindow::shownPlace() const
+{
+    return m_chosenPlace.isEmpty() ? currentPlace() : m_chosenPlace;
+}
+
+void DataLocationWindow::showPrivacy()
+{
+    const QString place = shownPlace();
+    const bool there = QFileInfo(place).isDir();
+    const bool open = there && PrivateModes::openToOthers(place);
+    m_privacy->setText(!there ? QString()
+                       : open ? catalogueText(Msg::LocationOpenToOthers)
+                              : catalogueText(Msg::LocationPrivate));
+    m_privacy->setAccessibleName(m_privacy->text());
+    m_makePrivate->setVisible(open);
+}
+
+void DataLocationWindow::makePrivateClick()
+{
+    const QString place = shownPlace();
+    if (!m_context.dialogs().question(catalogueText(Msg::MakePrivateQuestion).arg(QDir::toNativeSeparators(place))))
+        return;
+    if (const Outcome outcome = PrivateModes::makePrivate(place); !outcome.ok())
+        report(outcome.error());
+    showPrivacy();
 }
 
 void DataLocationWindow::chooseAnotherClick()

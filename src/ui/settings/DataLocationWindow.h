@@ -17,8 +17,9 @@ class GlassButton;
 
 // Where the program's data lives and the code page of its files: shows both, lets the user choose
 // another location (a Wine prefix, a folder copied from a Windows PC, a new empty one) and code page,
-// says what a location holds, remembers the choice and restarts on it. Nothing is moved, copied or
-// deleted; a new location is made only after the user's yes.
+// says what a location holds and whether other accounts can read it, remembers the choice and restarts
+// on it. Nothing is moved, copied or deleted; a new location is made, and one others can read is made
+// private, only after the user's yes.
 class DataLocationWindow : public DesignedWindow
 {
     Q_OBJECT
@@ -39,6 +40,7 @@ public:
     void chooseAnotherClick();
     void newEmptyClick();
     void useClick();
+    void makePrivateClick();
 
 private:
     void applyCaptions();
@@ -46,12 +48,18 @@ private:
     QString currentPlace() const;
     void consider(const QString &place, bool mustBeEmpty);
     QString surveyText(const LocationSurvey &survey) const;
+    // The place shown: the chosen one, or the one in use.
+    QString shownPlace() const;
+    // Says whether other accounts can read the shown place, and offers to make it private if so.
+    void showPrivacy();
 
     QLabel *m_placeCaption;
     QLineEdit *m_place;
     GlassButton *m_chooseAnother;
     GlassButton *m_newEmpty;
     QLabel *m_found;
+    QLabel *m_privacy;
+    GlassButton *m_makePrivate;
     QLabel *m_codePageCaption;
     QComboBox *m_codePage;
     GlassButton *m_use;

@@ -77,6 +77,7 @@ private slots:
     void refusesAFolderOfSomethingElse();
     void newLocationMustBeEmpty();
     void remembersACodePage();
+    void makesALocationPrivateOnlyAfterAYes();
     void everyControlIsNamed();
 };
 
@@ -161,11 +162,42 @@ void TestDataLocationWindow::remembersACodePage()
     QCOMPARE(f.restarts.size(), 1);
 }
 
+void TestDataLocationWindow::makesALocationPrivateOnlyAfterAYes()
+{
+    DataLocationFixture f;
+    QCOMPARE(f.field<QLabel>("DataPrivacy")->text(), text(Msg::LocationPrivate));
+    QVERIFY(f.field("MakeDataPrivate")->isHidden());
+    f.env.put(Setting::LastBackup.path, "2026-12-12");
+    const QString file = f.env.files().nativePath(Setting::LastBackup.path);
+    const QString data = f.env.files().nativePath(Dirs::Data);
+    QVERIFY(QFile::setPermissions(file, QFile::permissions(file) | QFile::ReadOther));
+    QVERIFY(QFile::setPermissions(data, QFile::permissions(data) | QFile::ExeGroup | QFile::ReadGroup));
+    const QFile::Permissions fileBefore = QFile::permissions(file), dataBefore = QFile::permissions(data);
+    f.window().open();
+    QCOMPARE(f.field<QLabel>("DataPrivacy")->text(), text(Msg::LocationOpenToOthers));
+    QVERIFY(!f.field("MakeDataPrivate")->isHidden());
+
+    f.env.dialogs.answers << false;
+    f.click("MakeDataPrivate");
+    QCOMPARE(f.env.dialogs.questions.last(), text(Msg::MakePrivateQuestion).arg(f.env.root()));
+    QCOMPARE(QFile::permissions(file), fileBefore);
+    QCOMPARE(QFile::permissions(data), dataBefore);
+
+    f.env.dialogs.answers << true;
+    f.click("MakeDataPrivate");
+    QCOMPARE(QFile::permissions(file) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    QCOMPARE(QFile::permissions(data) & (QFile::ExeGroup | QFile::ReadGroup), QFile::Permissions());
+    QVERIFY(QFile::permissions(data) & QFile::ExeOwner);
+    QCOMPARE(f.field<QLabel>("DataPrivacy")->text(), text(Msg::LocationPrivate));
+    QVERIFY(f.field("MakeDataPrivate")->isHidden());
+    QVERIFY(f.restarts.isEmpty());
+}
+
 void TestDataLocationWindow::everyControlIsNamed()
 {
     DataLocationFixture f;
-    for (const char *name : {"DataPlace", "ChooseDataPlace", "NewDataPlace", "DataFound", "CodePageChoice",
-                             "UseDataPlace", "CloseDataPlace"}) {
+    for (const char *name : {"DataPlace", "ChooseDataPlace", "NewDataPlace", "DataFound", "DataPrivacy",
+                             "MakeDataPrivate", "CodePageChoice", "UseDataPlace", "CloseDataPlace"}) {
         QVERIFY2(!f.field(name)->accessibleName().isEmpty(), name);
     }
     QCOMPARE(f.window().focusWidget(), f.field("ChooseDataPlace"));
