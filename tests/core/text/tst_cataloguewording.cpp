@@ -25,27 +25,37 @@ class TestCatalogueWording : public QObject
     Q_OBJECT
 
 private slots:
-    void errorNamesTheOptionToSwitchOn_data();
-    void errorNamesTheOptionToSwitchOn();
+    void messageNamesTheControlToUse_data();
+    void messageNamesTheControlToUse();
     void phrases_data();
     void phrases();
     void ownTextsUseOneTermPerConcept_data();
     void ownTextsUseOneTermPerConcept();
 };
 
-void TestCatalogueWording::errorNamesTheOptionToSwitchOn_data()
+void TestCatalogueWording::messageNamesTheControlToUse_data()
 {
+    QTest::addColumn<int>("message");
+    QTest::addColumn<int>("caption");
     QTest::addColumn<int>("language");
-    for (const int language : {Czech, German, Swedish, Russian})
-        QTest::newRow(qPrintable(QString::number(language))) << language;
+    QTest::addColumn<QString>("quote"); // the mark around the caption, if any
+    for (int language = Czech; language <= Russian; ++language) {
+        const QString tag = QString::number(language);
+        // Message 54 sends the user to the settings window's option 430.
+        QTest::newRow(qPrintable("54 " + tag)) << 54 << 430 << language << QStringLiteral("\"");
+        // The client record's missing results file is mended with the Edit command.
+        for (const int message : {9010, 3101, 3103})
+            QTest::newRow(qPrintable(QString::number(message) + ' ' + tag)) << message << 3002 << language << QString();
+    }
 }
 
-// Message 54 sends the user to the settings window's option 430: it must quote it.
-void TestCatalogueWording::errorNamesTheOptionToSwitchOn()
+void TestCatalogueWording::messageNamesTheControlToUse()
 {
+    QFETCH(int, message);
+    QFETCH(int, caption);
     QFETCH(int, language);
-    QVERIFY2(text(54, language).contains(QLatin1Char('"') + text(430, language) + QLatin1Char('"')),
-             qPrintable(text(54, language)));
+    QFETCH(QString, quote);
+    QVERIFY2(text(message, language).contains(quote + text(caption, language) + quote), qPrintable(text(message, language)));
 }
 
 void TestCatalogueWording::phrases_data()
@@ -72,6 +82,13 @@ void TestCatalogueWording::phrases_data()
     QTest::newRow("154 ru") << 154 << int(Russian) << QStringLiteral("Адрес:");
     QTest::newRow("427 ru") << 427 << int(Russian) << QStringLiteral("Порог:");
     QTest::newRow("602 ru") << 602 << int(Russian) << QStringLiteral("Находки");
+    // The external part of the scan is a device, not a drive.
+    QTest::newRow("41 en") << 41 << int(English) << QStringLiteral("The external device must stay connected");
+    // The ">>>>" command says what it adds.
+    QTest::newRow("2710 en") << 2710 << int(English) << QStringLiteral("findings of all bands to the program");
+    // The folder the export makes is called as the export calls it.
+    QTest::newRow("410 en") << 410 << int(English) << QStringLiteral("Program and Protocol");
+    QTest::newRow("410 ru") << 410 << int(Russian) << QStringLiteral("Program и Protocol");
 }
 
 void TestCatalogueWording::phrases()
