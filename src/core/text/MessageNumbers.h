@@ -54,6 +54,10 @@ inline constexpr int Telephone = 2006;
 inline constexpr int Email = 2007;
 inline constexpr int PathogensCommand = 2708;
 
+// The captions the protocols write. Other programs read them, so they keep their bytes; the screen
+// has its own entry where its wording differs (TotalTimeShown).
+inline constexpr int ProtocolTexts[] = {Birthdate, Date, TotalTime, Minutes, Protocol, FindingsCount, Frequency};
+
 // Captions that the windows used to show in one language only.
 inline constexpr int TotalTimeShown = 3001;      // on screen; the protocols keep TotalTime
 inline constexpr int EditCommand = 3002;
