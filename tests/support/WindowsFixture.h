@@ -24,6 +24,9 @@ public:
     void start();
     // Ends the program's windows and starts them again on the same drive: the next start.
     void restart();
+    // Starts with the sample client, scans it and opens every window as it is shown: the main,
+    // record, analysis, settings, appearance, language, data location and progress windows.
+    QList<const QWidget *> startWithEveryWindow();
 
     ProgramWindows &windows() const { return *m_windows; }
     MainWindow &main() const { return m_windows->main(); }

@@ -21,6 +21,7 @@ constexpr int ZoomSteps = 100;
 constexpr int MarkHalf = 4;
 constexpr int Tenths = 10;
 constexpr int LabelChars = 10;  // a zoomed label's number is cut to this length
+constexpr double UnitHeight = 0.9; // of the vertical scale, where "[%]" stands
 const QString NoZoom = QStringLiteral("       ---");
 
 // Rows of bands 2 and 3 beyond this count as strength 0.
@@ -62,6 +63,15 @@ struct ZoomedLabels
     QString last;
 };
 
+// A label in the language's way: its decimal comma and its unit after the last blank.
+QString formatted(const QString &label, const ScreenNumbers &numbers)
+{
+    QString text = label;
+    text.replace(QLatin1Char(','), numbers.locale.decimalPoint());
+    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
+    return blank < 0 ? text : text.left(blank + 1) + numbers.unit(QStringView(text).mid(blank + 1));
+}
+
 ZoomedLabels zoomedLabels(int band, int z, QLocale locale)
 {
     // The general number format has no thousands separator.
@@ -94,17 +104,18 @@ ZoomedLabels zoomedLabels(int band, int z, QLocale locale)
 
 } // namespace
 
-QStringList zoomItems(int band)
+QStringList zoomItems(int band, const QLocale &locale)
 {
     QStringList items{NoZoom};
+    const QString hundredths = locale.decimalPoint() + QStringLiteral("00");
     switch (band) {
     case 1:
         for (int i = 0; i < 10; ++i)
-            items << QStringLiteral("%1,00 - %2,00").arg(i).arg(i + 1);
+            items << QStringLiteral("%1%3 - %2%3").arg(i).arg(i + 1).arg(hundredths);
         break;
     case 2:
         for (int i = 1; i < 10; ++i)
-            items << QStringLiteral("%1,00 - %2,00").arg(10 * i).arg(10 * i + 10);
+            items << QStringLiteral("%1%3 - %2%3").arg(10 * i).arg(10 * i + 10).arg(hundredths);
         break;
     case 3:
         for (int i = 1; i < 10; ++i)
@@ -118,6 +129,26 @@ QStringList zoomItems(int band)
         break;
     }
     return items;
+}
+
+Span bandSpan(int band)
+{
+    switch (band) {
+    case 1: return {0, 10, false};
+    case 2: return {10, 100, false};
+    case 3: return {100, 1000, false};
+    default: return {1, 1000, true};
+    }
+}
+
+Span zoomSpan(int band, int zoom)
+{
+    switch (band) {
+    case 1: return {zoom - 1, zoom, false};
+    case 2: return {10 * zoom, 10 * zoom + 10, false};
+    case 3: return {100 * zoom, 100 * zoom + 100, false};
+    default: return {zoom == 1 ? 1 : 100 * (zoom - 1), 100 * zoom, true};
+    }
 }
 
 Frame::Frame(QSize surface)
@@ -149,7 +180,7 @@ int limitY(int limit, QSize surface)
     return frame.y0 - truncated(limit / 100.0 * frame.rangeY);
 }
 
-Scale scale(int band, int zoom, QSize surface, const QLocale &locale)
+Scale scale(int band, int zoom, QSize surface, const ScreenNumbers &numbers)
 {
     const Frame f(surface);
     const int right = surface.width() - 1;
@@ -161,9 +192,11 @@ Scale scale(int band, int zoom, QSize surface, const QLocale &locale)
     for (int q = 1; q <= 4; ++q) {
         const int t = truncated(f.rangeY * (q / 4.0));
         scale.marks << Mark{QLine(f.x0 - MarkHalf, f.y0 - t, f.x0 + MarkHalf, f.y0 - t), 2};
-        scale.labels << Label{{f.x0 - (q == 4 ? 25 : 19), f.y0 - t - 8}, percents.at(q - 1)};
+        // Centred on its mark, but never above the surface, where "100" would be cut off.
+        scale.labels << Label{{f.x0 - (q == 4 ? 25 : 19), qMax(0, f.y0 - t - 8)}, percents.at(q - 1)};
     }
-    scale.labels << Label{{f.x0 - 23, f.y0 - truncated(f.rangeY * 0.95) - 8}, QStringLiteral("[%]")};
+    // The unit sits below "100", which is held inside the surface's top edge.
+    scale.labels << Label{{f.x0 - 23, f.y0 - truncated(f.rangeY * UnitHeight) - 8}, QStringLiteral("[%]")};
 
     for (int k = 1; k <= Tenths; ++k) {
         const int x = f.x0 + truncated(f.rangeX * (k / double(Tenths)));
@@ -183,17 +216,18 @@ Scale scale(int band, int zoom, QSize surface, const QLocale &locale)
             tenths << QLatin1String(text);
         last = fixed.last ? QLatin1String(fixed.last) : QString();
     } else {
-        ZoomedLabels zoomed = zoomedLabels(band, zoom, locale);
+        ZoomedLabels zoomed = zoomedLabels(band, zoom, numbers.locale);
         first = zoomed.first;
         tenths = zoomed.tenths;
         last = zoomed.last;
     }
-    scale.labels << Label{{f.x0 - 15, f.y0 + 5}, first};
+    scale.labels << Label{{f.x0 - 15, f.y0 + 5}, formatted(first, numbers)};
     for (int k = 1; k < Tenths; ++k)
-        scale.labels << Label{{f.x0 + truncated(f.rangeX * (k / double(Tenths))) - 10, f.y0 + 6}, tenths.at(k - 1)};
+        scale.labels << Label{{f.x0 + truncated(f.rangeX * (k / double(Tenths))) - 10, f.y0 + 6},
+                              formatted(tenths.at(k - 1), numbers)};
     if (!last.isEmpty()) {
         const int back = zoom == 0 || band == 4 ? 50 : 40;
-        scale.labels << Label{{f.x0 + f.rangeX - back, f.y0 + 6}, last};
+        scale.labels << Label{{f.x0 + f.rangeX - back, f.y0 + 6}, formatted(last, numbers)};
     }
     return scale;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/text/ScreenNumbers.h"
+
 #include <QLine>
 #include <QList>
 #include <QLocale>
@@ -21,8 +23,20 @@ namespace GraphGeometry {
 constexpr int Points = 1001;
 using Curve = std::array<QPoint, Points>;
 
-// The zoom items of a band's range: "       ---" and the blocks of 100 rows.
-QStringList zoomItems(int band);
+// The zoom items of a band's range: "       ---" and the blocks of 100 rows, the decimals of bands 1
+// and 2 with `locale`'s decimal separator.
+QStringList zoomItems(int band, const QLocale &locale);
+
+// The frequencies a band (1 to 4) or one of its zoom blocks (1 to 10) spans: whole hertz, or whole
+// kilohertz in band 4.
+struct Span
+{
+    int low;
+    int high;
+    bool kilohertz;
+};
+Span bandSpan(int band);
+Span zoomSpan(int band, int zoom);
 
 // The plot area of a surface: origin (30, height - 30), usable width and height 35 less.
 struct Frame
@@ -66,8 +80,8 @@ struct Scale
     QList<Label> labels;
 };
 
-// Axes, marks and labels. Zoomed labels are written in `locale`'s number format.
-Scale scale(int band, int zoom, QSize surface, const QLocale &locale);
+// Axes, marks and labels, the numbers and units as `numbers` writes them.
+Scale scale(int band, int zoom, QSize surface, const ScreenNumbers &numbers);
 
 } // namespace GraphGeometry
 

@@ -5,6 +5,7 @@
 #include "core/text/DateTimeValue.h"
 #include "core/text/LocaleFormat.h"
 #include "core/text/MessageNumbers.h"
+#include "core/text/ScreenNumbers.h"
 
 namespace orvex {
 
@@ -26,7 +27,7 @@ ProgressTable progressTable(const QList<Progress::Measurement> &measurements,
         table.header << text(Msg::ColumnBand).arg(band);
     table.header << text(Msg::ColumnMinutes);
     if (followed)
-        table.header << text(Msg::ColumnStrength).arg(followed->frequency.text());
+        table.header << text(Msg::ColumnStrength).arg(ScreenNumbers::ofLanguage(language).line(followed->frequency.text()));
     for (qsizetype i = 0; i < measurements.size(); ++i) {
         const Progress::Measurement &m = measurements.at(i);
         QStringList row{QString::number(m.slot), progressDate(m.date)};

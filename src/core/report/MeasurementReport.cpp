@@ -4,6 +4,7 @@
 #include "core/results/ResultLists.h"
 #include "core/results/ResultsRecord.h"
 #include "core/text/Catalogue.h"
+#include "core/text/ScreenNumbers.h"
 #include "core/text/MessageNumbers.h"
 
 namespace orvex {
@@ -29,18 +30,22 @@ MeasurementReport buildReport(const ReportRequest &request)
     report.findingsHeading = text(Msg::ReportFindings).arg(request.limit);
 
     const QString caption = text(Msg::Frequency);
+    // A report is read, not loaded by another program: its numbers and units are the language's.
+    const ScreenNumbers numbers = ScreenNumbers::ofLanguage(request.language);
     for (int band = 1; band <= 4; ++band) {
         MeasurementReport::Band shown;
         shown.band = band;
-        shown.heading = text(Msg::ReportBand).arg(band).arg(ResultLists::bandRange(band));
+        shown.heading = text(Msg::ReportBand).arg(band).arg(numbers.line(ResultLists::bandRange(band)));
         const ResultLists::BandList list = ResultLists::bandList(record, request.slot, band, request.limit, caption);
-        shown.findings = list.findings > 0 ? list.lines.mid(ListHeaderLines) : QStringList{text(Msg::ReportNoFindings)};
+        shown.findings =
+            list.findings > 0 ? numbers.lines(list.lines.mid(ListHeaderLines)) : QStringList{text(Msg::ReportNoFindings)};
         report.bands.append(shown);
     }
 
     const ResultLists::OutputList output = ResultLists::outputList(record, request.slot, caption);
     report.programmeHeading = text(Msg::ReportProgramme);
-    report.programme = output.entries > 0 ? output.lines.mid(ListHeaderLines) : QStringList{text(Msg::ReportNoEntries)};
+    report.programme =
+        output.entries > 0 ? numbers.lines(output.lines.mid(ListHeaderLines)) : QStringList{text(Msg::ReportNoEntries)};
     report.total = text(Msg::ReportTotal).arg(output.totalMinutes);
     report.pathogensHeading = text(Msg::ReportPathogens);
     report.pathogens = request.pathogens;

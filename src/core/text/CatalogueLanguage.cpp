@@ -26,6 +26,11 @@ QLocale::Language localeLanguage(int language)
     return LocaleLanguages[language];
 }
 
+QLocale numberLocale(int language)
+{
+    return isKnown(language) ? QLocale(localeLanguage(language)) : QLocale::system();
+}
+
 int ofLocale(const QLocale &locale)
 {
     const auto found = std::find(std::begin(LocaleLanguages), std::end(LocaleLanguages), locale.language());

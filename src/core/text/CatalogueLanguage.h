@@ -14,6 +14,9 @@ inline constexpr int English = 1;
 bool isKnown(int language);
 // The locale language of a known language.
 QLocale::Language localeLanguage(int language);
+// The number format the screen shows in the language: its locale's, or the system's for a number
+// the catalogue has no column for.
+QLocale numberLocale(int language);
 // The catalogue's language of the locale; English when the catalogue lacks the locale's language.
 int ofLocale(const QLocale &locale);
 

@@ -54,6 +54,57 @@ inline constexpr int Telephone = 2006;
 inline constexpr int Email = 2007;
 inline constexpr int PathogensCommand = 2708;
 
+// The captions the protocols write. Other programs read them, so they keep their bytes; the screen
+// has its own entry where its wording differs (TotalTimeShown).
+inline constexpr int ProtocolTexts[] = {Birthdate, Date, TotalTime, Minutes, Protocol, FindingsCount, Frequency};
+
+// Captions that the windows used to show in one language only.
+inline constexpr int TotalTimeShown = 3001;      // on screen; the protocols keep TotalTime
+inline constexpr int EditCommand = 3002;
+inline constexpr int ScanCommand = 3003;
+inline constexpr int PlusMinutesCaption = 3004;
+inline constexpr int ExportMinutesCaption = 3005;
+inline constexpr int PcSettings = 3006;
+inline constexpr int RegisterCommand = 3007;     // changes the client register folder
+inline constexpr int AppearanceCommand = 3008;
+inline constexpr int ComPortCaption = 3009;
+inline constexpr int SAtEndCaption = 3010;
+inline constexpr int UpdateCaption = 3011;       // before the download page
+inline constexpr int ProgramFull = 3012;
+inline constexpr int HertzRange = 3013;          // %1 to %2 Hz
+inline constexpr int KilohertzRange = 3014;      // %1 to %2 kHz
+inline constexpr int NameDeleteLast = 3015;
+inline constexpr int NameZoom = 3016;
+inline constexpr int NameDownloadPage = 3017;
+inline constexpr int NameListColour = 3018;
+inline constexpr int NameOutputColour = 3019;
+inline constexpr int NameRangeChoice = 3020;
+inline constexpr int NameBlocksChoice = 3021;
+inline constexpr int NameMethodChoice = 3022;
+inline constexpr int ZoomCaption = 3023;
+inline constexpr int NameMeasurementChoice = 3024;
+inline constexpr int Hertz = 3025;               // the units as the language writes them
+inline constexpr int Kilohertz = 3026;
+inline constexpr int Megahertz = 3027;
+inline constexpr int LanguageNames = 3030;       // 3030 to 3034: each language in its own words
+
+// What a load or a scan shows instead of its codes (core/text/CodeTexts); %1 the code.
+inline constexpr int NoClientToLoad = 3100;
+inline constexpr int NoResultsFileNamed = 3101;
+inline constexpr int ScanOnlyShown = 3102;
+inline constexpr int ScanMeasurementNotStored = 3103;
+inline constexpr int ResultsNotFoundScanGoesOn = 3104;
+inline constexpr int ResultsMissingNoStore = 3105;
+inline constexpr int ResultsMissingNoShow = 3106;
+inline constexpr int StepReadingRecord = 3120;
+inline constexpr int StepReadingMeasurements = 3121;
+inline constexpr int StepCheckingRecent = 3122;
+inline constexpr int StepNewDay = 3123;
+inline constexpr int StepCheckingGap = 3124;
+inline constexpr int StepPreparing = 3125;
+inline constexpr int StepMeasuring = 3126;
+inline constexpr int StepStoring = 3127;
+
 // Messages and questions.
 inline constexpr int ScanDone = 51;
 inline constexpr int RecordMissing = 54;         // the record of the current client does not exist
@@ -68,6 +119,7 @@ inline constexpr int UseOpenNextTime = 121;
 inline constexpr int BadPhone = 123;
 inline constexpr int BadEmail = 124;
 inline constexpr int HoldElectrodes = 426;
+inline constexpr int ReallyDelete = 2040;        // a client, after its name
 inline constexpr int ReallyDeleteAll = 2709;     // the analysis window's output list
 inline constexpr int ReallyAddAll = 2710;        // every finding beyond every range
 
@@ -270,7 +322,7 @@ inline constexpr int WrongComPort = 122;
 inline constexpr int ExportPathHelp = 403;       // how to enter the export directory
 inline constexpr int DirectoryPath = 405;
 inline constexpr int DirectoryExample = 406;
-inline constexpr int ExportPathInfo = 408;       // "Info"
+inline constexpr int InfoCommand = 408;          // "Info": the buttons that explain a setting
 inline constexpr int ExportSubdirs = 410;
 inline constexpr int ImportDrellix = 412;
 inline constexpr int ImportZentar = 413;
@@ -295,6 +347,7 @@ inline constexpr int NewFirmwareQuestion = 807;
 inline constexpr int RegisterMovedQuestion = 808;
 inline constexpr int DocumentNotOpened = 9402;   // %1 the document or address
 inline constexpr int LanguageChoice = 9403;      // what the language picture opens, for screen readers
+inline constexpr int DialogOk = 9703;            // the language window's OK, as Qt's own
 
 // The appearance window.
 inline constexpr int WindowBarText = 2701;

@@ -91,16 +91,14 @@ void buildLeftPanel(QWidget *window, AnalysisControls &c)
 
 void buildFindingsPanel(QWidget *window, AnalysisControls &c)
 {
-    c.rangeChoice = place(new RadioGroup({QStringLiteral("    0 Hz - 10 Hz"), QStringLiteral("  10 Hz - 100 Hz"),
-                                              QStringLiteral("100 Hz - 1000 Hz"), QStringLiteral("  1 kHz - 1000 kHz")},
-                                             1, window),
+    // The range captions follow the language; the window sets them.
+    c.rangeChoice = place(new RadioGroup({QString(), QString(), QString(), QString()}, 1, window),
                               "RozsahFrekvenci", 224, 310, 140, 314);
     // Built with the zoom items of the opening range (band 4), so that its items hold their place in
     // the Tab order when each range change relabels them.
     constexpr int OpeningBand = 4;
-    c.zoomChoice = place(new RadioGroup(GraphGeometry::zoomItems(OpeningBand), 1, window),
+    c.zoomChoice = place(new RadioGroup(GraphGeometry::zoomItems(OpeningBand, QLocale::c()), 1, window),
                                     "RozsahFrekvenciDetail", 367, 310, 103, 314);
-    c.zoomChoice->setTitle(QStringLiteral("ZOOM"));
 
     c.findingsPanel = make<ColorPanel>(window, "Panel3", 473, 310, 480, 314);
     QWidget *p = c.findingsPanel;

@@ -429,8 +429,12 @@ void AnalysisWindow::applyCaptions()
     ui.ProgressCommand->setText(catalogueText(Msg::Progress));
     ui.transferButton->setText(catalogueText(Msg::TransferCommand));
     ui.measurementDataCaption->setText(catalogueText(Msg::MeasurementData));
-    ui.totalTimeCaption->setText(catalogueText(Msg::TotalTime));
-    ui.outputMinutesCaption->setText(catalogueText(Msg::TotalTime));
+    ui.totalTimeCaption->setText(catalogueText(Msg::TotalTimeShown));
+    ui.outputMinutesCaption->setText(catalogueText(Msg::TotalTimeShown));
+    ui.zoomChoice->setTitle(catalogueText(Msg::ZoomCaption));
+    for (int band = 1; band <= ui.rangeChoice->count(); ++band)
+        ui.rangeChoice->button(band - 1)->setText(GraphView::spanText(GraphGeometry::bandSpan(band), m_look.language));
+    ui.graphView->setNumbers(ScreenNumbers::ofLanguage(m_look.language));
     for (QLineEdit *caption : {ui.outputCountCaption, ui.totalTimeCaption, ui.measurementDataCaption})
         fitToField(caption);
     applyAccessibleNames();
@@ -457,6 +461,10 @@ void AnalysisWindow::applyAccessibleNames()
         {ui.entryMinutesBar, Msg::NameEntryMinutes},
         {ui.closePathogensButton, Msg::Close},
         {ui.transferButton, Msg::NameTransfer},
+        {ui.deleteLastButton, Msg::NameDeleteLast},
+        {ui.rangeChoice, Msg::NameRangeChoice},
+        {ui.zoomChoice, Msg::NameZoom},
+        {ui.pageMeasurementChoice, Msg::NameMeasurementChoice},
         // Figures the window writes.
         {ui.measurementHeadingEdit, Msg::NameMeasurement},
         {ui.measurementDateEdit, Msg::NameMeasurement},

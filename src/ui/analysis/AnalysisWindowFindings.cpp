@@ -5,6 +5,8 @@
 #include "core/clients/CurrentClient.h"
 #include "core/results/ResultLists.h"
 #include "core/text/MessageNumbers.h"
+#include "core/text/ScreenNumbers.h"
+#include "ui/windows/Look.h"
 #include "ui/widgets/GlassButton.h"
 #include "ui/windows/AppContext.h"
 #include "ui/windows/CommandGate.h"
@@ -61,7 +63,7 @@ void AnalysisWindow::showFindings()
         lines << Findings::line(band(), finding);
     ui.findingsList->setUpdatesEnabled(false);
     ui.findingsList->clear();
-    ui.findingsList->addItems(lines);
+    ui.findingsList->addItems(ScreenNumbers::ofLanguage(m_look.language).lines(lines));
     fitToField(ui.findingsList);
     ui.findingsList->setUpdatesEnabled(true);
 }

@@ -5,10 +5,12 @@
 #include "GraphView.h"
 #include "core/analysis/GraphGeometry.h"
 #include "core/clients/CurrentClient.h"
+#include "core/text/CatalogueLanguage.h"
 #include "core/text/MessageNumbers.h"
 #include "ui/widgets/ColorPanel.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/windows/AppContext.h"
+#include "ui/windows/Look.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -32,8 +34,12 @@ void AnalysisWindow::fillZoomItems()
 {
     // The caller rebuilds the lists and the graph for the new items.
     const QSignalBlocker quiet(ui.zoomChoice);
-    ui.zoomChoice->setItems(GraphGeometry::zoomItems(band()));
+    ui.zoomChoice->setItems(GraphGeometry::zoomItems(band(), CatalogueLanguage::numberLocale(m_look.language)));
     ui.zoomChoice->button(0)->setAccessibleName(catalogueText(Msg::NameNoZoom)); // its caption is "---"
+    // The items show bare numbers; a screen reader says their unit too.
+    for (int zoom = 1; zoom < ui.zoomChoice->count(); ++zoom)
+        ui.zoomChoice->button(zoom)->setAccessibleName(
+            GraphView::spanText(GraphGeometry::zoomSpan(band(), zoom), m_look.language));
     ui.zoomChoice->setItemIndex(0);
 }
 

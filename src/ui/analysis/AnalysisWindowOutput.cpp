@@ -7,6 +7,8 @@
 #include "core/analysis/BandView.h"
 #include "core/clients/CurrentClient.h"
 #include "core/text/MessageNumbers.h"
+#include "core/text/ScreenNumbers.h"
+#include "ui/windows/Look.h"
 #include "ui/windows/AppContext.h"
 #include "ui/windows/CommandGate.h"
 #include "ui/widgets/ColorPanel.h"
@@ -22,15 +24,9 @@
 
 namespace orvex {
 
-namespace {
-
-const QString OutputListFull = QStringLiteral("Max. 200");
-
-} // namespace
-
 void AnalysisWindow::showFull()
 {
-    m_context.dialogs().information(OutputListFull);
+    m_context.dialogs().information(catalogueText(Msg::ProgramFull));
 }
 
 void AnalysisWindow::insertFindings(const QList<Findings::Finding> &findings, bool block)
@@ -107,7 +103,7 @@ void AnalysisWindow::saveAndShowOutputList()
     lines.reserve(n);
     for (int i = 1; i <= n; ++i)
         lines << OutputList::line(OutputList::entry(m_outputRows, i));
-    ui.outputList->addItems(lines);
+    ui.outputList->addItems(ScreenNumbers::ofLanguage(m_look.language).lines(lines));
     fitToField(ui.outputList);
 }
 

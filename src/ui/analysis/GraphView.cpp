@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GraphView.h"
 
+#include "core/text/Catalogue.h"
+#include "core/text/MessageNumbers.h"
+
 #include <QPainter>
 
 namespace orvex {
@@ -41,11 +44,25 @@ void GraphView::setLimit(int percent)
     update();
 }
 
+QString GraphView::spanText(const GraphGeometry::Span &span, int language)
+{
+    return Catalogue::instance()
+        .text(span.kilohertz ? Msg::KilohertzRange : Msg::HertzRange, language)
+        .arg(span.low)
+        .arg(span.high);
+}
+
+void GraphView::setNumbers(const ScreenNumbers &numbers)
+{
+    m_numbers = numbers;
+    update();
+}
+
 void GraphView::paint(QPainter &painter) const
 {
     const QSize surface = size();
     painter.fillRect(rect(), Qt::white);
-    const GraphGeometry::Scale scale = GraphGeometry::scale(m_band, m_zoom, surface, QLocale::system());
+    const GraphGeometry::Scale scale = GraphGeometry::scale(m_band, m_zoom, surface, m_numbers);
 
     painter.setPen(QPen(Qt::black, AxisWidth));
     painter.drawLines(scale.axes);

@@ -21,12 +21,17 @@ public:
     void showCurve(const GraphGeometry::Curve &curve, int band, int zoom);
     // The limit line's position in per cent; repaints.
     void setLimit(int percent);
+    // The language's way of writing the scale's numbers and units.
+    void setNumbers(const ScreenNumbers &numbers);
 
     const GraphGeometry::Curve &curve() const { return m_curve; }
     int limit() const { return m_limit; }
 
     // Paints the whole graph on any paint device of the surface's size.
     void paint(QPainter &painter) const;
+
+    // A span of frequencies in a catalogue language's words: "10 Hz – 100 Hz".
+    static QString spanText(const GraphGeometry::Span &span, int language);
 
     // The scale's marks and labels as every graph of the program draws them.
     static void paintMarksAndLabels(QPainter &painter, const GraphGeometry::Scale &scale, QSize surface);
@@ -42,6 +47,7 @@ private:
     int m_band = 4;
     int m_zoom = 0;
     int m_limit = 0;
+    ScreenNumbers m_numbers{QLocale::system()};
 };
 
 } // namespace orvex

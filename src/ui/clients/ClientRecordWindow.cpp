@@ -63,13 +63,13 @@ void ClientRecordWindow::applyFontSizes()
 
 void ClientRecordWindow::applyCaptions()
 {
-    setWindowTitle(catalogueText(Msg::RecordWindowTitle) + QStringLiteral(" / Edit"));
+    setWindowTitle(catalogueText(Msg::RecordWindowTitle) + QStringLiteral(" / ") + catalogueText(Msg::EditCommand));
     ui.setCaptions(*this);
     ui.saveButton->setText(catalogueText(Msg::RecordSave));
     ui.newButton->setText(catalogueText(Msg::NewCommand));
-    ui.chooseFileButton->setText(QStringLiteral("Edit"));
+    ui.chooseFileButton->setText(catalogueText(Msg::EditCommand));
     ui.closeButton->setText(catalogueText(Msg::RecordEnd));
-    ui.deleteButton->setText(QStringLiteral("Delete"));
+    ui.deleteButton->setText(catalogueText(Msg::DeleteCommand));
     // The labels take the command size; some languages' captions are too long for them at the largest.
     for (QLabel *label : ui.labels())
         fitToField(label);

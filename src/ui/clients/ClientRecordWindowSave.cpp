@@ -151,7 +151,7 @@ void ClientRecordWindow::deleteClientFiles(const QString &chosen)
         return;
     }
     const QString question = ui.surnameEdit->text() + QLatin1Char(' ') + ui.firstNameEdit->text()
-                             + QStringLiteral(" - ") + catalogueText(Msg::DeleteCommand) + QLatin1Char('?');
+                             + QStringLiteral(": ") + catalogueText(Msg::ReallyDelete);
     if (!m_context.dialogs().question(question))
         return;
 

@@ -63,10 +63,10 @@ void buildLeftColumn(QWidget *window, MainControls &c)
 
     c.exportPanel = make<ColorPanel>(window, "Panel3", 6, 425, 160, 132);
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    c.plusMinutesCaption = label(c.exportPanel, "Label2", 6, 3, 108, 16, QStringLiteral("Plus / min."));
+    c.plusMinutesCaption = label(c.exportPanel, "Label2", 6, 3, 108, 16);
     c.plusMinutesLabel = label(c.exportPanel, "Kolikmin", 116, 3, 38, 16, QStringLiteral("0"), right);
     c.plusMinutesBar = scrollBar(c.exportPanel, "pricist", 6, 20, 148, 0, 10, 0);
-    c.exportMinutesCaption = label(c.exportPanel, "PlusRifePop", 6, 39, 108, 16, QStringLiteral("Export/min."));
+    c.exportMinutesCaption = label(c.exportPanel, "PlusRifePop", 6, 39, 108, 16);
     c.exportMinutesLabel = label(c.exportPanel, "PlusRifeStav", 116, 39, 38, 16, QStringLiteral("0"), right);
     c.exportMinutesBar = scrollBar(c.exportPanel, "PlusRife", 6, 56, 148, 0, 10, 0);
     c.blocksChoice = place(new RadioGroup({QStringLiteral("X"), QStringLiteral("["), QStringLiteral("Σ")}, 3,
@@ -121,7 +121,6 @@ void buildMiddleColumn(QWidget *window, MainControls &c)
     c.scanPanel = make<ColorPanel>(window, "PanelDole", 172, 425, 296, 168);
     c.scanButton = make<GlassButton>(c.scanPanel, "Tlacitko", 8, 8, 280, 62);
     c.scanButton->setLarge(true);
-    c.scanButton->setText(QStringLiteral("Scan"));
     c.graphButton = make<GlassButton>(c.scanPanel, "GrafEdit", 8, 78, 136, 30);
     c.frequencyToolButton = make<GlassButton>(c.scanPanel, "FQToolopen", 152, 78, 136, 30);
     c.frequencyToolButton->setText(QStringLiteral("Fendro"));

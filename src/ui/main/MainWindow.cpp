@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 #include "BuiltInPictures.h"
 #include "core/text/MessageNumbers.h"
+#include "core/text/ScreenNumbers.h"
 
 #include "core/results/ResultLists.h"
 #include "ui/windows/AppContext.h"
@@ -39,6 +40,7 @@ namespace {
 const QString ProductTitle = QStringLiteral("Orvex Scan " ORVEX_VERSION);
 const QString WebAddress = QStringLiteral("www.orvex-scan.eu");
 const QString VariantIcon = Dirs::Companion + QStringLiteral("\\Orvex ScanVV.ico");
+constexpr int CommandIndent = 6; // blanks before the Edit and Delete captions
 
 // Borders and title bar of the original layout's window around its client area.
 const QSize DesignFrame(16, 39);
@@ -267,7 +269,11 @@ void MainWindow::applyCaptions()
     applyAccessibleNames();
     ui.limitCaption->setText(catalogueText(Msg::Limit));
     ui.currentLocationLabel->setText(catalogueText(Msg::CurrentLocation));
-    ui.totalTimeCaption->setText(catalogueText(Msg::TotalTime));
+    ui.totalTimeCaption->setText(catalogueText(Msg::TotalTimeShown));
+    ui.plusMinutesCaption->setText(catalogueText(Msg::PlusMinutesCaption));
+    ui.exportMinutesCaption->setText(catalogueText(Msg::ExportMinutesCaption));
+    for (QLabel *caption : {ui.plusMinutesCaption, ui.exportMinutesCaption})
+        fitToField(caption);
 }
 
 // What a screen reader says of the controls that have no caption of their own.
@@ -276,9 +282,10 @@ void MainWindow::applyAccessibleNames()
     const std::pair<QListWidget *, QLineEdit *> bands[] = {
         {ui.band1List, ui.band1CountEdit}, {ui.band2List, ui.band2CountEdit}, {ui.band3List, ui.band3CountEdit},
         {ui.band4List, ui.band4CountEdit}};
+    const ScreenNumbers numbers = ScreenNumbers::ofLanguage(m_look.language);
     for (int band = 1; band <= 4; ++band) {
         bands[band - 1].first->setAccessibleName(
-            catalogueText(Msg::NameBandList).arg(band).arg(ResultLists::bandRange(band)));
+            catalogueText(Msg::NameBandList).arg(band).arg(numbers.line(ResultLists::bandRange(band))));
         bands[band - 1].second->setAccessibleName(catalogueText(Msg::NameBandCount).arg(band));
     }
     nameControls({
@@ -293,6 +300,7 @@ void MainWindow::applyAccessibleNames()
         {ui.newButton, Msg::NameNewClient},            {ui.editButton, Msg::NameEditClient},
         {ui.deleteButton, Msg::NameDeleteClient},     {ui.scanButton, Msg::NameStartScan},
         {ui.frequencyToolButton, Msg::NameFrequencyTool},  {ui.generatorButton, Msg::NameGenerator},
+        {ui.blocksChoice, Msg::NameBlocksChoice},
     });
     // The layouts are named by one sign each.
     for (int item = 0; item < ui.blocksChoice->count(); ++item)
@@ -304,12 +312,15 @@ void MainWindow::applyCommandCaptions()
 
     ui.openButton->setText(catalogueText(Msg::OpenCommand));
     ui.newButton->setText(catalogueText(Msg::NewCommand));
-    ui.deleteButton->setText(QStringLiteral("      ") + catalogueText(Msg::DeleteCommand));
-    ui.editButton->setText(m_look.language == 3 ? QStringLiteral("  Redigera") : QStringLiteral("          Edit"));
+    // Indented as the catalogue indents the captions above them.
+    const QString indent(CommandIndent, QLatin1Char(' '));
+    ui.deleteButton->setText(indent + catalogueText(Msg::DeleteCommand));
+    ui.editButton->setText(indent + catalogueText(Msg::EditCommand));
     ui.quitButton->setText(catalogueText(Msg::EndCommand));
     ui.settingsButton->setText(catalogueText(Msg::SettingCommand));
     ui.exportButton->setText(catalogueText(Msg::SaveCommand));
     ui.sensitivityCaption->setText(catalogueText(Msg::Sensitivity));
+    ui.scanButton->setText(catalogueText(Msg::ScanCommand));
     ui.graphButton->setText(catalogueText(Msg::Graph));
     ui.generatorButton->setText(catalogueText(Msg::RirGenerator));
     ui.reportButton->setText(catalogueText(Msg::Report));

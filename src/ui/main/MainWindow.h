@@ -113,6 +113,8 @@ private:
     class ScanDisplay;
     void showStep(const QString &name);
     void hideStep();
+    // A fixed diagnostic of a load or a scan, worded in the language; a trace line as it is.
+    void showNotice(const QString &code);
     void scan();
     void showLimit();
     void clearResultLists();

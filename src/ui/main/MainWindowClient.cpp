@@ -112,7 +112,7 @@ public:
     void step(const QString &name) override { m_form.showStep(name); }
     void stepDone() override { m_form.hideStep(); }
     void quietStep(const QString &name) override { m_form.ui.scanStepLabel->setText(name); }
-    void notice(const QString &text) override { m_form.m_context.dialogs().information(text); }
+    void notice(const QString &text) override { m_form.showNotice(text); }
     void problem(const Error &error) override { m_form.report(error); }
 
     // At start-up a client that is gone is simply not reopened.

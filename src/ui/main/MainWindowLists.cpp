@@ -9,6 +9,7 @@
 #include "ui/windows/CommandGate.h"
 #include "core/results/ResultLists.h"
 #include "core/clients/CurrentClient.h"
+#include "core/text/ScreenNumbers.h"
 #include "ui/windows/Look.h"
 #include "ui/widgets/GlassButton.h"
 
@@ -56,14 +57,14 @@ void MainWindow::fillResultLists()
     showLimit();
     m_outputMinutes = 0;
     if (m_client.resultsPath().isEmpty()) {
-        m_context.dialogs().information(QStringLiteral("No Address DatKlCest 5"));
+        showNotice(QStringLiteral("No Address DatKlCest 5"));
         return;
     }
     showStep(QStringLiteral("Read SoubAdrdat"));
     hideStep();
     // The lists show the record in memory; the file only has to be there.
     if (!m_context.files().exists(m_client.resultsPath())) {
-        m_context.dialogs().information(QStringLiteral("Error Data to ZapsatFr"));
+        showNotice(QStringLiteral("Error Data to ZapsatFr"));
         return;
     }
     clearResultLists();
@@ -72,6 +73,7 @@ void MainWindow::fillResultLists()
     const int shownSlot = record.selectedSlot();
     m_client.chooseMeasurement(shownSlot, ResultLists::measurementDate(record, shownSlot));
     const QString caption = catalogueText(Msg::Frequency);
+    const ScreenNumbers numbers = ScreenNumbers::ofLanguage(m_look.language);
 
     const std::pair<QListWidget *, QLineEdit *> bands[] = {
         {ui.band1List, ui.band1CountEdit}, {ui.band2List, ui.band2CountEdit}, {ui.band3List, ui.band3CountEdit},
@@ -81,7 +83,7 @@ void MainWindow::fillResultLists()
         m_context.waits().listWait();
         const auto [list, count] = bands[band - 1];
         const ResultLists::BandList findings = ResultLists::bandList(record, shownSlot, band, m_client.displayLimit(), caption);
-        fill(list, findings.lines);
+        fill(list, numbers.lines(findings.lines));
         count->setText(QString::number(findings.findings));
     }
 
@@ -90,7 +92,7 @@ void MainWindow::fillResultLists()
     m_commands->setAvailable(ui.exportButton, output.entries > 0);
     if (output.entries > 0) {
         ui.outputCountEdit->setText(QString::number(output.entries));
-        fill(ui.outputList, output.lines);
+        fill(ui.outputList, numbers.lines(output.lines));
     }
     // The export keeps 16 bits; a larger sum is held at the top rather than wrapped to a small one.
     m_outputMinutes = quint16(qBound<qint64>(0, output.totalMinutes, std::numeric_limits<quint16>::max()));

@@ -5,6 +5,7 @@
 #include "ui/windows/AppContext.h"
 #include "ui/windows/CommandGate.h"
 #include "core/scan/ScanProcedure.h"
+#include "core/text/CodeTexts.h"
 #include "core/text/MessageNumbers.h"
 #include "core/clients/CurrentClient.h"
 #include "ui/windows/Look.h"
@@ -34,7 +35,7 @@ public:
     }
 
     void step(const QString &name) override { m_form.showStep(name); }
-    void notice(const QString &text) override { m_form.m_context.dialogs().information(text); }
+    void notice(const QString &text) override { m_form.showNotice(text); }
 
     void clearDisplay() override
     {
@@ -49,8 +50,13 @@ private:
 
 void MainWindow::showStep(const QString &name)
 {
-    ui.scanStepLabel->setText(name);
+    ui.scanStepLabel->setText(CodeTexts::step(name, m_look.language));
     ui.scanStepLabel->show();
+}
+
+void MainWindow::showNotice(const QString &code)
+{
+    m_context.dialogs().information(CodeTexts::notice(code, m_look.language));
 }
 
 void MainWindow::hideStep()

@@ -9,6 +9,7 @@
 #include "core/clients/CurrentClient.h"
 #include "core/files/Settings.h"
 #include "core/text/MessageNumbers.h"
+#include "core/text/ScreenNumbers.h"
 #include "ui/widgets/GlassButton.h"
 #include "ui/widgets/WindowsColor.h"
 #include "ui/windows/AppContext.h"
@@ -272,7 +273,9 @@ void ProgressWindow::refresh()
         followed = FollowedFrequency{*m_followed, Progress::strengths(record, *m_followed)};
     const QList<Progress::Strength> strengths = followed ? followed->strengths : QList<Progress::Strength>{};
     m_strengthTitle->setText(followed
-                                 ? catalogueText(Msg::ProgressStrength).arg(followed->frequency.text()).arg(percent)
+                                 ? catalogueText(Msg::ProgressStrength)
+                                       .arg(ScreenNumbers::ofLanguage(m_look.language).line(followed->frequency.text()))
+                                       .arg(percent)
                                  : catalogueText(Msg::NameStrengthGraph));
     m_strengthChart->showChart(
         [strengths, percent](QSize s) { return ProgressGeometry::strength(strengths, percent, s); }, {},

@@ -89,6 +89,7 @@ public:
         GraphView view;
         view.resize(GraphWidth, GraphHeight);
         view.setLimit(limit);
+        view.setNumbers(ScreenNumbers::ofLanguage(m_language));
         view.showCurve(GraphGeometry::curve(record, {slot, band, 0}, view.size()), band, 0);
         image(view);
     }

@@ -46,9 +46,9 @@ QLabel *strip(QWidget *parent, const char *name, int y)
 AppearanceWindow::AppearanceWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent)
     : DesignedWindow({"TForm28", QSize(482, 487), CatalogueWindow::Appearance}, context, look, client, parent)
 {
-    setWindowTitle(QStringLiteral("Global Settings"));
     setWindowColor(Silver);
 
+    setWindowTitle(catalogueText(Msg::NameAppearance));
     windowBarTextLabel = caption(this, "NameWindowL", 12);
     windowBarTextEdit = make<QLineEdit>(this, "NameWindow", Left, 31, StripWidth, FieldHeight);
     headingLabel = caption(this, "NadpisWindowL", 60);
@@ -121,9 +121,9 @@ void AppearanceWindow::applyAccessibleNames()
         {windowColourChoice, windowColourLabel}, {buttonColourChoice, buttonColourLabel}};
     for (const auto &[control, caption] : captioned)
         control->setAccessibleName(caption->text());
-    // One caption stands above the two side window choices: the lists, then the fields.
-    listColourChoice->setAccessibleName(sideColoursLabel->text() + QStringLiteral(" 1"));
-    outputColourChoice->setAccessibleName(sideColoursLabel->text() + QStringLiteral(" 2"));
+    // One caption stands above the two side window choices: the lists, then the program.
+    listColourChoice->setAccessibleName(catalogueText(Msg::NameListColour));
+    outputColourChoice->setAccessibleName(catalogueText(Msg::NameOutputColour));
     for (RadioGroup *choice : {windowColourChoice, listColourChoice, outputColourChoice, buttonColourChoice}) {
         for (int item = 0; item < choice->count(); ++item)
             choice->button(item)->setAccessibleName(catalogueText(Msg::NameColour + item));

@@ -37,18 +37,21 @@ LanguageWindow::LanguageWindow(AppContext &context, Look &look, CurrentClient &c
     : DesignedWindow({"TForm9", QSize(296, 420), CatalogueWindow::Main}, context, look, client, parent)
     , m_desktop([] { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); })
 {
-    // The dialog has no caption text; the item texts stay in their own languages.
-    languageList = new RadioGroup({QStringLiteral("Česky"), QStringLiteral("English"), QStringLiteral("Deutsche"),
-                               QStringLiteral("Svenska"), QStringLiteral("Русский")},
-                              1, this);
+    // Each language is named in its own words, whatever the current one.
+    QStringList names;
+    for (int language = 0; language < Catalogue::LanguageCount; ++language)
+        names << catalogueText(Msg::LanguageNames + language);
+    languageList = new RadioGroup(names, 1, this);
     languageList->setObjectName(QStringLiteral("Language"));
+    languageList->setAccessibleName(catalogueText(Msg::LanguageChoice));
+    setWindowTitle(catalogueText(Msg::LanguageChoice));
     languageList->setGeometry(24, 24, 248, 300);
     setPointSize(languageList, ListPointSize);
     okButton = new GlassButton(this);
     okButton->setObjectName(QStringLiteral("OK"));
     okButton->setGeometry(24, 348, 160, 48);
     okButton->setLarge(true);
-    okButton->setText(QStringLiteral("OK"));
+    okButton->setText(catalogueText(Msg::DialogOk));
     closeButton = new GlassButton(this);
     closeButton->setObjectName(QStringLiteral("X"));
     closeButton->setGeometry(200, 348, 72, 48);

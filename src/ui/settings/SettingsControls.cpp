@@ -65,17 +65,17 @@ SettingsControls buildSettingsControls(QWidget *w)
     c.directoryPathCaption = readOnly(w, "Edit2", Left, 8, 150);
     c.exampleLabel = label(w, "Label3", 168, 10, 56);
     c.examplePathEdit = readOnly(w, "Edit3", 226, 8, 146, QStringLiteral("C:\\OrvexTherapy\\"));
-    c.exportDirectoryEdit = make<QLineEdit>(w, "Cesta", Left, 33, 364, 23);
-    c.registerDirectoryButton = button(w, "BtDBZ", 378, 33, 42, 23, QStringLiteral("DBZ"));
+    c.exportDirectoryEdit = make<QLineEdit>(w, "Cesta", Left, 33, 344, 23);
+    c.registerDirectoryButton = button(w, "BtDBZ", 358, 33, 62, 23);
     c.exportSubdirsBox = make<QCheckBox>(w, "Podadresar", Left, 58, 320, 20);
-    c.exportPathHelpButton = button(w, "Info_pouz", 378, 58, 42, 21);
-    c.registerDirectoryEdit = make<QLineEdit>(w, "CestaDBZ", Left, 81, 364, 23);
+    c.exportPathHelpButton = button(w, "Info_pouz", 358, 58, 62, 21);
+    c.registerDirectoryEdit = make<QLineEdit>(w, "CestaDBZ", Left, 81, 344, 23);
     c.registerDirectoryEdit->setVisible(false);
 
-    c.appearanceButton = button(w, "ResetAll", OptionsLeft, 8, 36, 21, QStringLiteral("Res"));
-    c.helpDocumentButton = button(w, "SettingInfo", OptionsLeft + 42, 8, 48, 21, QStringLiteral("Info"));
-    c.computerSetupButton = button(w, "InfoPC", OptionsLeft, 34, 90, 21);
-    c.COM = label(w, "COM", OptionsLeft, 63, 36, QStringLiteral("COM:"));
+    c.appearanceButton = button(w, "ResetAll", OptionsLeft, 8, 66, 21);
+    c.helpDocumentButton = button(w, "SettingInfo", OptionsLeft + 72, 8, 56, 21);
+    c.computerSetupButton = button(w, "InfoPC", OptionsLeft, 34, 122, 21);
+    c.COM = label(w, "COM", OptionsLeft, 63, 36);
     c.comPortEdit = make<QLineEdit>(w, "COM_Nr", OptionsLeft + 38, 61, 40, 21);
     c.comPortEdit->setMaxLength(3); // long enough to see a wrong number refused
     c.languagePicture = make<QLabel>(w, "Image1", 560, 8, 100, 96);
@@ -102,10 +102,10 @@ SettingsControls buildSettingsControls(QWidget *w)
     c.blocksChoice = place(new RadioGroup({QStringLiteral("X"), QStringLiteral("["), QStringLiteral("Σ")}, 3, p),
                              "detail_samost3", 296, 2, 110, 28);
     c.blocksChoice->setItemIndex(0);
-    c.plusMinutesCaption = label(p, "pops3", 6, 40, 100, QStringLiteral("Plus / min."));
+    c.plusMinutesCaption = label(p, "pops3", 6, 40, 100);
     c.plusMinutesBar = bar(p, "pricist", 108, 40, 150, 0, 10, 0);
     c.plusMinutesLabel = label(p, "Kolikmin", 266, 40, 30);
-    c.exportMinutesCaption = label(p, "PlusRifePop", 6, 72, 100, QStringLiteral("Export/min."));
+    c.exportMinutesCaption = label(p, "PlusRifePop", 6, 72, 100);
     c.exportMinutesBar = bar(p, "PlusRife", 108, 72, 150, 0, 10, 0);
     c.exportMinutesLabel = label(p, "PlusRifeStav", 266, 72, 30);
 
@@ -116,7 +116,7 @@ SettingsControls buildSettingsControls(QWidget *w)
     c.zentarBox = option(w, "PrgZentar", 1);
     c.sAfterDateBox = option(w, "PosF", 2);
     c.sAfterDateBox->setFixedWidth(22);
-    c.sAtEndBox = place(new QCheckBox(QStringLiteral("Pos. S"), w), "PosF2", OptionsLeft + 24, 112 + 2 * OptionHeight,
+    c.sAtEndBox = place(new QCheckBox(w), "PosF2", OptionsLeft + 24, 112 + 2 * OptionHeight,
                     OptionsWidth - 24, OptionHeight);
     c.OutputSet = option(w, "OutputSet", 3);
     c.OpenLast = option(w, "OpenLast", 4);
@@ -128,15 +128,15 @@ SettingsControls buildSettingsControls(QWidget *w)
     c.yearFirstBox = option(w, "YearFirs", 10);
     c.newFirmwareBox = option(w, "NewVesion", 11);
     c.methodVisibleBox = option(w, "MtdVsbl", 11);
-    c.Animal = option(w, "Animal", 11, QStringLiteral("Zvíře"));
+    c.Animal = option(w, "Animal", 11);
     for (QCheckBox *hidden : {c.newFirmwareBox, c.methodVisibleBox, c.Animal})
         hidden->setVisible(false);
 
     c.saveButton = button(w, "Uloz", OptionsLeft, 384, 110, 40);
     c.saveButton->setLarge(true);
     c.closeButton = button(w, "Konec", OptionsLeft + 120, 384, 110, 40);
-    c.scanAdviceButton = button(w, "Info", Left, 396, 40, 21, QStringLiteral("Info"));
-    c.upgradeCaption = readOnly(w, "Upgrade1", 56, 394, 96, QStringLiteral("Upgrade:"));
+    c.scanAdviceButton = button(w, "Info", Left, 396, 48, 21);
+    c.upgradeCaption = readOnly(w, "Upgrade1", 62, 394, 96);
     c.downloadPageLink = readOnly(w, "Upgrade2", 156, 394, 264);
     c.downloadPageLink->setCursor(Qt::PointingHandCursor);
 
@@ -146,9 +146,9 @@ SettingsControls buildSettingsControls(QWidget *w)
     c.BackupReminderDays = make<QSpinBox>(w, "BackupReminderDays", OptionsLeft + 181, reminderTop + 8, 50, 22);
     c.BackupReminderDays->setRange(0, 255); // a byte file
     c.BackupReminderCaption->setBuddy(c.BackupReminderDays);
-    c.BackupPractice = button(w, "BackupPractice", Left, 419, 130, 20);
-    c.RestorePractice = button(w, "RestorePractice", Left + 136, 419, 130, 20);
-    c.DataPlace = button(w, "DataPlace", Left + 272, 419, 130, 20);
+    c.BackupPractice = button(w, "BackupPractice", Left, 424, 130, 26);
+    c.RestorePractice = button(w, "RestorePractice", Left + 136, 424, 130, 26);
+    c.DataPlace = button(w, "DataPlace", Left + 272, 424, 130, 26);
     return c;
 }
 

@@ -46,13 +46,12 @@ const QColor DarkGrey(128, 128, 128);
 constexpr int UpgradeFontSize = 10;
 constexpr int SmallerDpi = 85; // "Smaller windows": as for 85 instead of 96 pixels per inch
 constexpr int DesignDpi = 96;
-constexpr int Swedish = 3;
 constexpr int ElectrodesItem = 1;
 
 } // namespace
 
 SettingsWindow::SettingsWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent)
-    : DesignedWindow({"TForm8", QSize(669, 441), CatalogueWindow::Settings}, context, look, client, parent)
+    : DesignedWindow({"TForm8", QSize(669, 462), CatalogueWindow::Settings}, context, look, client, parent)
 {
     m_language = m_look.language; // until the first fill reads it for itself
     ui = buildSettingsControls(this);
@@ -141,7 +140,8 @@ void SettingsWindow::applyAccessibleNames()
         {ui.helpDocumentButton, Msg::NameSettingsHelp}, {ui.exportPathHelpButton, Msg::NameExportDirectoryInfo},
         {ui.computerSetupButton, Msg::NamePcScreenInfo},     {ui.scanAdviceButton, Msg::NameScanAdvice},
         {ui.sAtEndBox, Msg::NameSAtEnd},
-        {ui.BackupReminderDays, Msg::BackupReminderSetting},
+        {ui.BackupReminderDays, Msg::BackupReminderSetting}, {ui.downloadPageLink, Msg::NameDownloadPage},
+        {ui.methodChoice, Msg::NameMethodChoice},         {ui.blocksChoice, Msg::NameBlocksChoice},
     };
     for (const auto &[control, index] : names)
         control->setAccessibleName(text(index));
@@ -154,15 +154,24 @@ void SettingsWindow::applyAccessibleNames()
 
 void SettingsWindow::applyCaptions()
 {
-    ui.upgradeCaption->setText(m_language == Swedish ? QStringLiteral("Uppgradera") : QStringLiteral("Upgrade:"));
+    ui.upgradeCaption->setText(text(Msg::UpdateCaption));
+    ui.registerDirectoryButton->setText(text(Msg::RegisterCommand));
+    ui.appearanceButton->setText(text(Msg::AppearanceCommand));
+    ui.helpDocumentButton->setText(text(Msg::InfoCommand));
+    ui.scanAdviceButton->setText(text(Msg::InfoCommand));
+    ui.COM->setText(text(Msg::ComPortCaption));
+    ui.sAtEndBox->setText(text(Msg::SAtEndCaption));
+    ui.Animal->setText(text(Msg::FinderAnimal));
+    ui.plusMinutesCaption->setText(text(Msg::PlusMinutesCaption));
+    ui.exportMinutesCaption->setText(text(Msg::ExportMinutesCaption));
     ui.downloadPageLink->setText(DownloadPage);
     applyAccessibleNames();
     setWindowTitle(text(Msg::SettingTitle));
     ui.directoryPathCaption->setText(text(Msg::DirectoryPath));
     ui.exampleLabel->setText(text(Msg::DirectoryExample));
     ui.exportSubdirsBox->setText(text(Msg::ExportSubdirs));
-    ui.exportPathHelpButton->setText(text(Msg::ExportPathInfo));
-    ui.computerSetupButton->setText(text(Msg::SettingTitle) + QStringLiteral(" PC"));
+    ui.exportPathHelpButton->setText(text(Msg::InfoCommand));
+    ui.computerSetupButton->setText(text(Msg::PcSettings));
     const std::pair<QCheckBox *, int> options[] = {
         {ui.drellixBox, Msg::ImportDrellix}, {ui.zentarBox, Msg::ImportZentar}, {ui.OutputSet, Msg::SortOutputs},
         {ui.OpenLast, Msg::ShowLastData}, {ui.protocolSummaryBox, Msg::ProtocolSummary},
@@ -187,7 +196,7 @@ void SettingsWindow::applyCaptions()
     ui.BackupPractice->setText(text(Msg::BackupCommand));
     ui.RestorePractice->setText(text(Msg::RestoreCommand));
     for (QLabel *caption : {ui.sensitivityCaption, ui.limitCaption, ui.fontSizeCaption, ui.defaultMinutesCaption,
-                            ui.BackupReminderCaption})
+                            ui.BackupReminderCaption, ui.plusMinutesCaption, ui.exportMinutesCaption, ui.COM})
         fitToField(caption);
 }
 

@@ -17,9 +17,8 @@ namespace orvex {
 
 namespace {
 
-// Name the refused field before message 401.
-const QString ExportDirPrefix = QStringLiteral("DIR: ");
-const QString RegisterDirPrefix = QStringLiteral("DBZ: ");
+// Between the refused field's name and why it was refused.
+const QString FieldSeparator = QStringLiteral(": ");
 
 } // namespace
 
@@ -64,7 +63,7 @@ bool SettingsWindow::saveExportDirectory()
     const Expected<QString> directory =
         SettingsChecks::directoryToStore(m_context.files(), ui.exportDirectoryEdit->text());
     if (!directory) {
-        refuseDirectory(ExportDirPrefix, directory.error(), ui.exportDirectoryEdit,
+        refuseDirectory(text(Msg::NameExportDirectory) + FieldSeparator, directory.error(), ui.exportDirectoryEdit,
                         SettingsStore::storedLine(settings, Setting::ExportDir));
         return false;
     }
@@ -95,7 +94,7 @@ SettingsWindow::RegisterStep SettingsWindow::saveRegisterDirectory()
         SettingsChecks::directoryToStore(m_context.files(), ui.registerDirectoryEdit->text());
     bool refused = !directory;
     if (refused) {
-        refuseDirectory(RegisterDirPrefix, directory.error(), ui.registerDirectoryEdit,
+        refuseDirectory(text(Msg::NameRegisterDirectory) + FieldSeparator, directory.error(), ui.registerDirectoryEdit,
                         SettingsStore::storedLine(settings, Setting::RegisterDir));
     } else {
         ui.registerDirectoryEdit->setText(*directory);

@@ -11,6 +11,7 @@ namespace {
 
 const QSize Surface(1245, 307); // y0 = 277, RozsahX = 1210, RozsahY = 272
 constexpr int Y0 = 277;
+const QLocale Czech(QLocale::Czech);
 
 // Labels of the horizontal axis: those written at y0 + 5 or y0 + 6, left to right.
 QStringList axisLabels(const GraphGeometry::Scale &scale)
@@ -47,6 +48,7 @@ private slots:
     void labelPositions();
     void zoomItems();
     void followsTheSurface();
+    void labelsInTheLanguage();
 };
 
 void TestGraphGeometry::fullStrengthAndFlatCurves()
@@ -91,9 +93,9 @@ void TestGraphGeometry::bandTwoFlatTail()
     QVERIFY(curve[899].y() < Y0); // row 900
     for (int j = 900; j < GraphGeometry::Points; ++j)
         QCOMPARE(curve[j].y(), Y0);
-    const QStringList labels = axisLabels(GraphGeometry::scale(2, 0, Surface, QLocale::c()));
+    const QStringList labels = axisLabels(GraphGeometry::scale(2, 0, Surface, ScreenNumbers{QLocale::c()}));
     QCOMPARE(labels.size(), 10); // no label at the right end
-    QCOMPARE(labels.last(), QStringLiteral("100,0 Hz"));
+    QCOMPARE(labels.last(), QStringLiteral("100.0 Hz"));
 }
 
 void TestGraphGeometry::bandThreeZoomNine()
@@ -113,8 +115,11 @@ void TestGraphGeometry::horizontalLabels_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("labels");
     QTest::newRow("band 1 whole") << 1 << 0 << "en_US"
-                                  << QStringList{"0,00 Hz", "1,00", "2,00", "3,00", "4,00", "5,00", "6,00",
-                                                 "7,00", "8,00", "9,00", "10,00 Hz"};
+                                  << QStringList{"0.00 Hz", "1.00", "2.00", "3.00", "4.00", "5.00", "6.00",
+                                                 "7.00", "8.00", "9.00", "10.00 Hz"};
+    QTest::newRow("band 1 whole, comma locale") << 1 << 0 << "cs_CZ"
+                                                << QStringList{"0,00 Hz", "1,00", "2,00", "3,00", "4,00", "5,00",
+                                                               "6,00", "7,00", "8,00", "9,00", "10,00 Hz"};
     QTest::newRow("band 4 whole") << 4 << 0 << "en_US"
                                   << QStringList{"1 kHz", "100", "200", "300", "400", "500", "600", "700",
                                                  "800", "900", "1 MHz"};
@@ -143,20 +148,20 @@ void TestGraphGeometry::horizontalLabels()
     QFETCH(int, band);
     QFETCH(int, zoom);
     QFETCH(QString, locale);
-    QTEST(axisLabels(GraphGeometry::scale(band, zoom, Surface, QLocale(locale))), "labels");
+    QTEST(axisLabels(GraphGeometry::scale(band, zoom, Surface, ScreenNumbers{QLocale(locale)})), "labels");
 }
 
 void TestGraphGeometry::labelPositions()
 {
-    const GraphGeometry::Scale whole = GraphGeometry::scale(1, 0, Surface, QLocale::c());
-    const GraphGeometry::Scale zoomed = GraphGeometry::scale(1, 3, Surface, QLocale::c());
+    const GraphGeometry::Scale whole = GraphGeometry::scale(1, 0, Surface, ScreenNumbers{QLocale::c()});
+    const GraphGeometry::Scale zoomed = GraphGeometry::scale(1, 3, Surface, ScreenNumbers{QLocale::c()});
     QCOMPARE(whole.labels.last().topLeft, QPoint(30 + 1210 - 50, Y0 + 6));
     QCOMPARE(zoomed.labels.last().topLeft, QPoint(30 + 1210 - 40, Y0 + 6));
-    QCOMPARE(GraphGeometry::scale(4, 3, Surface, QLocale::c()).labels.last().topLeft.x(), 30 + 1210 - 50);
-    // "100" of the vertical scale and the major mark at half the width.
+    QCOMPARE(GraphGeometry::scale(4, 3, Surface, ScreenNumbers{QLocale::c()}).labels.last().topLeft.x(), 30 + 1210 - 50);
+    // "100" of the vertical scale stays inside the surface: centred on its mark it would start 3 pixels above.
     bool found = false;
     for (const GraphGeometry::Label &label : whole.labels)
-        found = found || (label.text == QLatin1String("100") && label.topLeft == QPoint(5, Y0 - 272 - 8));
+        found = found || (label.text == QLatin1String("100") && label.topLeft == QPoint(5, 0));
     QVERIFY(found);
     QCOMPARE(whole.marks.size(), 4 + 10 + 9);
     QCOMPARE(whole.axes.first(), QLine(30, Y0, 1244, Y0));
@@ -164,18 +169,32 @@ void TestGraphGeometry::labelPositions()
 
 void TestGraphGeometry::zoomItems()
 {
-    const QStringList band1 = GraphGeometry::zoomItems(1);
+    const QStringList band1 = GraphGeometry::zoomItems(1, Czech);
     QCOMPARE(band1.size(), 11);
     QCOMPARE(band1.first(), QStringLiteral("       ---"));
     QCOMPARE(band1.last(), QStringLiteral("9,00 - 10,00"));
-    QCOMPARE(GraphGeometry::zoomItems(2).size(), 10);
-    QCOMPARE(GraphGeometry::zoomItems(2).last(), QStringLiteral("90,00 - 100,00"));
-    QCOMPARE(GraphGeometry::zoomItems(3).at(1), QStringLiteral("100 - 200"));
-    const QStringList band4 = GraphGeometry::zoomItems(4);
+    QCOMPARE(GraphGeometry::zoomItems(2, Czech).size(), 10);
+    QCOMPARE(GraphGeometry::zoomItems(2, Czech).last(), QStringLiteral("90,00 - 100,00"));
+    QCOMPARE(GraphGeometry::zoomItems(3, Czech).at(1), QStringLiteral("100 - 200"));
+    const QStringList band4 = GraphGeometry::zoomItems(4, Czech);
     QCOMPARE(band4.size(), 11);
     QCOMPARE(band4.at(1), QStringLiteral("    1k - 100k"));
     QCOMPARE(band4.at(2), QStringLiteral("100k - 200k"));
     QCOMPARE(band4.last(), QStringLiteral("900k - 1M"));
+    // A language with a decimal point writes it in the items too.
+    QCOMPARE(GraphGeometry::zoomItems(1, QLocale(QLocale::English)).last(), QStringLiteral("9.00 - 10.00"));
+}
+
+// The units of the scale are the language's: Russian writes "Гц" and "кГц".
+void TestGraphGeometry::labelsInTheLanguage()
+{
+    constexpr int Russian = 4;
+    const QStringList whole = axisLabels(GraphGeometry::scale(4, 0, Surface, ScreenNumbers::ofLanguage(Russian)));
+    QCOMPARE(whole.first(), QStringLiteral("1 кГц"));
+    QCOMPARE(whole.last(), QStringLiteral("1 МГц"));
+    const QStringList zoomed = axisLabels(GraphGeometry::scale(1, 3, Surface, ScreenNumbers::ofLanguage(Russian)));
+    QCOMPARE(zoomed.first(), QStringLiteral("2 Гц"));
+    QCOMPARE(zoomed.at(1), QStringLiteral("2,1"));
 }
 
 void TestGraphGeometry::followsTheSurface()

@@ -12,8 +12,15 @@ namespace {
 enum Language { Czech = 0, English = 1, German = 2, Swedish = 3, Russian = 4 };
 
 // Every index the program's catalogue holds, ascending.
-// The program's own messages, beyond the inherited catalogue.
+// The program's own texts, beyond the inherited catalogue: its captions and its messages.
+constexpr int OwnCaptionsFrom = 3000;
+constexpr int OwnCaptionsTo = 3999;
 constexpr int OwnMessagesFrom = 9000;
+
+bool isOwn(int index)
+{
+    return index >= OwnMessagesFrom || (index >= OwnCaptionsFrom && index <= OwnCaptionsTo);
+}
 
 constexpr int ExpectedIndices[] = {
     1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
@@ -81,33 +88,29 @@ void TestCatalogue::lookup_data()
     QTest::newRow("201 en C") << 201 << int(English) << C << QStringLiteral("New");
     QTest::newRow("201 de C") << 201 << int(German) << C << QStringLiteral("Neu");
     QTest::newRow("201 sv C") << 201 << int(Swedish) << C << QStringLiteral("Ny");
-    QTest::newRow("201 ru C") << 201 << int(Russian) << C << QStringLiteral("H\u043e\u0432\u044b\u0439");
+    QTest::newRow("201 ru C") << 201 << int(Russian) << C << QStringLiteral("Новый");
     QTest::newRow("201 cs M") << 201 << int(Czech) << M << QStringLiteral("          Nový");
     QTest::newRow("201 en M") << 201 << int(English) << M << QStringLiteral("            New");
     QTest::newRow("201 de M") << 201 << int(German) << M << QStringLiteral("            Neu");
     QTest::newRow("201 sv M") << 201 << int(Swedish) << M << QStringLiteral(" Ny klient");
-    QTest::newRow("201 ru M") << 201 << int(Russian) << M << QStringLiteral("        H\u043e\u0432\u044b\u0439");
+    QTest::newRow("201 ru M") << 201 << int(Russian) << M << QStringLiteral("        Новый");
     QTest::newRow("201 sv P") << 201 << int(Swedish) << P << QStringLiteral(" Ny klient");
 
+    // Window variants that only repeated a fault read like the common text everywhere.
     QTest::newRow("120 sv C") << 120 << int(Swedish) << C << QStringLiteral("OBS: fel år!");
-    QTest::newRow("120 sv M") << 120 << int(Swedish) << M << QStringLiteral("Uppmärksamhet: fel år!");
-    QTest::newRow("120 en C") << 120 << int(English) << C << QStringLiteral("Atention: wrong year!");
-    QTest::newRow("155 sv C") << 155 << int(Swedish) << C << QStringLiteral("Notering:");
-    QTest::newRow("155 sv M") << 155 << int(Swedish) << M << QStringLiteral("Övrig notering:");
-    QTest::newRow("427 sv S") << 427 << int(Swedish) << S << QStringLiteral("Gränsverde:");
+    QTest::newRow("120 sv M") << 120 << int(Swedish) << M << QStringLiteral("OBS: fel år!");
+    QTest::newRow("120 en C") << 120 << int(English) << C << QStringLiteral("Attention: wrong year!");
+    QTest::newRow("155 sv C") << 155 << int(Swedish) << C << QStringLiteral("Anteckning:");
+    QTest::newRow("155 sv M") << 155 << int(Swedish) << M << QStringLiteral("Anteckning:");
+    QTest::newRow("427 sv S") << 427 << int(Swedish) << S << QStringLiteral("Gränsvärde:");
     QTest::newRow("427 sv A") << 427 << int(Swedish) << A << QStringLiteral("Gränsvärde:");
     QTest::newRow("427 en S") << 427 << int(English) << S << QStringLiteral("Limit:");
-    QTest::newRow("31 cs A") << 31 << int(Czech) << A << QStringLiteral("Data z detekce");
-    QTest::newRow("31 cs M") << 31 << int(Czech) << M << QStringLiteral("Data");
-    QTest::newRow("31 en A") << 31 << int(English) << A << QStringLiteral("Last measurement");
-    QTest::newRow("2709 cs A") << 2709 << int(Czech) << A
-                               << QStringLiteral("Chcete vymazat všeckny položky určené pro výstupy a export?");
-    QTest::newRow("2709 cs M") << 2709 << int(Czech) << M
-                               << QStringLiteral("Chcete vymazat všechny položky určené pro výstupy a export?");
+    QTest::newRow("31 cs A") << 31 << int(Czech) << A << QStringLiteral("Měření");
+    QTest::newRow("31 cs M") << 31 << int(Czech) << M << QStringLiteral("Měření");
+    QTest::newRow("31 en A") << 31 << int(English) << A << QStringLiteral("Measurement");
+    QTest::newRow("2709 cs A") << 2709 << int(Czech) << A << QStringLiteral("Chcete smazat všechny položky programu?");
     QTest::newRow("2710 sv A") << 2710 << int(Swedish) << A
-                               << QStringLiteral("Lägg verkligen till allt utanför alla intervall?");
-    QTest::newRow("2710 sv M") << 2710 << int(Swedish) << M
-                               << QStringLiteral("Lägg verkligen till allt utanför alla intervall ?");
+                               << QStringLiteral("Lägga till fynden från alla band i programmet?");
 
     QTest::newRow("1001 sv") << 1001 << int(Swedish) << M << missing;
     QTest::newRow("1001 sv A") << 1001 << int(Swedish) << A << missing;
@@ -122,12 +125,13 @@ void TestCatalogue::lookup_data()
     QTest::newRow("8 trailing") << 8 << int(English) << M << QStringLiteral("Birthdate: ");
     QTest::newRow("16 blank") << 16 << int(English) << M << QStringLiteral(" min.");
     QTest::newRow("50 blanks") << 50 << int(English) << M << QStringLiteral("  =>");
-    QTest::newRow("115 trailing") << 115 << int(English) << M << QStringLiteral("Scan will be running ");
+    QTest::newRow("115 trailing") << 115 << int(English) << M << QStringLiteral("The scan will take ");
     QTest::newRow("121 quotes") << 121 << int(English) << M
                                 << QStringLiteral("If the client is already saved, use \"Open\" next time.");
     QTest::newRow("403 backslash") << 403 << int(English) << S
-                                   << QStringLiteral("The path to save the programs (batch) and the protocols "
-                                                     "ending with the slash \"\\\" is written into the window.");
+                                   << QStringLiteral("Type the path where the programs (batch) and the protocols "
+                                                     "are to be saved, ending with a backslash \"\\\". The path "
+                                                     "must exist. Saving an empty entry cancels the redirection.");
     QTest::newRow("403 cs") << 403 << int(Czech) << S
                             << QStringLiteral("Do okna se vepíše cesta, kde se mají ukládat programy a protokoly "
                                               "zakončená lomítkem \"\\\". Cesta musí existovat. Uložením "
@@ -176,7 +180,7 @@ void TestCatalogue::everyIndexHasEveryLanguage()
     const QList<int> expected(std::begin(ExpectedIndices), std::end(ExpectedIndices));
     QList<int> inherited, own;
     for (int index : catalogue.indices())
-        (index < OwnMessagesFrom ? inherited : own) << index;
+        (isOwn(index) ? own : inherited) << index;
     QCOMPARE(inherited, expected);
     QVERIFY(!own.isEmpty());
 

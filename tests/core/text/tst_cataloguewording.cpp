@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/text/Catalogue.h"
+#include "core/text/MessageNumbers.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -9,7 +10,9 @@ using orvex::Catalogue;
 namespace {
 
 enum Language { Czech = 0, English = 1, German = 2, Swedish = 3, Russian = 4 };
-constexpr int OwnMessagesFrom = 9000;
+constexpr orvex::CatalogueWindow AllWindows[] = {orvex::CatalogueWindow::Main, orvex::CatalogueWindow::ClientRecord,
+                                                 orvex::CatalogueWindow::Settings, orvex::CatalogueWindow::Analysis,
+                                                 orvex::CatalogueWindow::Appearance};
 
 QString text(int index, int language)
 {
@@ -25,27 +28,38 @@ class TestCatalogueWording : public QObject
     Q_OBJECT
 
 private slots:
-    void errorNamesTheOptionToSwitchOn_data();
-    void errorNamesTheOptionToSwitchOn();
+    void messageNamesTheControlToUse_data();
+    void messageNamesTheControlToUse();
     void phrases_data();
     void phrases();
-    void ownTextsUseOneTermPerConcept_data();
-    void ownTextsUseOneTermPerConcept();
+    void everyTextUsesTheGlossaryTerm();
+    void glossaryCatchesASecondTerm_data();
+    void glossaryCatchesASecondTerm();
 };
 
-void TestCatalogueWording::errorNamesTheOptionToSwitchOn_data()
+void TestCatalogueWording::messageNamesTheControlToUse_data()
 {
+    QTest::addColumn<int>("message");
+    QTest::addColumn<int>("caption");
     QTest::addColumn<int>("language");
-    for (const int language : {Czech, German, Swedish, Russian})
-        QTest::newRow(qPrintable(QString::number(language))) << language;
+    QTest::addColumn<QString>("quote"); // the mark around the caption, if any
+    for (int language = Czech; language <= Russian; ++language) {
+        const QString tag = QString::number(language);
+        // Message 54 sends the user to the settings window's option 430.
+        QTest::newRow(qPrintable("54 " + tag)) << 54 << 430 << language << QStringLiteral("\"");
+        // The client record's missing results file is mended with the Edit command.
+        for (const int message : {9010, 3101, 3103})
+            QTest::newRow(qPrintable(QString::number(message) + ' ' + tag)) << message << 3002 << language << QString();
+    }
 }
 
-// Message 54 sends the user to the settings window's option 430: it must quote it.
-void TestCatalogueWording::errorNamesTheOptionToSwitchOn()
+void TestCatalogueWording::messageNamesTheControlToUse()
 {
+    QFETCH(int, message);
+    QFETCH(int, caption);
     QFETCH(int, language);
-    QVERIFY2(text(54, language).contains(QLatin1Char('"') + text(430, language) + QLatin1Char('"')),
-             qPrintable(text(54, language)));
+    QFETCH(QString, quote);
+    QVERIFY2(text(message, language).contains(quote + text(caption, language) + quote), qPrintable(text(message, language)));
 }
 
 void TestCatalogueWording::phrases_data()
@@ -72,6 +86,13 @@ void TestCatalogueWording::phrases_data()
     QTest::newRow("154 ru") << 154 << int(Russian) << QStringLiteral("Адрес:");
     QTest::newRow("427 ru") << 427 << int(Russian) << QStringLiteral("Порог:");
     QTest::newRow("602 ru") << 602 << int(Russian) << QStringLiteral("Находки");
+    // The external part of the scan is a device, not a drive.
+    QTest::newRow("41 en") << 41 << int(English) << QStringLiteral("The external device must stay connected");
+    // The ">>>>" command says what it adds.
+    QTest::newRow("2710 en") << 2710 << int(English) << QStringLiteral("findings of all bands to the program");
+    // The folder the export makes is called as the export calls it.
+    QTest::newRow("410 en") << 410 << int(English) << QStringLiteral("Program and Protocol");
+    QTest::newRow("410 ru") << 410 << int(Russian) << QStringLiteral("Program и Protocol");
 }
 
 void TestCatalogueWording::phrases()
@@ -82,37 +103,130 @@ void TestCatalogueWording::phrases()
     QVERIFY2(text(index, language).contains(phrase), qPrintable(text(index, language)));
 }
 
-void TestCatalogueWording::ownTextsUseOneTermPerConcept_data()
+namespace {
+
+// A line of the glossary src/core/text/terms.tsv.
+struct GlossaryRule
 {
-    QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("avoided"); // the other name of a concept whose term is chosen (a pattern)
-    QTest::newRow("cs folder") << int(Czech) << QStringLiteral("adresář");
-    QTest::newRow("cs client register") << int(Czech) << QStringLiteral("registr klient");
-    QTest::newRow("de pathogen") << int(German) << QStringLiteral("Pathogen");
-    QTest::newRow("de folder") << int(German) << QStringLiteral("(?<!inhalts)verzeichnis"); // a manifest is one
-    QTest::newRow("de scan") << int(German) << QStringLiteral("Messempfindlichkeit");
-    QTest::newRow("sv folder") << int(Swedish) << QStringLiteral("katalog");
-    QTest::newRow("ru entries as elements") << int(Russian) << QStringLiteral("элемент");
-    QTest::newRow("ru entries as records") << int(Russian) << QStringLiteral("записей программы");
-    QTest::newRow("ru findings as results") << int(Russian) << QStringLiteral("результаты");
-    QTest::newRow("ru output list") << int(Russian) << QStringLiteral("выходной список");
-    QTest::newRow("ru folder") << int(Russian) << QStringLiteral("каталог");
-    QTest::newRow("en programme") << int(English) << QStringLiteral("programme");
-    QTest::newRow("en colour") << int(English) << QStringLiteral("colour");
-    QTest::newRow("en address as town") << int(English) << QStringLiteral("town");
+    int language;
+    QString idea; // what the term names
+    QRegularExpression term;
+    QRegularExpression avoided;
+    QList<std::pair<int, int>> scope; // inclusive ranges; empty: every text
+};
+
+QList<GlossaryRule> glossary()
+{
+    static const QStringList languages{QStringLiteral("cs"), QStringLiteral("en"), QStringLiteral("de"),
+                                       QStringLiteral("sv"), QStringLiteral("ru")};
+    QFile file(QStringLiteral(ORVEX_SOURCE_DIR "/src/core/text/terms.tsv"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    QList<GlossaryRule> rules;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        if (cells.size() != 6 || !languages.contains(cells.at(0)))
+            qFatal("malformed glossary line: %s", qPrintable(line));
+        const auto pattern = [](const QString &p) {
+            return QRegularExpression(p, QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        };
+        GlossaryRule rule{int(languages.indexOf(cells.at(0))), cells.at(1), pattern(cells.at(2)), pattern(cells.at(3)), {}};
+        if (!rule.term.isValid() || !rule.avoided.isValid())
+            qFatal("invalid pattern in the glossary line: %s", qPrintable(line));
+        if (cells.at(4) != QLatin1String("*")) {
+            for (const QString &part : cells.at(4).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QStringList ends = part.split(QLatin1Char('-'));
+                rule.scope.append({ends.first().toInt(), ends.last().toInt()});
+            }
+        }
+        rules.append(rule);
+    }
+    return rules;
 }
 
-void TestCatalogueWording::ownTextsUseOneTermPerConcept()
+bool inScope(const GlossaryRule &rule, int index)
 {
-    QFETCH(int, language);
-    QFETCH(QString, avoided);
-    for (int index : Catalogue::instance().indices()) {
-        if (index < OwnMessagesFrom)
-            continue;
-        const QString own = text(index, language);
-        QVERIFY2(!own.contains(QRegularExpression(avoided, QRegularExpression::CaseInsensitiveOption)),
-                 qPrintable(QString::number(index) + ": " + own));
+    return rule.scope.isEmpty()
+           || std::any_of(rule.scope.cbegin(), rule.scope.cend(),
+                          [index](const std::pair<int, int> &r) { return index >= r.first && index <= r.second; });
+}
+
+// The texts of the catalogue that use another word than the glossary's for a concept.
+QStringList secondTerms(const Catalogue &catalogue, const QList<GlossaryRule> &rules)
+{
+    const QList<int> protocolTexts(std::begin(orvex::Msg::ProtocolTexts), std::end(orvex::Msg::ProtocolTexts));
+    QStringList found;
+    for (const GlossaryRule &rule : rules) {
+        for (int index : catalogue.indices()) {
+            if (protocolTexts.contains(index) || !inScope(rule, index))
+                continue;
+            for (const orvex::CatalogueWindow window : AllWindows) {
+                const QString text = catalogue.text(index, rule.language, window);
+                if (text.contains(rule.avoided)) {
+                    found << QStringLiteral("%1 %2 (%3): %4").arg(index).arg(rule.language).arg(rule.idea, text);
+                    break;
+                }
+            }
+        }
     }
+    return found;
+}
+
+} // namespace
+
+void TestCatalogueWording::everyTextUsesTheGlossaryTerm()
+{
+    const QList<GlossaryRule> rules = glossary();
+    QVERIFY(!rules.isEmpty());
+    const QStringList found = secondTerms(Catalogue::instance(), rules);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    // Each chosen term is one the catalogue uses, so that the glossary follows the texts.
+    for (const GlossaryRule &rule : rules) {
+        const QList<int> indices = Catalogue::instance().indices();
+        QVERIFY2(std::any_of(indices.cbegin(), indices.cend(),
+                             [&rule](int index) { return text(index, rule.language).contains(rule.term); }),
+                 qPrintable(rule.idea));
+    }
+}
+
+void TestCatalogueWording::glossaryCatchesASecondTerm_data()
+{
+    QTest::addColumn<QString>("row"); // a catalogue line holding one text of the language
+    QTest::addColumn<bool>("caught");
+    const auto row = [](int index, int language, const QString &text) {
+        QStringList cells{QString::number(index), QStringLiteral("*"), QStringLiteral("x"), QStringLiteral("x"),
+                          QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x")};
+        cells[2 + language] = text;
+        return cells.join(QLatin1Char('\t'));
+    };
+    // Russian inflects: every case of the other word is caught, the chosen word in any case is not.
+    QTest::newRow("ru scan, instrumental") << row(9999, Russian, QStringLiteral("Перед сканированием")) << true;
+    QTest::newRow("ru scan, genitive") << row(9999, Russian, QStringLiteral("Советы до сканирования")) << true;
+    QTest::newRow("ru scan as measurement") << row(9999, Russian, QStringLiteral("Перед измерением")) << false;
+    QTest::newRow("ru record, instrumental") << row(9999, Russian, QStringLiteral("Работа с записью")) << true;
+    QTest::newRow("ru record, verb to write") << row(9999, Russian, QStringLiteral("Ничего не записано.")) << false;
+    QTest::newRow("ru findings") << row(9999, Russian, QStringLiteral("График результатов")) << true;
+    QTest::newRow("ru results file") << row(9999, Russian, QStringLiteral("Файл результатов %1")) << false;
+    QTest::newRow("ru program, inflected") << row(9999, Russian, QStringLiteral("Минуты выходного списка")) << true;
+    QTest::newRow("ru back up as save") << row(9822, Russian, QStringLiteral("Практика сохранена в %1")) << true;
+    QTest::newRow("ru save outside backup") << row(418, Russian, QStringLiteral("Сохранить")) << false;
+    // The scope: "End" closing a window is caught, "end" in a sentence is not.
+    QTest::newRow("en close") << row(2002, English, QStringLiteral("End")) << true;
+    QTest::newRow("en end in a sentence") << row(9902, English, QStringLiteral("and end, showing no window")) << false;
+    QTest::newRow("de list of contents") << row(9803, German, QStringLiteral("kein Inhaltsverzeichnis")) << false;
+    QTest::newRow("de directory") << row(9999, German, QStringLiteral("Verzeichnis %1")) << true;
+    // The protocols' texts keep their bytes.
+    QTest::newRow("protocol text") << row(12, English, QStringLiteral("Oweral output list: ")) << false;
+}
+
+void TestCatalogueWording::glossaryCatchesASecondTerm()
+{
+    QFETCH(QString, row);
+    QFETCH(bool, caught);
+    const Catalogue fixture = Catalogue::fromData(row.toUtf8() + '\n');
+    QCOMPARE(!secondTerms(fixture, glossary()).isEmpty(), caught);
 }
 
 QTEST_GUILESS_MAIN(TestCatalogueWording)

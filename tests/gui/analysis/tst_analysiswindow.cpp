@@ -3,6 +3,7 @@
 #include "core/files/SettingFiles.h"
 #include "core/results/ResultsFile.h"
 #include "core/text/DateTimeValue.h"
+#include "core/text/MessageNumbers.h"
 #include "ui/analysis/AnalysisWindow.h"
 #include "ui/analysis/GraphView.h"
 #include "core/text/TextHelpers.h"
@@ -386,7 +387,7 @@ void TestAnalysisWindow::insertionLimits()
     f.open();
 
     f.press("vlozitAll"); // three do not fit
-    QCOMPARE(f.env.dialogs.infos, QStringList{QStringLiteral("Max. 200")});
+    QCOMPARE(f.env.dialogs.infos, QStringList{f.window().catalogueText(Msg::ProgramFull)});
     QCOMPARE(f.onDisk(1).size(), 198);
 
     f.at<RadioGroup>("RozsahFrekvenciDetail")->setItemIndex(1);
@@ -416,7 +417,7 @@ void TestAnalysisWindow::insertEverything()
 
     f.env.dialogs.answers.enqueue(false);
     f.press("vlozitAllAll");
-    QCOMPARE(f.env.dialogs.questions, QStringList{QStringLiteral("Really add all beyond all ranges ?")});
+    QCOMPARE(f.env.dialogs.questions, QStringList{QStringLiteral("Add the findings of all bands to the program?")});
     QCOMPARE(f.onDisk(1).size(), 0);
 
     f.env.dialogs.answers.enqueue(true);
@@ -429,14 +430,14 @@ void TestAnalysisWindow::insertEverything()
                                                     QStringLiteral("      7   kHz      5 min.      80 % ")}));
     QCOMPARE(f.env.dialogs.infos, QStringList());
 
-    // 199 entries and four findings: one goes in, then "Max. 200".
+    // 199 entries and four findings: one goes in, then the program is full.
     f.changeRecord([](Record &record) { record.out(1, Record::OutCountRow, 1) = 199; });
     f.open();
     f.env.dialogs.answers.enqueue(true);
     f.press("vlozitAllAll");
     QCOMPARE(f.onDisk(1).size(), 200);
     QCOMPARE(f.onDisk(1).last()[0], 0.01);
-    QCOMPARE(f.env.dialogs.infos, QStringList{QStringLiteral("Max. 200")});
+    QCOMPARE(f.env.dialogs.infos, QStringList{f.window().catalogueText(Msg::ProgramFull)});
 }
 
 void TestAnalysisWindow::deleteAndMinutes()
@@ -476,7 +477,7 @@ void TestAnalysisWindow::deleteAndMinutes()
     f.env.dialogs.answers.enqueue(true);
     f.press("SmazatAll");
     QCOMPARE(f.env.dialogs.questions.last(),
-             QStringLiteral("Do you want to delete all items for output and export?"));
+             QStringLiteral("Do you want to delete all entries of the program?"));
     QCOMPARE(f.onDisk(1).size(), 0);
     QCOMPARE(f.lines("FrequencyOUT"), QStringList());
     QVERIFY(!f.at<GlassButton>("Samazat1")->isEnabled());

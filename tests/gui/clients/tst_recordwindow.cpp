@@ -121,8 +121,9 @@ void TestRecordWindow::createdInPersonMode_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("newCaption");
-    QTest::newRow("cs") << 0 << u"Nový / Edit"_qs << u"Nový"_qs;
+    QTest::newRow("cs") << 0 << u"Nový / Upravit"_qs << u"Nový"_qs;
     QTest::newRow("en") << 1 << "New / Edit" << "New";
+    QTest::newRow("ru") << 4 << u"Новый / Изменить"_qs << u"Новый"_qs; // no Latin H
 }
 
 void TestRecordWindow::createdInPersonMode()
@@ -153,10 +154,10 @@ void TestRecordWindow::createdInPersonMode()
         QCOMPARE(control<QLabel>(f, name)->text(), text(index));
     QCOMPARE(control<GlassButton>(f, "Save")->text(), text(2003));
     QCOMPARE(control<GlassButton>(f, "Novy")->text(), newCaption);
-    QCOMPARE(control<GlassButton>(f, "Edit")->text(), QString("Edit"));
+    QCOMPARE(control<GlassButton>(f, "Edit")->text(), text(3002));
     QCOMPARE(control<GlassButton>(f, "Konec")->text(), text(2002));
     QCOMPARE(control<GlassButton>(f, "Zvire")->text(), QString("A"));
-    QCOMPARE(control<GlassButton>(f, "BtDelete")->text(), QString("Delete"));
+    QCOMPARE(control<GlassButton>(f, "BtDelete")->text(), text(440));
     QVERIFY(control<GlassButton>(f, "BtDelete")->isHidden());
     QVERIFY(!control<GlassButton>(f, "Save")->isEnabled());
 
@@ -583,7 +584,7 @@ void TestRecordWindow::deleteRemovesClientFiles()
     f.env.dialogs.answers.enqueue(yes);
     f.main().deleteClient();
 
-    QCOMPARE(f.env.dialogs.questions, QStringList{u"Nováková Jana - "_qs + czech(440) + "?"});
+    QCOMPARE(f.env.dialogs.questions, QStringList{u"Nováková Jana: "_qs + czech(2040)});
     QCOMPARE(f.env.files().exists(RecordPath), !yes);
     for (const QString &path : results)
         QCOMPARE(f.env.files().exists(path), !yes);

@@ -107,25 +107,12 @@ void TestAccessibleNames::everyWindowNamesWhatItsUserOperates()
 {
     WindowsFixture f;
     setLanguage(f, 1);
-    registerSampleClient(f.env);
-    f.start();
-    f.client.chooseRecord(RecordPath);
-    f.main().loadClient();
-    f.env.clock.advanceSeconds(3600);
-    f.main().startScan(); // opens the analysis window
+    const QList<const QWidget *> everyWindow = f.startWithEveryWindow();
     ProgramWindows &windows = f.windows();
     QVERIFY(windows.analysisWindow().isVisible());
-    windows.recordWindow().prepare();
-    windows.settingsWindow().fillFromFiles();
-    windows.appearanceWindow().prepare();
-    windows.dataLocationWindow().open();
-    f.main().ProgressClick();
     QVERIFY(windows.progressWindow().isVisible());
 
-    for (const QWidget *window : std::initializer_list<const QWidget *>{
-             &f.main(), &windows.recordWindow(), &windows.analysisWindow(), &windows.settingsWindow(),
-             &windows.appearanceWindow(), &windows.languageWindow(), &windows.dataLocationWindow(),
-             &windows.progressWindow()})
+    for (const QWidget *window : everyWindow)
         QVERIFY2(unnamed(*window).isEmpty(), qPrintable(window->objectName() + ": " + unnamed(*window).join(' ')));
     const auto *colours = windows.appearanceWindow().findChild<QWidget *>(QStringLiteral("TlacitkaColor"));
     QCOMPARE(colours->findChildren<QAbstractButton *>().at(15)->accessibleName(), QStringLiteral("Red"));

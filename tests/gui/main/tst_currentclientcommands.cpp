@@ -4,6 +4,7 @@
 #include "core/text/Catalogue.h"
 #include "core/files/CodePage.h"
 #include "core/text/DateTimeValue.h"
+#include "core/text/MessageNumbers.h"
 #include "core/results/ResultsFile.h"
 #include "core/results/ResultsRecord.h"
 #include "ui/clients/ClientRecordWindow.h"
@@ -344,7 +345,8 @@ void TestCurrentClient::nothingToLoad()
     WindowsFixture f;
     f.start();
     f.main().loadClient();
-    QCOMPARE(f.env.dialogs.infos, QStringList{"NO Data Address to Read"});
+    QCOMPARE(f.env.dialogs.infos,
+             QStringList{f.main().catalogueText(Msg::NoClientToLoad).arg(QStringLiteral("NO Data Address to Read"))});
     QVERIFY(!f.control<GlassButton>("Tlacitko")->isEnabled());
     // No empty hand-over line that Edit or the next start would take for a current client.
     QVERIFY(!f.env.files().exists(Setting::CurrentRecord.path));

@@ -95,10 +95,10 @@ void TestMainWindow::startsOnEmptyDriveRootWithDefaults()
     QCOMPARE(w.palette().color(QPalette::Window), QColor(233, 233, 233));
     QCOMPARE(f.control<GlassButton>("Otevrit")->text(), QStringLiteral("          Otevřít"));
     QCOMPARE(f.control<GlassButton>("BtDelete")->text(), QStringLiteral("      Smazat"));
-    QCOMPARE(f.control<GlassButton>("EditN")->text(), QStringLiteral("          Edit"));
+    QCOMPARE(f.control<GlassButton>("EditN")->text(), QStringLiteral("      Upravit"));
     QCOMPARE(f.control<QLabel>("PersonL")->text(), QStringLiteral("Jméno a příjmení:"));
     QCOMPARE(f.control<QLabel>("Citlivos_popis")->text(), QStringLiteral("Citlivost:"));
-    QCOMPARE(f.control<QLineEdit>("CelkovytimeCapt")->text(), QStringLiteral("Celkový čas: "));
+    QCOMPARE(f.control<QLineEdit>("CelkovytimeCapt")->text(), QStringLiteral("Celkový čas:"));
     // The built-in pictures fill their places.
     QCOMPARE(f.control<QLabel>("Image1")->pixmap().size(), LogoPictureSize);
     QCOMPARE(f.control<QLabel>("Image2")->pixmap().size(), WavePictureSize);
@@ -143,7 +143,7 @@ void TestMainWindow::startsOnEmptyDriveRootWithDefaults()
                                      &f.windows().analysisWindow()};
     for (QWidget *other : hidden)
         QVERIFY2(!other->isVisible(), qPrintable(other->objectName()));
-    QCOMPARE(f.windows().recordWindow().windowTitle(), QStringLiteral("Nový / Edit"));
+    QCOMPARE(f.windows().recordWindow().windowTitle(), QStringLiteral("Nový / Upravit"));
     QCOMPARE(f.windows().settingsWindow().windowTitle(), QStringLiteral("Nastavení"));
 }
 
@@ -228,12 +228,12 @@ void TestMainWindow::language_data()
 
     const QString missing = QStringLiteral("?????????");
     QTest::newRow("English") << 1 << QStringLiteral("          Open") << QStringLiteral("            New")
-                             << QStringLiteral("          Edit") << QStringLiteral("      Delete")
+                             << QStringLiteral("      Edit") << QStringLiteral("      Delete")
                              << QStringLiteral("Name and surname:");
     QTest::newRow("Swedish") << 3 << QStringLiteral("          Öppna") << QStringLiteral(" Ny klient")
-                             << QStringLiteral("  Redigera") << QStringLiteral("      Radera")
+                             << QStringLiteral("      Redigera") << QStringLiteral("      Radera")
                              << QStringLiteral("För- och efternamn:");
-    QTest::newRow("unknown") << 7 << missing << missing << QStringLiteral("          Edit")
+    QTest::newRow("unknown") << 7 << missing << missing << QStringLiteral("      ") + missing
                              << QStringLiteral("      ") + missing << missing;
 }
 

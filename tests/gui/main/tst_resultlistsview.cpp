@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/WindowsFixture.h"
+#include "core/text/Catalogue.h"
 #include "core/text/DateTimeValue.h"
+#include "core/text/MessageNumbers.h"
 #include "core/text/LocaleFormat.h"
 #include "core/files/SettingFiles.h"
 #include "core/results/ResultsFile.h"
@@ -164,7 +166,7 @@ void TestResultListsView::listsTheFindingsOfTheSelectedMeasurement()
     QCOMPARE(f.text("Cas_celk2"), QStringLiteral("0"));
 
     const QString date = LocaleFormat::dateTime(Measured.addDays(-1));
-    QCOMPARE(f.text("Edit3"), QStringLiteral("   Last measurement from date: "));
+    QCOMPARE(f.text("Edit3"), QStringLiteral("   Measurement of: "));
     QCOMPARE(f.text("Edit4"), QStringLiteral("   ") + date);
     QCOMPARE(f.client.shownSlot(), 2);
     QCOMPARE(f.client.shownDateTime(), date);
@@ -223,8 +225,11 @@ void TestResultListsView::stopsWithListsUnchanged_data()
 {
     QTest::addColumn<bool>("noPath");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no results path") << true << QStringLiteral("No Address DatKlCest 5");
-    QTest::newRow("results file missing") << false << QStringLiteral("Error Data to ZapsatFr");
+    const auto notice = [](int index, const char *code) {
+        return Catalogue::instance().text(index, 1).arg(QLatin1String(code)); // the fixture's English
+    };
+    QTest::newRow("no results path") << true << notice(Msg::NoResultsFileNamed, "No Address DatKlCest 5");
+    QTest::newRow("results file missing") << false << notice(Msg::ResultsMissingNoShow, "Error Data to ZapsatFr");
 }
 
 void TestResultListsView::stopsWithListsUnchanged()

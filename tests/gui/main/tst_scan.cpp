@@ -2,7 +2,9 @@
 #include "support/SampleClient.h"
 #include "support/WindowsFixture.h"
 #include "core/clients/ClientRecordFile.h"
+#include "core/text/Catalogue.h"
 #include "core/text/DateTimeValue.h"
+#include "core/text/MessageNumbers.h"
 #include "core/text/LocaleFormat.h"
 #include "core/files/SettingFiles.h"
 #include "core/results/ResultsFile.h"
@@ -196,9 +198,12 @@ void TestScan::noResultsPathStoresNothingButEndsAsUsual()
 
     pressScan(f);
 
-    QCOMPARE(f.env.dialogs.infos, (QStringList{QStringLiteral("No Address DatKlCest 2"),
-                                               QStringLiteral("No Address DatKlCest 3"), f.main().catalogueText(51),
-                                               QStringLiteral("No Address DatKlCest 5")}));
+    // Each says what happened and what to do, with its code for support.
+    const auto notice = [&f](int index, const char *code) { return f.main().catalogueText(index).arg(QLatin1String(code)); };
+    QCOMPARE(f.env.dialogs.infos,
+             (QStringList{notice(Msg::ScanOnlyShown, "No Address DatKlCest 2"),
+                          notice(Msg::ScanMeasurementNotStored, "No Address DatKlCest 3"), f.main().catalogueText(51),
+                          notice(Msg::NoResultsFileNamed, "No Address DatKlCest 5")}));
     QCOMPARE(f.env.get(ResultsPath), before);
     QCOMPARE(f.client.resultsRecord().measurementCount(), 1); // the new one, none of the file's
     QVERIFY(f.windows().analysisWindow().isVisible());

@@ -115,7 +115,7 @@ void TestAppearanceLanguageWindows::appearanceStartsEmptyWhateverIsStored()
     f.openAppearance();
     AppearanceWindow &w = f.appearance();
     QVERIFY(w.isVisible());
-    QCOMPARE(w.windowTitle(), QStringLiteral("Global Settings"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Vzhled programu"));
     QCOMPARE(f.in<QLabel>(w, "NameWindowL")->text(), Catalogue::instance().text(2701, 0));
     QCOMPARE(f.in<GlassButton>(w, "Uloz")->text(), QStringLiteral("Uložit"));
     for (const char *field : {"NameWindow", "NadpisWindow", "AdrLogo"})
@@ -235,7 +235,7 @@ void TestAppearanceLanguageWindows::languageChoice_data()
     QTest::addColumn<QString>("manual");
     QTest::addColumn<QString>("settingsCaption"); // at the next start
     QTest::newRow("Svenska") << 3 << QStringLiteral("Orvex ScanEN.pdf") << QStringLiteral("Inställningar");
-    QTest::newRow("Deutsche") << 2 << QStringLiteral("Orvex ScanDE.pdf") << QStringLiteral("Einstellungen");
+    QTest::newRow("Deutsch") << 2 << QStringLiteral("Orvex ScanDE.pdf") << QStringLiteral("Einstellungen");
     QTest::newRow("Русский") << 4 << QStringLiteral("Orvex ScanEN.pdf") << QStringLiteral("Настройки");
 }
 

@@ -177,13 +177,14 @@ void TestSettingsWindow::fillShowsStoredValuesInTheStoredLanguage()
     SettingsWindow &w = f.window();
     QVERIFY(w.isVisible());
     QCOMPARE(w.language(), English);
-    QCOMPARE(w.windowTitle(), QStringLiteral("Setting"));
-    QCOMPARE(f.field<QLineEdit>("Edit2")->text(), QStringLiteral("Directory Path:"));
-    QCOMPARE(f.field<GlassButton>("InfoPC")->text(), QStringLiteral("Setting PC"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Settings"));
+    QCOMPARE(f.field<QLineEdit>("Edit2")->text(), QStringLiteral("Folder path:"));
+    QCOMPARE(f.field<GlassButton>("InfoPC")->text(), QStringLiteral("PC settings"));
     QCOMPARE(f.field<QCheckBox>("YearFirs")->text(),
-             QStringLiteral("Year is the first: ") + LocaleFormat::shortDate(QDate(2026, 3, 10)));
+             QStringLiteral("Year first: ") + LocaleFormat::shortDate(QDate(2026, 3, 10)));
     QCOMPARE(f.field<RadioGroup>("Zpusob_mereni")->button(1)->text(), QStringLiteral("Electrodes"));
-    QCOMPARE(f.field<QLineEdit>("Upgrade1")->text(), QStringLiteral("Upgrade:"));
+    QCOMPARE(f.field<QLineEdit>("Upgrade1")->text(), QStringLiteral("Update:"));
+    QCOMPARE(f.field<GlassButton>("BtDBZ")->text(), QStringLiteral("Clients"));
 
     QCOMPARE(f.field<QScrollBar>("nastav_limit")->value(), 65);
     QCOMPARE(f.field<QLabel>("limit_ukazatel")->text(), QStringLiteral("65%"));
@@ -335,7 +336,7 @@ void TestSettingsWindow::refusedExportDirectoryKeepsWhatWasWritten()
     f.field<QLineEdit>("Cesta")->setText(QStringLiteral("C:\\Missing"));
     f.save();
 
-    QCOMPARE(f.env.dialogs.infos, QStringList{QStringLiteral("DIR: ") + text(401)});
+    QCOMPARE(f.env.dialogs.infos, QStringList{text(9581) + QStringLiteral(": ") + text(401)});
     QCOMPARE(f.field<QLineEdit>("Cesta")->text(), QStringLiteral("C:\\Old\\"));
     QCOMPARE(f.env.get(Setting::ExportDir.path), QByteArray("C:\\Old\\\r\n"));
     // Written before the check.
@@ -357,7 +358,7 @@ void TestSettingsWindow::exportDirectoryForms_data()
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QString>("message"); // in English, the stored language; empty: none
     const auto english = [](Problem problem, const QString &path) {
-        return QStringLiteral("DIR: ") + text(int(problem), English).arg(path);
+        return text(9581, English) + QStringLiteral(": ") + text(int(problem), English).arg(path);
     };
     const QByteArray old("C:\\Old\\\r\n");
     QTest::newRow("forward slashes") << QStringLiteral("C:/Export/") << QByteArray("C:\\Export\\\r\n") << QString();
@@ -365,7 +366,7 @@ void TestSettingsWindow::exportDirectoryForms_data()
                               << english(Problem::DirectoryNotFull, QStringLiteral("Export"));
     QTest::newRow("a file") << QStringLiteral("C:/Old/Notes.txt") << old
                             << english(Problem::DirectoryIsFile, QStringLiteral("C:/Old/Notes.txt"));
-    QTest::newRow("missing") << QStringLiteral("C:/Missing") << old << QStringLiteral("DIR: ") + text(401, English);
+    QTest::newRow("missing") << QStringLiteral("C:/Missing") << old << text(9581, English) + QStringLiteral(": ") + text(401, English);
 }
 
 void TestSettingsWindow::exportDirectoryForms()
@@ -546,7 +547,7 @@ void TestSettingsWindow::refusedRegisterDirectoryKeepsWindowOpen()
     f.field<QLineEdit>("CestaDBZ")->setText(QStringLiteral("D:\\Missing"));
     f.save();
 
-    QCOMPARE(f.env.dialogs.infos, QStringList{QStringLiteral("DBZ: ") + text(401)});
+    QCOMPARE(f.env.dialogs.infos, QStringList{text(9582) + QStringLiteral(": ") + text(401)});
     QCOMPARE(f.field<QLineEdit>("CestaDBZ")->text(), QStringLiteral("C:\\Old\\"));
     QCOMPARE(f.env.get(Setting::RegisterDir.path), QByteArray("C:\\Old\\\r\n"));
     QVERIFY(f.has(Setting::DarkColor)); // the rest is saved
@@ -613,7 +614,7 @@ void TestSettingsWindow::smallerWindowsScaleOnce()
     f.start();
     f.open();
     const QSize scaled = f.window().size();
-    QCOMPARE(scaled, QSize(669 * 85 / 96, 441 * 85 / 96));
+    QCOMPARE(scaled, QSize(669 * 85 / 96, 462 * 85 / 96));
     f.window().close();
     f.open();
     QCOMPARE(f.window().size(), scaled);
