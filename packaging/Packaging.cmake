@@ -9,16 +9,18 @@ foreach(size 48 128 256)
             DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME orvex-scan.png)
 endforeach()
 
-# A release is what CHANGELOG.md names.
+# A release is what CHANGELOG.md names; its date heads the manual page.
 file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ORVEX_RELEASES REGEX "^## \\[[0-9.]+\\] - [0-9-]+$")
 list(GET ORVEX_RELEASES 0 ORVEX_NEWEST_RELEASE)
 string(REGEX REPLACE "^## \\[([0-9.]+)\\] - ([0-9-]+)$" "\\1;\\2" ORVEX_NEWEST_RELEASE "${ORVEX_NEWEST_RELEASE}")
 list(GET ORVEX_NEWEST_RELEASE 0 ORVEX_RELEASE_VERSION)
+list(GET ORVEX_NEWEST_RELEASE 1 ORVEX_RELEASE_DATE)
 if(NOT ORVEX_RELEASE_VERSION STREQUAL PROJECT_VERSION)
     message(FATAL_ERROR "CHANGELOG.md has no entry for version ${PROJECT_VERSION}")
 endif()
 
-# The changelog is installed compressed, reproducibly (no name, no time).
+# The manual page and the changelog are installed compressed, reproducibly (no name, no time).
+configure_file(${PROJECT_SOURCE_DIR}/packaging/orvex-scan.1.in ${CMAKE_CURRENT_BINARY_DIR}/orvex-scan.1 @ONLY)
 set(ORVEX_COMPRESSED_DOCS)
 function(orvex_compress source output)
     add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${output}
@@ -26,8 +28,10 @@ function(orvex_compress source output)
                        DEPENDS ${source} VERBATIM)
     set(ORVEX_COMPRESSED_DOCS ${ORVEX_COMPRESSED_DOCS} ${CMAKE_CURRENT_BINARY_DIR}/${output} PARENT_SCOPE)
 endfunction()
+orvex_compress(${CMAKE_CURRENT_BINARY_DIR}/orvex-scan.1 orvex-scan.1.gz)
 orvex_compress(${PROJECT_SOURCE_DIR}/CHANGELOG.md changelog.gz)
 add_custom_target(orvex-docs ALL DEPENDS ${ORVEX_COMPRESSED_DOCS})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/orvex-scan.1.gz DESTINATION share/man/man1)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${ORVEX_DOC_DIR})
 
 
