@@ -1,9 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Desktop integration, documentation and the Debian package (./dev package).
 
+# The id of the desktop entry and of the AppStream metadata that describes it.
+set(ORVEX_APP_ID eu.orvex_scan.orvexscan)
 set(ORVEX_DOC_DIR share/doc/orvex-scan)
 
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/orvex-scan.desktop DESTINATION share/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${ORVEX_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${ORVEX_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 foreach(size 48 128 256)
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/orvex-scan-${size}.png
             DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME orvex-scan.png)
