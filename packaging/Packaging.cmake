@@ -1,24 +1,39 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Desktop integration, documentation and the Debian package (./dev package).
+# Desktop integration, documentation and the Debian package (./dev package), laid out as Debian's
+# own desktop packages are.
 
+# The id of the desktop entry and of the AppStream metadata that describes it.
+set(ORVEX_APP_ID eu.orvex_scan.orvexscan)
 set(ORVEX_DOC_DIR share/doc/orvex-scan)
 
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/orvex-scan.desktop DESTINATION share/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${ORVEX_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${ORVEX_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 foreach(size 48 128 256)
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/orvex-scan-${size}.png
             DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME orvex-scan.png)
 endforeach()
 
-# A release is what CHANGELOG.md names.
+# A release is what CHANGELOG.md names; its date heads the manual page.
 file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ORVEX_RELEASES REGEX "^## \\[[0-9.]+\\] - [0-9-]+$")
 list(GET ORVEX_RELEASES 0 ORVEX_NEWEST_RELEASE)
 string(REGEX REPLACE "^## \\[([0-9.]+)\\] - ([0-9-]+)$" "\\1;\\2" ORVEX_NEWEST_RELEASE "${ORVEX_NEWEST_RELEASE}")
 list(GET ORVEX_NEWEST_RELEASE 0 ORVEX_RELEASE_VERSION)
+list(GET ORVEX_NEWEST_RELEASE 1 ORVEX_RELEASE_DATE)
 if(NOT ORVEX_RELEASE_VERSION STREQUAL PROJECT_VERSION)
     message(FATAL_ERROR "CHANGELOG.md has no entry for version ${PROJECT_VERSION}")
 endif()
 
-# The changelog is installed compressed, reproducibly (no name, no time).
+# The package's version is the newest entry of its Debian changelog, as dpkg takes it.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/debian/changelog ORVEX_DEBIAN_HEAD LIMIT_COUNT 1)
+string(REGEX REPLACE "^orvex-scan \\(([^-]+)-([^)]+)\\).*$" "\\1;\\2" ORVEX_DEBIAN_VERSION "${ORVEX_DEBIAN_HEAD}")
+list(GET ORVEX_DEBIAN_VERSION 0 ORVEX_DEBIAN_UPSTREAM)
+list(GET ORVEX_DEBIAN_VERSION 1 ORVEX_DEBIAN_REVISION)
+if(NOT ORVEX_DEBIAN_UPSTREAM STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "packaging/debian/changelog has no entry for version ${PROJECT_VERSION}")
+endif()
+
+# The manual page and the changelogs are installed compressed, reproducibly (no name, no time).
+configure_file(${PROJECT_SOURCE_DIR}/packaging/orvex-scan.1.in ${CMAKE_CURRENT_BINARY_DIR}/orvex-scan.1 @ONLY)
 set(ORVEX_COMPRESSED_DOCS)
 function(orvex_compress source output)
     add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${output}
@@ -26,22 +41,73 @@ function(orvex_compress source output)
                        DEPENDS ${source} VERBATIM)
     set(ORVEX_COMPRESSED_DOCS ${ORVEX_COMPRESSED_DOCS} ${CMAKE_CURRENT_BINARY_DIR}/${output} PARENT_SCOPE)
 endfunction()
+orvex_compress(${CMAKE_CURRENT_BINARY_DIR}/orvex-scan.1 orvex-scan.1.gz)
 orvex_compress(${PROJECT_SOURCE_DIR}/CHANGELOG.md changelog.gz)
+orvex_compress(${PROJECT_SOURCE_DIR}/packaging/debian/changelog changelog.Debian.gz)
 add_custom_target(orvex-docs ALL DEPENDS ${ORVEX_COMPRESSED_DOCS})
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${ORVEX_DOC_DIR})
-
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/orvex-scan.1.gz DESTINATION share/man/man1)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz
+              ${PROJECT_SOURCE_DIR}/packaging/debian/copyright
+        DESTINATION ${ORVEX_DOC_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/orvex-scan.lintian-overrides
+        DESTINATION share/lintian/overrides RENAME orvex-scan)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvex-scan)
 set(CPACK_PACKAGE_VENDOR "Orvex Scan developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Client register, scan and therapy programmes for frequency therapy")
-set(CPACK_PACKAGE_FILE_NAME "orvex-scan_${PROJECT_VERSION}_amd64")
+# The synopsis, then what the program does, for whom, and what it works with.
+set(CPACK_DEBIAN_UNSPECIFIED_DESCRIPTION
+"client register, scan and therapy programs for frequency therapy
+Orvex Scan is a desktop program for practitioners of frequency therapy. It
+keeps a register of clients, persons or animals, and runs a scan that gives
+every frequency of five bands a strength in per cent. It keeps each client's
+newest measurements, lists and draws the findings, shows a client's progress
+over time, looks frequencies up in a pathogen list, and composes a therapy
+program of frequencies with minutes.
+
+The therapy program is exported as text and CSV files that companion programs
+and frequency generators read, with a protocol and a printable report. The
+data is kept in Windows-style folders inside a Wine prefix, shared with the
+Windows companion programs of the same family, which the program starts
+through Wine. A whole practice is backed up into one zip archive and restored
+from it.
+
+Every text is in Czech, English, German, Swedish and Russian.")
+set(CPACK_DEBIAN_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${ORVEX_DEBIAN_REVISION})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Orvex Scan developers <packages@orvex-scan.eu>")
-set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.orvex-scan.eu/)
+# Two packages, as Debian builds them: the program, stripped, and its debug symbols. What is
+# installed without a component is the program.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL Unspecified dbgsym)
+set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_NAME orvex-scan)
+set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_SHLIBDEPS ON)
 # The platform plugins and the translations of the standard dialogs are not found by shlibdeps.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
+set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
 # The Windows companion programs start through wine; the program itself works without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wine")
+set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_RECOMMENDS "wine")
+set(CPACK_STRIP_FILES ON)
+# Stripped as Debian strips: the compiler's notes go too.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+                  execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment --remove-section=.note
+                                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/orvex-scan\"
+                                  COMMAND_ERROR_IS_FATAL ANY)
+              endif()")
+
+set(CPACK_DEBIAN_DBGSYM_PACKAGE_NAME orvex-scan-dbgsym)
+set(CPACK_DEBIAN_DBGSYM_PACKAGE_SECTION debug)
+set(CPACK_DEBIAN_DBGSYM_PACKAGE_DEPENDS "orvex-scan (= ${PROJECT_VERSION}-${ORVEX_DEBIAN_REVISION})")
+set(CPACK_DEBIAN_DBGSYM_DESCRIPTION "debug symbols for orvex-scan")
+install(CODE "set(ORVEX_PROGRAM \"$<TARGET_FILE:orvex-scan>\")
+              include(\"${PROJECT_SOURCE_DIR}/packaging/DebugSymbols.cmake\")"
+        COMPONENT dbgsym)
+# Its documentation is the program's.
+file(CREATE_LINK orvex-scan ${CMAKE_CURRENT_BINARY_DIR}/orvex-scan-dbgsym SYMBOLIC)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/orvex-scan-dbgsym DESTINATION share/doc COMPONENT dbgsym)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

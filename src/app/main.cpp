@@ -84,7 +84,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvex Scan"));
     QApplication::setApplicationVersion(QStringLiteral(ORVEX_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("orvex-scan"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("eu.orvex_scan.orvexscan"));
 
     const LocationEnvironment environment = LocationEnvironment::fromSystem(line.dataLocation);
     const auto start = dataRoot(environment);
