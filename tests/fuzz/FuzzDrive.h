@@ -4,15 +4,14 @@
 #include "core/files/FileStore.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 
 namespace orvex::fuzz {
 
-// One drive root for the whole fuzz run; each input is written where the program would read it.
-class FuzzDrive
+// One drive for the whole fuzz run, whose files are held in memory: each input is put where the
+// program would read it, and no file is written for it.
+class FuzzDrive final : public FileContents
 {
 public:
     static FuzzDrive &instance()
@@ -21,27 +20,27 @@ public:
         return drive;
     }
 
-    FileStore &files() const { return m_files; }
+    FileStore &files() { return m_files; }
 
-    void put(const QString &path, const QByteArray &bytes) const
+    void put(const QString &path, const QByteArray &bytes) { m_held.insert(m_files.nativePath(path), bytes); }
+    void remove(const QString &path) { m_held.remove(m_files.nativePath(path)); }
+
+    const QByteArray *contentOf(const QString &native) const override
     {
-        const QString native = m_files.nativePath(path);
-        QDir().mkpath(QFileInfo(native).path());
-        QFile file(native);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(bytes);
+        const auto found = m_held.constFind(native);
+        return found == m_held.cend() ? nullptr : &found.value();
     }
-
-    void remove(const QString &path) const { QFile::remove(m_files.nativePath(path)); }
 
 private:
     FuzzDrive()
         : m_files(DriveMap(m_dir.path()))
     {
+        m_files.setFileContents(this);
     }
 
-    QTemporaryDir m_dir;
-    mutable FileStore m_files; // the readers under test take it as the program does
+    QTemporaryDir m_dir; // the drive root's paths; nothing is written there
+    FileStore m_files;   // the readers under test take it as the program does
+    QHash<QString, QByteArray> m_held;
 };
 
 // The fuzz input as bytes.

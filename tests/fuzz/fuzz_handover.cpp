@@ -7,7 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace orvex;
-    const fuzz::FuzzDrive &drive = fuzz::FuzzDrive::instance();
+    fuzz::FuzzDrive &drive = fuzz::FuzzDrive::instance();
     const QList<QByteArray> parts = fuzz::pieces(fuzz::input(data, size), 2);
     drive.put(Setting::CurrentRecord.path, parts.at(0));
     drive.put(Setting::CurrentResults.path, parts.at(1));

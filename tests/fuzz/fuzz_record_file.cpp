@@ -7,7 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace orvex;
-    const fuzz::FuzzDrive &drive = fuzz::FuzzDrive::instance();
+    fuzz::FuzzDrive &drive = fuzz::FuzzDrive::instance();
     const QString path = QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Fuzz Client 01011970.txt");
     drive.put(path, fuzz::input(data, size));
     const auto record = readClientRecord(drive.files(), path);

@@ -7,7 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace orvex;
-    const fuzz::FuzzDrive &drive = fuzz::FuzzDrive::instance();
+    fuzz::FuzzDrive &drive = fuzz::FuzzDrive::instance();
     const QList<QByteArray> parts = fuzz::pieces(fuzz::input(data, size), 3);
     const SettingFile *files[] = {&Setting::FreshScanRegister, &Setting::DayScanRegister, &Setting::RegisterDay};
     for (int i = 0; i < 3; ++i) {

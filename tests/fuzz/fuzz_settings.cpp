@@ -6,7 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace orvex;
-    const fuzz::FuzzDrive &drive = fuzz::FuzzDrive::instance();
+    fuzz::FuzzDrive &drive = fuzz::FuzzDrive::instance();
     const QList<QByteArray> parts = fuzz::pieces(fuzz::input(data, size), 4);
     drive.put(Setting::Limit.path, parts.at(0));
     drive.put(Setting::Language.path, parts.at(1));

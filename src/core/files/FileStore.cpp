@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -45,18 +47,31 @@ FileStore::FileStore(DriveMap drives)
 {
 }
 
+Expected<const QByteArray *> FileStore::contentOf(const QString &path) const
+{
+    if (const QByteArray *bytes = m_contents->contentOf(nativePath(path)))
+        return bytes;
+    return systemFailure(Problem::FileUnreadable, path, ENOENT);
+}
+
 bool FileStore::exists(const QString &path) const
 {
+    if (m_contents)
+        return !path.isEmpty() && m_contents->contentOf(nativePath(path));
     return !path.isEmpty() && QFileInfo::exists(nativePath(path));
 }
 
 bool FileStore::isDir(const QString &path) const
 {
-    return !path.isEmpty() && QFileInfo(nativePath(path)).isDir();
+    return !m_contents && !path.isEmpty() && QFileInfo(nativePath(path)).isDir();
 }
 
 qint64 FileStore::size(const QString &path) const
 {
+    if (m_contents) {
+        const QByteArray *bytes = m_contents->contentOf(nativePath(path));
+        return bytes ? bytes->size() : -1;
+    }
     const QFileInfo info(nativePath(path));
     return info.exists() ? info.size() : -1;
 }
@@ -113,6 +128,12 @@ Outcome FileStore::makePath(const QString &path)
 
 Expected<QByteArray> FileStore::read(const QString &path, qint64 maxBytes) const
 {
+    if (m_contents) {
+        const Expected<const QByteArray *> bytes = contentOf(path);
+        if (!bytes)
+            return bytes.error();
+        return maxBytes >= 0 ? (*bytes)->left(maxBytes) : **bytes;
+    }
     QFile file(nativePath(path));
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
@@ -134,6 +155,14 @@ Outcome FileStore::readRange(const QString &path, qint64 offset, char *buffer, q
         return Error{Problem::FileUnreadable, path,
                      QStringLiteral("%1 B / %2 B").arg(offset + done).arg(offset + length)};
     };
+    if (m_contents) {
+        const Expected<const QByteArray *> bytes = contentOf(path);
+        if (!bytes)
+            return bytes.error();
+        const qint64 held = qBound<qint64>(0, (*bytes)->size() - offset, length);
+        std::copy_n((*bytes)->constData() + qMin(offset, (*bytes)->size()), held, buffer);
+        return held < length ? Outcome(endsAt(held)) : Outcome::success();
+    }
     QFile file(nativePath(path));
     errno = 0;
     if (!file.open(QIODevice::ReadOnly) || (offset > 0 && !file.seek(offset)))

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DriveMap.h"
+#include "FileContents.h"
 #include "WriteFaults.h"
 #include "core/platform/Error.h"
 
@@ -68,6 +69,8 @@ public:
 
     // Every step that changes the disk asks the faults first; nullptr: the system alone decides.
     void setWriteFaults(WriteFaults *faults) { m_writeFaults = faults; }
+    // Existence, sizes and whole or partial reads ask the contents instead of the disk; nullptr: the disk.
+    void setFileContents(const FileContents *contents) { m_contents = contents; }
     // Everything below a directory, as paths relative to it with "/" between levels, sorted.
     // Links are neither followed nor listed: only real files and directories are.
     struct Tree
@@ -96,9 +99,12 @@ public:
 
 private:
     friend class ReplacementGroup;
+    // What the contents hold at the path, or the error of a missing file.
+    Expected<const QByteArray *> contentOf(const QString &path) const;
 
     DriveMap m_drives;
     WriteFaults *m_writeFaults = nullptr;
+    const FileContents *m_contents = nullptr;
 };
 
 } // namespace orvex

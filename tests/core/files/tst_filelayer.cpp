@@ -38,6 +38,7 @@ private slots:
     void failedSettingWriteIsToldOnlyToTheObserver_data();
     void failedSettingWriteIsToldOnlyToTheObserver();
     void makeDirCreatesOneLevel();
+    void contentsInMemoryStandInForTheDisk();
 };
 
 void TestFileLayer::codePageRoundTrip_data()
@@ -409,6 +410,39 @@ void TestFileLayer::makeDirCreatesOneLevel()
     QVERIFY(env.files().isDir("c:\\duziduzu9"));
     QVERIFY(env.files().makeDir("C:\\DUZIDUZU9").ok()); // exists, whatever the case
     QVERIFY(!env.files().makeDir("C:\\A\\B").ok());     // one level only
+}
+
+// What the fuzz targets read through: the same answers as from a file, none from the disk.
+void TestFileLayer::contentsInMemoryStandInForTheDisk()
+{
+    struct Held final : FileContents
+    {
+        QHash<QString, QByteArray> files;
+        const QByteArray *contentOf(const QString &native) const override
+        {
+            const auto found = files.constFind(native);
+            return found == files.cend() ? nullptr : &found.value();
+        }
+    } held;
+    test::TestEnvironment env;
+    const QString path = "C:\\DuzIdUzu9\\x.dat";
+    env.put("C:\\DuzIdUzu9\\ondisk.dat", "disk");
+    held.files.insert(env.files().nativePath(path), "0123456789");
+    env.files().setFileContents(&held);
+
+    QVERIFY(env.files().exists(path));
+    QVERIFY(!env.files().exists("C:\\DuzIdUzu9\\ondisk.dat"));
+    QCOMPARE(env.files().size(path), 10);
+    QCOMPARE(*env.files().read(path, 4), QByteArray("0123"));
+    char buffer[4];
+    QVERIFY(env.files().readRange(path, 6, buffer, 4).ok());
+    QCOMPARE(QByteArray(buffer, 4), QByteArray("6789"));
+    QVERIFY(!env.files().readRange(path, 7, buffer, 4).ok()); // one byte short
+    QVERIFY(!env.files().readRange(path, 11, buffer, 1).ok());
+    const auto missing = env.files().read("C:\\DuzIdUzu9\\ondisk.dat");
+    QVERIFY(!missing);
+    QCOMPARE(missing.error().fault, FileFault::NotFound);
+    env.files().setFileContents(nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestFileLayer)
