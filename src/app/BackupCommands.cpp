@@ -7,9 +7,14 @@
 #include "core/backup/PracticeBackup.h"
 #include "core/backup/PracticeRestore.h"
 #include "core/backup/RestoreJournal.h"
+#include "core/files/CodePage.h"
+#include "core/files/CodePageChoice.h"
+#include "core/files/DataLocation.h"
 #include "core/files/FileStore.h"
+#include "core/files/UserConfig.h"
 #include "core/platform/Clock.h"
 #include "core/platform/CommandLine.h"
+#include "core/platform/LocationLock.h"
 #include "core/settings/StartingLanguage.h"
 #include "core/text/Catalogue.h"
 #include "core/text/MessageNumbers.h"
@@ -18,6 +23,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTextStream>
+
+#include <optional>
 
 namespace orvex::BackupCommands {
 
@@ -62,10 +69,27 @@ public:
 
     int run()
     {
+        // A restore holds the location throughout: an open window would write its data back over the
+        // restored files. A backup only reads and may run beside the window, which completed any
+        // interrupted switch at its start; otherwise that is done first, under the lock, and never
+        // beside a restore.
+        auto taken = LocationLock::take(m_files.drives().root(), LocationUse::Restore);
+        const bool besideWindow = !taken && taken.error().what == Problem::LocationHeldByWindow;
+        if (!taken && !(besideWindow && m_line.task == CommandLine::Task::Backup))
+            return fail(errorText(taken.error(), m_language), Failed);
+        std::optional<LocationLock> lock;
+        if (taken)
+            lock.emplace(std::move(*taken));
         // Before any data is read: a switch that a crash interrupted is completed first.
-        if (const Outcome outcome = RestoreJournal::finishInterrupted(m_files); !outcome.ok())
-            return fail(errorText(outcome.error(), m_language), Failed);
-        return m_line.task == CommandLine::Task::Backup ? backUp() : restore();
+        if (!besideWindow) {
+            if (const Outcome outcome = RestoreJournal::finishInterrupted(m_files); !outcome.ok())
+                return fail(errorText(outcome.error(), m_language), Failed);
+        }
+        if (m_line.task == CommandLine::Task::Backup) {
+            lock.reset(); // a window may start meanwhile
+            return backUp();
+        }
+        return restore();
     }
 
 private:
@@ -120,7 +144,8 @@ private:
         const Expected<Manifest> written = PracticeBackup::write(m_files, clock, archive, key.passphrase);
         if (!written)
             return fail(errorText(written.error(), m_language), Failed);
-        QTextStream(stdout) << BackupTexts::backupDone(archive, *written, key.passphrase.has_value(), m_language)
+        QTextStream(stdout) << BackupTexts::backupDone(m_files.drives().shownPath(archive), *written,
+                                                       key.passphrase.has_value(), m_language)
                             << Qt::endl;
         return Success;
     }
@@ -159,11 +184,32 @@ private:
     int m_language;
 };
 
+// The drive root the command works on. Nothing is made for a backup, which reads what is there; a
+// restore makes a new location only for an archive that passed its checks as far as they go
+// without its passphrase.
+Expected<QString> driveRoot(const CommandLine &line, const LocationEnvironment &environment)
+{
+    const UserConfig config = readUserConfig(environment.configFile());
+    CodePage::use(sessionCodePage(config.codePage));
+    const auto foreseen = foreseenStartingRoot(environment, config.dataLocation);
+    if (!foreseen || line.task == CommandLine::Task::Backup || QFileInfo(foreseen->driveRoot).isDir())
+        return foreseen ? Expected<QString>(foreseen->driveRoot) : Expected<QString>(foreseen.error());
+    const auto checked = PracticeRestore::verify(FileStore(DriveMap(foreseen->driveRoot)), givenPath(line.archive),
+                                                 std::nullopt);
+    if (!checked && checked.error().what != Problem::PassphraseNeeded)
+        return checked.error();
+    const auto made = startingRoot(environment, config.dataLocation);
+    return made ? Expected<QString>(made->driveRoot) : Expected<QString>(made.error());
+}
+
 } // namespace
 
-int run(const CommandLine &line, const DriveMap &drives)
+int run(const CommandLine &line, const LocationEnvironment &environment)
 {
-    return Commands(line, drives).run();
+    const Expected<QString> root = driveRoot(line, environment);
+    if (!root)
+        return fail(errorText(root.error(), languageBeforeStart(environment, QLocale::system())), Failed);
+    return Commands(line, DriveMap(*root)).run();
 }
 
 } // namespace orvex::BackupCommands

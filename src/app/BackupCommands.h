@@ -3,8 +3,8 @@
 
 namespace orvex {
 
-class DriveMap;
 struct CommandLine;
+struct LocationEnvironment;
 
 // The backup commands for unattended use, run without a window:
 //   orvex-scan [--data DIR] --backup FILE [--passphrase-file PFILE | --no-encryption]
@@ -13,8 +13,10 @@ struct CommandLine;
 // on success; otherwise non-zero with one line on standard error.
 namespace BackupCommands {
 
-// Runs the command line's backup or restore on the data at the drive root.
-int run(const CommandLine &line, const DriveMap &drives);
+// Runs the command line's backup or restore on the data location the environment gives. A backup
+// may run beside the window; a restore waits for no one: it is refused while the location is held.
+// A command that fails makes nothing, not even the data location.
+int run(const CommandLine &line, const LocationEnvironment &environment);
 
 } // namespace BackupCommands
 

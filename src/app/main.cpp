@@ -8,6 +8,7 @@
 #include "core/files/DataLocation.h"
 #include "core/files/UserConfig.h"
 #include "core/platform/CommandLine.h"
+#include "core/platform/LocationLock.h"
 #include "core/settings/StartingLanguage.h"
 #include "core/text/MessageNumbers.h"
 #include "ui/windows/ErrorText.h"
@@ -19,6 +20,7 @@
 #include "core/text/QtTranslations.h"
 #include "ui/main/ProgramWindows.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/WindowCall.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -28,6 +30,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -72,12 +75,7 @@ int main(int argc, char *argv[])
     // The backup commands run unattended: no window, so no QApplication either.
     if (line.task != CommandLine::Task::Start) {
         const QCoreApplication app(argc, argv);
-        const auto root = dataRoot(LocationEnvironment::fromSystem(line.dataLocation));
-        if (!root) {
-            printError(root.error(), line.dataLocation);
-            return 1;
-        }
-        return BackupCommands::run(line, DriveMap(root->driveRoot));
+        return BackupCommands::run(line, LocationEnvironment::fromSystem(line.dataLocation));
     }
 
     FontWarmUp fonts; // while the application connects to the display
@@ -98,10 +96,20 @@ int main(int argc, char *argv[])
     Look look; // filled by the main window's start-up
     QtDialogs dialogs(drives, look, environment);
     FileStore probe(drives);
+    // One window per data location: a second start brings the first one forward.
+    auto taken = LocationLock::take(drives.root(), LocationUse::Window);
+    if (!taken) {
+        if (taken.error().what == Problem::LocationHeldByWindow && WindowCall::callOpenWindow(drives.root()))
+            return 0;
+        fonts.finish();
+        dialogs.information(errorText(taken.error(), chosenLanguage(probe, QLocale::system())));
+        return 1;
+    }
+    std::optional<LocationLock> locationLock(std::move(*taken));
     // Before any data is used: a restore that a crash interrupted is completed (or undone).
     if (const Outcome unfinished = RestoreJournal::finishInterrupted(probe); !unfinished.ok()) {
         fonts.finish();
-        dialogs.information(errorText(unfinished.error(), Settings(probe).integer(Setting::Language)));
+        dialogs.information(errorText(unfinished.error(), chosenLanguage(probe, QLocale::system())));
         return 1;
     }
     std::unique_ptr<ProgramWindows> windows;
@@ -113,15 +121,18 @@ int main(int argc, char *argv[])
                          });
     AppContext context(drives, clock, random, waits, dialogs);
     // Before any window: the dialogs of the start-up already speak the chosen language.
-    const QtTranslations qtTexts(context.settings().integer(Setting::Language));
+    const int language = chosenLanguage(context.settings(), QLocale::system());
+    const QtTranslations qtTexts(language);
     // What needs no font is done while the font configuration is still being read.
     CurrentClient client;
     (void)Catalogue::instance();
     fonts.finish(); // the first dialog or window lays out text
     if (start->lost)
-        dialogs.information(errorText(*start->lost, context.settings().integer(Setting::Language)));
+        dialogs.information(errorText(*start->lost, language));
 
     windows = std::make_unique<ProgramWindows>(context, look, client);
+    std::optional<WindowCall> calls;
+    calls.emplace(drives.root(), windows->main());
     // Looking the icon up in the desktop's icon themes reads every theme's index: that waits for the
     // event loop, after the main window is shown. Not sooner: the main window's start-up routine
     // runs the loop itself.
@@ -131,9 +142,10 @@ int main(int argc, char *argv[])
     });
     windows->backupCommands().remindIfDue();
     const int result = app.exec();
+    calls.reset(); // before the window it brings forward
     windows.reset(); // before the context, look and client they refer to
+    locationLock.reset(); // a restart finds the location free
     if (!ProgramRestart::startIfRequested())
-        dialogs.information(Catalogue::instance().text(Msg::RestartFailed,
-                                                       context.settings().integer(Setting::Language)));
+        dialogs.information(Catalogue::instance().text(Msg::RestartFailed, language));
     return result;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The backup commands as a user runs them: the program itself, with no display to show a window on.
+#include "core/platform/LocationLock.h"
 #include "support/GeneratedPractice.h"
 
 #include "core/backup/PracticeBackup.h"
@@ -29,6 +30,11 @@ private slots:
     void passphraseCases_data();
     void passphraseCases();
     void passphraseTypedOnATerminalIsNotEchoed();
+    void messagesSayWhatIsWrong_data();
+    void messagesSayWhatIsWrong();
+    void failedCommandMakesNothing_data();
+    void failedCommandMakesNothing();
+    void restoreRefusedWhileTheWindowIsOpen();
 };
 
 namespace {
@@ -72,13 +78,40 @@ Run run(const test::TestEnvironment &env, const QStringList &arguments, const QS
     return result;
 }
 
+// A practice of the clients with their measurements that speaks English.
+void englishPractice(test::TestEnvironment &env, int clients, int measurements)
+{
+    test::generatePractice(env, clients, measurements);
+    env.put(Setting::Language.path, QByteArray("\1\0\0\0", 4));
+}
+
+// A zip archive that holds a file but is no backup of a practice.
+QString foreignZip(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("holiday.zip"));
+    int code = 0;
+    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    static const char text[] = "photos";
+    zip_source_t *source = zip_source_buffer(archive, text, sizeof text - 1, 0);
+    zip_file_add(archive, "notes.txt", source, ZIP_FL_ENC_UTF_8);
+    zip_close(archive);
+    return path;
+}
+
+// The arguments with "{dir}" for a folder that exists and "{zip}" for a zip that is no backup.
+QStringList filledIn(QStringList arguments, const QTemporaryDir &dir)
+{
+    for (QString &argument : arguments)
+        argument.replace(QLatin1String("{dir}"), dir.path()).replace(QLatin1String("{zip}"), foreignZip(dir));
+    return arguments;
+}
+
 } // namespace
 
 void TestBackupCommandLine::backupThenRestoreOnlyWithYes()
 {
     test::TestEnvironment env;
-    test::generatePractice(env, 2, 4);
-    env.put(Setting::Language.path, QByteArray("\1\0\0\0", 4)); // English
+    englishPractice(env, 2, 4);
     QTemporaryDir out;
     const QString archive = out.filePath(QStringLiteral("practice.zip"));
 
@@ -181,7 +214,7 @@ void TestBackupCommandLine::speaksTheChosenLanguage_data()
                                                          << 2 << "Alternativet --yes bekräftar bara --restore eller --data.";
     QTest::newRow("restore, none chosen: the system's")
         << QByteArray() << "de_DE.UTF-8" << QStringList{"--restore", "/nonexistent/a.zip", "--yes"} << false << 1
-        << "Die Datei /nonexistent/a.zip kann nicht gelesen werden.";
+        << "Der Ordner /nonexistent existiert nicht.";
     QTest::newRow("help, --data to a missing folder: the system's") << russian << "cs_CZ.UTF-8" << QStringList{"--help"}
                                                                     << true << 0 << "Použití: ";
     QTest::newRow("help, --data to a missing folder, system's unknown: English")
@@ -353,6 +386,97 @@ void TestBackupCommandLine::passphraseTypedOnATerminalIsNotEchoed()
         QVERIFY2(!echoed.contains(Secret.toUtf8()), echoed.constData());
         QCOMPARE(archiveKind(archive), QStringLiteral("encrypted"));
     }
+}
+
+void TestBackupCommandLine::messagesSayWhatIsWrong_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("phrase"); // on standard output for status 0, else on standard error
+    QTest::newRow("a folder to back up into") << QStringList{"--backup", "{dir}", "--no-encryption"} << 1
+                                              << "{dir} is a folder.";
+    QTest::newRow("a folder to restore") << QStringList{"--restore", "{dir}"} << 1 << "{dir} is a folder.";
+    QTest::newRow("a zip of something else")
+        << QStringList{"--restore", "{zip}", "--yes"} << 1 << "{dir}/holiday.zip is not a backup of a practice.";
+    QTest::newRow("backup into a missing folder")
+        << QStringList{"--backup", "/nonexistent/a.zip", "--no-encryption"} << 1
+        << "The folder /nonexistent does not exist.";
+    QTest::newRow("restore from a missing folder")
+        << QStringList{"--restore", "/nonexistent/a.zip"} << 1 << "The folder /nonexistent does not exist.";
+    QTest::newRow("restore of a missing file")
+        << QStringList{"--restore", "{dir}/a.zip"} << 1 << "{dir}/a.zip";
+    QTest::newRow("usage names the program") << QStringList{"--help"} << 0 << "Usage: orvex-scan [options]";
+}
+
+void TestBackupCommandLine::messagesSayWhatIsWrong()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, phrase);
+    test::TestEnvironment env;
+    englishPractice(env, 1, 1);
+    const QTemporaryDir dir;
+    const Run answered = run(env, filledIn(arguments, dir));
+    QTEST(answered.status, "status");
+    const QString said = answered.status == 0 ? answered.out : answered.errorLines.join(QLatin1Char('\n'));
+    phrase.replace(QLatin1String("{dir}"), dir.path());
+    QVERIFY2(said.contains(phrase), qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral(ORVEX_PROGRAM)), qPrintable(said));
+    if (answered.status != 0)
+        QCOMPARE(answered.errorLines.size(), 1);
+}
+
+// A command that fails leaves no trace: no new data location, no archive.
+void TestBackupCommandLine::failedCommandMakesNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("backup of a location that is not there")
+        << QStringList{"--backup", "{dir}/out.zip", "--no-encryption"};
+    QTest::newRow("restore of no backup") << QStringList{"--restore", "{zip}"};
+    QTest::newRow("restore of a missing file") << QStringList{"--restore", "{dir}/a.zip"};
+}
+
+void TestBackupCommandLine::failedCommandMakesNothing()
+{
+    QFETCH(QStringList, arguments);
+    test::TestEnvironment env;
+    const QTemporaryDir dir, elsewhere;
+    const QString missing = elsewhere.filePath(QStringLiteral("practice"));
+    arguments = filledIn(arguments, dir);
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    // --yes lets --data name a folder to be made, and confirms the restore.
+    const Run failed = run(env, arguments + QStringList{QStringLiteral("--data"), missing, QStringLiteral("--yes")});
+    QCOMPARE(failed.status, 1);
+    QCOMPARE(failed.errorLines.size(), 1);
+    QVERIFY(!QFileInfo::exists(missing));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+// An open window would write its data back over the restored files: the restore waits for it to close.
+void TestBackupCommandLine::restoreRefusedWhileTheWindowIsOpen()
+{
+    test::TestEnvironment env;
+    englishPractice(env, 2, 1);
+    QTemporaryDir out;
+    const QString archive = out.filePath(QStringLiteral("practice.zip"));
+    auto window = std::optional(LocationLock::take(env.root(), LocationUse::Window));
+    QVERIFY(window->ok());
+
+    const Run backup = run(env, {QStringLiteral("--backup"), archive, QStringLiteral("--no-encryption")});
+    QCOMPARE(backup.errorLines, QStringList()); // beside the window
+    QCOMPARE(backup.status, 0);
+    env.put(ResultsFile::pathFor(QStringLiteral("197500001")), "made since");
+    const auto inUse = test::snapshot(env, Dirs::Data);
+    const Run refused = run(env, {QStringLiteral("--restore"), archive, QStringLiteral("--yes")});
+    QCOMPARE(refused.status, 1);
+    QCOMPARE(refused.errorLines.size(), 1);
+    QVERIFY2(refused.errorLines.first().contains(QStringLiteral("is open in another window")),
+             qPrintable(refused.errorLines.first()));
+    QCOMPARE(test::snapshot(env, Dirs::Data), inUse);
+
+    window.reset(); // the window closes
+    const Run restored = run(env, {QStringLiteral("--restore"), archive, QStringLiteral("--yes")});
+    QCOMPARE(restored.errorLines, QStringList());
+    QCOMPARE(restored.status, 0);
 }
 
 QTEST_GUILESS_MAIN(TestBackupCommandLine)

@@ -21,6 +21,12 @@ public:
         questions << text;
         return answers.isEmpty() ? false : answers.dequeue();
     }
+    // An unscripted choice closes the message without an answer.
+    int choose(const QString &text, const QStringList &offered) override
+    {
+        choices << text + QLatin1Char('|') + offered.join(QLatin1Char('|'));
+        return chosen.isEmpty() ? -1 : chosen.dequeue();
+    }
     QString openFile(const QString &directory, const QString &filter) override
     {
         fileDialogs << directory + QLatin1Char('|') + filter;
@@ -56,9 +62,10 @@ public:
         return Outcome::success();
     }
 
-    QStringList infos, questions, fileDialogs, clientFinders, opened, passphraseQuestions;
+    QStringList infos, questions, choices, fileDialogs, clientFinders, opened, passphraseQuestions;
     int backupWindows = 0;
     QQueue<bool> answers;
+    QQueue<int> chosen;
     QQueue<QString> files;
     QQueue<BackupProtection> protections;
     QQueue<QString> passphrases;

@@ -12,7 +12,12 @@
 
 namespace orvex::test {
 
-WindowsFixture::WindowsFixture() = default;
+// A Czech system, whatever the machine's: a practice with no language chosen speaks Czech, as the
+// fixtures' texts expect.
+WindowsFixture::WindowsFixture()
+{
+    look.system = QLocale(QLocale::Czech, QLocale::Czechia);
+}
 
 WindowsFixture::~WindowsFixture() = default;
 

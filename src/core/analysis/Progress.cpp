@@ -5,9 +5,11 @@
 #include "Findings.h"
 #include "OutputList.h"
 #include "core/results/ResultsRecord.h"
+#include "core/text/ScreenNumbers.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvex::Progress {
@@ -42,6 +44,12 @@ int codeOf(int band, int row)
 }
 
 } // namespace
+
+QString bandName(int band, int language)
+{
+    static const char *const ranges[Bands] = {"0.00–9.99 Hz", "10.0–99.9 Hz", "100–999 Hz", "1–1000 kHz"};
+    return ScreenNumbers::ofLanguage(language).line(QString::fromUtf8(ranges[std::clamp(band, 1, Bands) - 1]));
+}
 
 std::optional<double> measurementDate(const Record &record, int slot)
 {

@@ -18,6 +18,11 @@ class ResultsRecord;
 namespace Progress {
 
 constexpr int Bands = 4; // band 5 is stored but never shown
+// The bands in the order of the main window's lists: kilohertz first.
+constexpr std::array<int, Bands> ShownOrder{4, 3, 2, 1};
+
+// A band named by its range, as the screen writes numbers in the language: "1–1000 kHz", "0,00–9,99 Hz".
+QString bandName(int band, int language);
 
 struct Measurement
 {

@@ -23,6 +23,8 @@ constexpr int MarkHalf = 4;
 constexpr int ValueSteps = 4;
 constexpr int DigitWidth = 7;      // of the label font, to set a value label right of its mark
 constexpr int DateLabelWidth = 84; // a date label and the gap to the next one
+constexpr int DateTimeLabelWidth = 150; // the same with the time of day
+constexpr int MinApart = 12;       // between two measurements' dots, so that both are seen
 constexpr int MaxBarWidth = 18;
 constexpr int PercentTop = 100;
 
@@ -52,7 +54,30 @@ QList<int> positions(const QList<std::optional<double>> &dates, const QRect &plo
         const double share = high > low ? (*dates.at(i) - low) / (high - low) : double(i) / double(n - 1);
         xs.append(first + int(std::lround(share * width)));
     }
+    // Two measurements of one day among months would be drawn as one.
+    for (qsizetype i = 1; i < n; ++i) {
+        if (xs.at(i) - xs.at(i - 1) < MinApart && allKnown && std::floor(*dates.at(i)) == std::floor(*dates.at(i - 1))) {
+            for (qsizetype k = 0; k < n; ++k)
+                xs[k] = first + int(std::lround(double(k) / double(n - 1) * width));
+            break;
+        }
+    }
     return xs;
+}
+
+// The day of a date-time value.
+std::optional<QDate> dayOf(const std::optional<double> &date)
+{
+    if (!date)
+        return std::nullopt;
+    return DateTimeValue::toDateTime(*date).date();
+}
+
+// Whether another measurement next to this one shares its day: its label then tells the time too.
+bool sharesDay(const QList<std::optional<double>> &dates, qsizetype i)
+{
+    const std::optional<QDate> day = dayOf(dates.at(i));
+    return (i > 0 && dayOf(dates.at(i - 1)) == day) || (i + 1 < dates.size() && dayOf(dates.at(i + 1)) == day);
 }
 
 // The value axis' step: 1, 2 or 5 times a power of ten, so that four steps reach `highest`.
@@ -105,29 +130,39 @@ private:
         }
     }
 
-    // A mark at every measurement; a date below as many as there is room for, the newest always.
+    // A mark at every measurement; a date below as many as there is room for, the newest always,
+    // with the time of day where two share a day.
     // A label stays on the surface.
     void dateScale(const QList<std::optional<double>> &dates)
     {
         QList<Label> labels;
+        QList<int> widths; // of each label and the gap after it
         for (qsizetype i = 0; i < m_xs.size(); ++i) {
             const int x = m_xs.at(i);
             m_chart.scale.marks << Mark{QLine(x, m_plot.bottom() - MarkHalf, x, m_plot.bottom() + MarkHalf), 1};
             if (!dates.at(i))
                 continue;
-            const int left = std::clamp(x - DateLabelWidth / 2, 0, m_surfaceWidth - DateLabelWidth);
+            const QDateTime when = DateTimeValue::toDateTime(*dates.at(i));
+            const bool withTime = sharesDay(dates, i);
+            const QString text = withTime ? LocaleFormat::shortDate(when.date()) + QLatin1Char(' ')
+                    + LocaleFormat::shortTime(when.time())
+                                          : LocaleFormat::shortDate(when.date());
+            const int width = withTime ? DateTimeLabelWidth : DateLabelWidth;
+            const int left = std::clamp(x - width / 2, 0, std::max(0, m_surfaceWidth - width));
             const bool newest = i == m_xs.size() - 1;
-            const auto crowds = [&labels, left] {
-                return !labels.isEmpty() && left - labels.last().topLeft.x() < DateLabelWidth;
+            const auto crowds = [&labels, &widths, left] {
+                return !labels.isEmpty() && left - labels.last().topLeft.x() < widths.last();
             };
             if (newest) {
-                while (crowds())
+                while (crowds()) {
                     labels.removeLast();
+                    widths.removeLast();
+                }
             } else if (crowds()) {
                 continue;
             }
-            const QString text = LocaleFormat::shortDate(DateTimeValue::toDateTime(*dates.at(i)).date());
             labels << Label{{left, m_plot.bottom() + 6}, text};
+            widths << width;
         }
         m_chart.scale.labels += labels;
     }
@@ -155,10 +190,10 @@ Chart findings(const QList<Progress::Measurement> &measurements, QSize surface)
     for (const Progress::Measurement &m : measurements)
         highest = std::max(highest, *std::max_element(m.findings.cbegin(), m.findings.cend()));
     Builder builder(datesOf(measurements), ValueSteps * valueStep(highest), surface);
-    for (int band = 0; band < Progress::Bands; ++band) {
+    for (const int band : Progress::ShownOrder) {
         QList<QPoint> curve;
         for (qsizetype i = 0; i < measurements.size(); ++i)
-            curve << QPoint(builder.xs().at(i), builder.y(measurements.at(i).findings[band]));
+            curve << QPoint(builder.xs().at(i), builder.y(measurements.at(i).findings.at(band - 1)));
         builder.chart().curves << curve;
     }
     return builder.chart();

@@ -27,7 +27,7 @@ struct Chart
     std::optional<QLine> limit;   // the limit line
 };
 
-// The findings at the limit of each band: four curves.
+// The findings at the limit of each band: four curves, in the main window's order of the bands.
 Chart findings(const QList<Progress::Measurement> &measurements, QSize surface);
 // The output list's minutes: a bar per measurement.
 Chart minutes(const QList<Progress::Measurement> &measurements, QSize surface);

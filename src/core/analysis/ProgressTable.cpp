@@ -23,16 +23,16 @@ ProgressTable progressTable(const QList<Progress::Measurement> &measurements,
     const auto text = [language](int index) { return Catalogue::instance().text(index, language); };
     ProgressTable table;
     table.header << text(Msg::ColumnNumber) << text(Msg::ColumnDate);
-    for (int band = 1; band <= Progress::Bands; ++band)
-        table.header << text(Msg::ColumnBand).arg(band);
+    for (const int band : Progress::ShownOrder)
+        table.header << text(Msg::ColumnBand).arg(Progress::bandName(band, language));
     table.header << text(Msg::ColumnMinutes);
     if (followed)
         table.header << text(Msg::ColumnStrength).arg(ScreenNumbers::ofLanguage(language).line(followed->frequency.text()));
-    for (qsizetype i = 0; i < measurements.size(); ++i) {
+    for (qsizetype i = measurements.size() - 1; i >= 0; --i) {
         const Progress::Measurement &m = measurements.at(i);
         QStringList row{QString::number(m.slot), progressDate(m.date)};
-        for (const int findings : m.findings)
-            row << QString::number(findings);
+        for (const int band : Progress::ShownOrder)
+            row << QString::number(m.findings.at(band - 1));
         row << QString::number(m.minutes);
         if (followed && i < followed->strengths.size())
             row << QString::number(followed->strengths.at(i).percent);

@@ -11,14 +11,16 @@
 namespace orvex {
 
 // The progress figures as a table in the chosen language, for screen readers beside the graphs
-// and for the report: a row per measurement, oldest first.
+// and for the report: a row per measurement, newest first as the lists run, the bands in the main
+// window's order.
 struct ProgressTable
 {
-    QStringList header;      // No., Date, Band 1 to 4, Minutes[, Strength of the frequency]
+    QStringList header;      // No., Date, the bands by range, Minutes[, Strength of the frequency]
     QList<QStringList> rows;
 };
 
-// The strength column is there when a frequency is followed; `strengths` runs as `measurements`.
+// The strength column is there when a frequency is followed; `strengths` runs as `measurements`,
+// oldest first.
 struct FollowedFrequency
 {
     Progress::Frequency frequency;

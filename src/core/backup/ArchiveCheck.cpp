@@ -145,6 +145,10 @@ Expected<Checked> check(zip_t *archive, const QString &archivePath, qint64 maxUn
     QSet<QString> foldedNames;      // names match without regard to case on the drives
     EncryptionOfEntries encryption;
 
+    // A zip of something else is told as such before its entries are judged.
+    if (zip_name_locate(archive, Manifest::EntryName.toUtf8().constData(), 0) < 0)
+        return Error{Problem::ManifestMissing, archivePath, QString()};
+
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_uint64_t index = 0; index < zip_uint64_t(qMax<zip_int64_t>(count, 0)); ++index) {
         zip_stat_t stat;

@@ -2,10 +2,12 @@
 #include "BackupTexts.h"
 
 #include "PracticeRestore.h"
+#include "RestoreComparison.h"
 #include "core/files/FileStore.h"
 #include "core/text/Catalogue.h"
 #include "core/text/LocaleFormat.h"
 #include "core/text/MessageNumbers.h"
+#include "core/text/PluralForms.h"
 
 namespace orvex::BackupTexts {
 
@@ -16,25 +18,45 @@ QString text(int index, int language)
     return Catalogue::instance().text(index, language);
 }
 
+QString clients(int count, int language)
+{
+    return PluralForms::counted(count, Msg::CountClients, language);
+}
+
+QString measurements(int count, int language)
+{
+    return PluralForms::counted(count, Msg::CountMeasurements, language);
+}
+
 } // namespace
 
 QString backupDone(const QString &archivePath, const Manifest &manifest, bool encrypted, int language)
 {
-    const QString done = text(Msg::BackupDone, language).arg(archivePath).arg(manifest.clients).arg(manifest.measurements);
+    const QString done = text(Msg::BackupDone, language)
+                             .arg(archivePath, clients(manifest.clients, language),
+                                  measurements(manifest.measurements, language));
     return encrypted ? done : done + QLatin1Char(' ') + text(Msg::BackupDoneUnencrypted, language);
 }
 
 QString restoreSummary(const FileStore &files, const RestorePlan &plan, int language)
 {
+    const QString indent = QStringLiteral("  ");
     QStringList lines{text(Msg::RestoreHolds, language)
-                          .arg(LocaleFormat::dateTime(plan.manifest.created))
-                          .arg(plan.counts.clients)
-                          .arg(plan.counts.measurements)};
+                          .arg(LocaleFormat::dateTime(plan.manifest.created), clients(plan.counts.clients, language),
+                               measurements(plan.counts.measurements, language))};
+    const RestoreComparison comparison = RestoreComparison::of(files, plan);
+    lines << text(Msg::RestoreNowHolds, language)
+                 .arg(clients(comparison.now.clients, language), measurements(comparison.now.measurements, language));
+    if (!comparison.notInBackup.isEmpty()) {
+        lines << QString() << text(Msg::RestoreNotInBackup, language);
+        for (const RestoreComparison::Client &client : comparison.notInBackup)
+            lines << indent + client.name + QStringLiteral(": ") + measurements(client.measurements, language);
+    }
     QStringList replaced, kept;
     for (const FolderSwitch &folder : plan.folders) {
         if (files.exists(folder.live)) {
-            replaced << QStringLiteral("  ") + folder.live;
-            kept << QStringLiteral("  ") + folder.kept;
+            replaced << indent + files.drives().shownPath(folder.live);
+            kept << indent + files.drives().shownPath(folder.kept);
         }
     }
     if (!replaced.isEmpty())

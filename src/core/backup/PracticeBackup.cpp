@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PracticeBackup.h"
 
+#include "ArchivePlace.h"
 #include "BackupReminder.h"
 #include "core/results/PracticeCounts.h"
 #include "Passphrase.h"
@@ -253,6 +254,8 @@ Expected<Manifest> write(FileStore &files, const Clock &clock, const QString &ar
         return Error{Problem::BackupUnwritable, archivePath, reason};
     };
 
+    if (const Outcome place = ArchivePlace::check(files, archivePath, ArchivePlace::Use::Write); !place.ok())
+        return place.error();
     // A data location given by mistake would otherwise make a backup of nothing.
     if (!files.isDir(Dirs::Data))
         return Error{Problem::NothingToBackUp, files.nativePath(Dirs::Data), {}};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PracticeRestore.h"
 
+#include "ArchivePlace.h"
 #include "BackupReminder.h"
 #include "Passphrase.h"
 #include "PracticeFolders.h"
@@ -138,7 +139,39 @@ Outcome keepRunState(FileStore &files, const QList<FolderSwitch> &folders)
     return Outcome::success();
 }
 
+// The archive opened and checked; nothing is made.
+Expected<ArchiveCheck::Checked> openChecked(const FileStore &files, const QString &archivePath,
+                                            const std::optional<QString> &passphrase, qint64 maxUnpackedBytes,
+                                            ZipHandle &archive)
+{
+    if (const Outcome place = ArchivePlace::check(files, archivePath, ArchivePlace::Use::Read); !place.ok())
+        return place.error();
+    int code = 0;
+    archive.reset(zip_open(files.nativePath(archivePath).toLocal8Bit().constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    if (!archive)
+        return Error{Problem::ArchiveUnreadable, archivePath, zipErrorText(code)};
+    if (passphrase) {
+        QByteArray key = Passphrase::libraryBytes(*passphrase);
+        const int set = zip_set_default_password(archive.get(), key.constData()); // the library keeps a copy
+        key.fill('\0');
+        if (set != 0)
+            return Error{Problem::ArchiveUnreadable, archivePath, zipErrorText(zip_get_error(archive.get()))};
+    }
+    return ArchiveCheck::check(archive.get(), archivePath, maxUnpackedBytes);
+}
+
 } // namespace
+
+Expected<Manifest> verify(const FileStore &files, const QString &archivePath,
+                          const std::optional<QString> &passphrase)
+{
+    ZipHandle archive;
+    const Expected<ArchiveCheck::Checked> checked =
+        openChecked(files, archivePath, passphrase, ArchiveCheck::MaxUnpackedBytes, archive);
+    if (!checked)
+        return checked.error();
+    return checked->manifest;
+}
 
 Expected<RestorePlan> prepare(FileStore &files, const Clock &clock, const QString &archivePath,
                               qint64 maxUnpackedBytes)
@@ -153,21 +186,9 @@ Expected<RestorePlan> prepare(FileStore &files, const Clock &clock, const QStrin
     if (const Outcome outcome = RestoreJournal::finishInterrupted(files); !outcome.ok())
         return outcome.error();
 
-    if (!files.exists(archivePath) || files.isDir(archivePath))
-        return Error{Problem::FileUnreadable, archivePath, QString()};
-    int code = 0;
-    ZipHandle archive(
-        zip_open(files.nativePath(archivePath).toLocal8Bit().constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
-    if (!archive)
-        return Error{Problem::ArchiveUnreadable, archivePath, zipErrorText(code)};
-    if (passphrase) {
-        QByteArray key = Passphrase::libraryBytes(*passphrase);
-        const int set = zip_set_default_password(archive.get(), key.constData()); // the library keeps a copy
-        key.fill('\0');
-        if (set != 0)
-            return Error{Problem::ArchiveUnreadable, archivePath, zipErrorText(zip_get_error(archive.get()))};
-    }
-    const Expected<ArchiveCheck::Checked> checked = ArchiveCheck::check(archive.get(), archivePath, maxUnpackedBytes);
+    ZipHandle archive;
+    const Expected<ArchiveCheck::Checked> checked =
+        openChecked(files, archivePath, passphrase, maxUnpackedBytes, archive);
     if (!checked)
         return checked.error();
 

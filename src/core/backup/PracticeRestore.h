@@ -33,6 +33,10 @@ struct RestorePlan
 // data under a dated name; discard() drops the unpacked copy.
 namespace PracticeRestore {
 
+// Checks the archive as prepare() does, making nothing: for a location that is not there yet.
+Expected<Manifest> verify(const FileStore &files, const QString &archivePath,
+                          const std::optional<QString> &passphrase);
+
 // An encrypted archive needs its passphrase: without it the refusal is PassphraseNeeded, with a
 // wrong one WrongPassphrase, and nothing is changed. An archive without encryption needs none.
 Expected<RestorePlan> prepare(FileStore &files, const Clock &clock, const QString &archivePath,

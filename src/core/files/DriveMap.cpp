@@ -124,4 +124,29 @@ QString DriveMap::toWindows(const QString &nativePath) const
     return result;
 }
 
+QString DriveMap::shownPath(const QString &path) const
+{
+    const QString native = QFileInfo(toNative(path)).absoluteFilePath();
+    // The part that exists is resolved; what is still to be made follows it as named.
+    QString existing = native;
+    QString rest;
+    while (!QFileInfo::exists(existing) && existing != QDir::rootPath()) {
+        const QFileInfo info(existing);
+        rest = rest.isEmpty() ? info.fileName() : info.fileName() + QLatin1Char('/') + rest;
+        existing = info.absolutePath();
+    }
+    const QString real = QFileInfo(existing).canonicalFilePath();
+    const QString shown = rest.isEmpty() ? real : QDir(real).filePath(rest);
+    return QDir::toNativeSeparators(shown);
+}
+
+QString DriveMap::shownPathForCompanions(const QString &path) const
+{
+    const QString shown = shownPath(path);
+    const QString windows = isDrivePath(path) ? path : toWindows(QFileInfo(path).absoluteFilePath());
+    if (!isDrivePath(windows))
+        return shown;
+    return shown + QStringLiteral(" (") + windows + QLatin1Char(')');
+}
+
 } // namespace orvex

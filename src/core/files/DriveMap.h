@@ -25,6 +25,12 @@ public:
     // "X:\a\b" form of a native path under the root; any other path is returned unchanged.
     QString toWindows(const QString &nativePath) const;
 
+    // The path as the user finds it in a file manager: the real folders, with the drive links
+    // resolved as far as they exist ("/home/u/prefix/drive_c/DuzIdUzu9" for "C:\DuzIdUzu9").
+    QString shownPath(const QString &path) const;
+    // The same followed by the Windows form a companion program reads, for a path under the root.
+    QString shownPathForCompanions(const QString &path) const;
+
 private:
     QString m_root;
 };

@@ -14,6 +14,7 @@ namespace orvex {
 
 namespace {
 
+const QString ProgramName = QStringLiteral("orvex-scan"); // as typed, and as the package installs it
 const QString DataOption = QStringLiteral("data");
 const QString BackupOption = QStringLiteral("backup");
 const QString RestoreOption = QStringLiteral("restore");
@@ -118,16 +119,26 @@ CommandLine reply(const QString &text)
     return answered;
 }
 
-CommandLine replyTo(const Answer &answer, const QCommandLineParser &parser, int language)
+// The usage line names the program as it is typed, not the path it was started by.
+QString helpText(const QCommandLineParser &parser, const QString &startedAs)
+{
+    QString help = parser.helpText();
+    const qsizetype at = help.left(help.indexOf(QLatin1Char('\n'))).indexOf(startedAs);
+    if (!startedAs.isEmpty() && at >= 0)
+        help.replace(at, startedAs.size(), ProgramName);
+    return help;
+}
+
+CommandLine replyTo(const Answer &answer, const QCommandLineParser &parser, int language, const QString &startedAs)
 {
     const auto text = [language](int index) { return Catalogue::instance().text(index, language); };
     switch (answer.kind) {
     case Answer::ParserError:
         return failure(parser.errorText());
     case Answer::Help:
-        return reply(parser.helpText());
+        return reply(helpText(parser, startedAs));
     case Answer::Version:
-        return reply(QStringLiteral("orvex-scan %1\n").arg(QStringLiteral(ORVEX_VERSION)));
+        return reply(QStringLiteral("%1 %2\n").arg(ProgramName, QStringLiteral(ORVEX_VERSION)));
     case Answer::UnknownArgument:
         return failure(text(Msg::UnknownArgument).arg(answer.subject));
     case Answer::RepeatedOption:
@@ -188,7 +199,7 @@ CommandLine parseCommandLine(const QStringList &arguments, const ReplyLanguage &
     QCommandLineParser described;
     addOptions(described, language);
     const bool parsed = described.parse(arguments);
-    return replyTo(*answerTo(described, parsed), described, language);
+    return replyTo(*answerTo(described, parsed), described, language, arguments.value(0));
 }
 
 } // namespace orvex

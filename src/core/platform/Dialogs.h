@@ -4,6 +4,7 @@
 #include "Error.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -27,11 +28,15 @@ public:
     virtual void information(const QString &text) = 0;
     // Question with Yes and No; true for Yes.
     virtual bool question(const QString &text) = 0;
+    // A message with its own answers, the first the default: the index of the answer given, -1 when
+    // the message is closed without one.
+    virtual int choose(const QString &text, const QStringList &answers) = 0;
     // File-open dialog on a directory (program path) with a filter such as "*.txt"; the chosen file
     // as a program path ("C:\...") when it lies under the drive root, else native; empty when cancelled.
     virtual QString openFile(const QString &directory, const QString &filter) = 0;
     // File-save dialog suggesting a file (program or native path) with a filter such as "*.zip"; the
-    // chosen file as openFile gives it, empty when cancelled.
+    // chosen file as openFile gives it, empty when cancelled. A name typed without a suffix gets the
+    // first one of the filter.
     virtual QString saveFile(const QString &suggestedPath, const QString &filter) = 0;
     // The client finder over the register directory (program path): the chosen record file, empty
     // when cancelled. It offers the file-open dialog for records kept elsewhere.

@@ -62,6 +62,8 @@ enum class Problem : int {
     WineMissing = 9751,         // a Windows program to start, and no wine
     LocationUnrecognised = 9752, // a data location is no prefix, no drive C with the data and not empty
     RememberedLocationLost = 9753, // the remembered data location cannot be used (detail: why)
+    LocationHeldByWindow = 9950, // another window of the program is open on the data location (path: it)
+    LocationHeldByRestore = 9951, // a restore is running on the data location (path: it)
 
     // Backup and restore of the practice. A refused restore changes nothing.
     BackupUnwritable = 9800,    // the backup archive cannot be written (path: the archive, detail: the reason)
@@ -76,6 +78,8 @@ enum class Problem : int {
     NotEnoughSpace = 9809,      // the restore does not fit on the disk (path: the folder, detail: the size)
     RestoreSwitchFailed = 9810, // the restored data could not be put in place; the old data stays in use
     NothingToBackUp = 9811,     // the data location holds no practice (path: where its data should be)
+    ArchiveIsFolder = 9952,     // a folder is named where the archive should be (path: the folder)
+    FolderMissing = 9953,       // the folder of the archive does not exist (path: the folder)
     PassphraseNeeded = 9260,    // the archive is encrypted and no passphrase was given (path: the archive)
     WrongPassphrase = 9261,     // the passphrase does not open the archive (path: the archive)
     EncryptionMixed = 9262,     // the archive mixes plain and encrypted entries, or is encrypted otherwise

@@ -54,8 +54,8 @@ MeasurementReport buildReport(const ReportRequest &request)
     progress.heading = text(Msg::Progress);
     progress.findingsHeading = text(Msg::ProgressFindings).arg(request.limit);
     progress.minutesHeading = text(Msg::ProgressMinutes);
-    for (int band = 1; band <= Progress::Bands; ++band)
-        progress.bandNames << text(Msg::ColumnBand).arg(band);
+    for (const int band : Progress::ShownOrder)
+        progress.bandNames << Progress::bandName(band, request.language);
     progress.measurements = Progress::measurements(record, request.limit);
     progress.table = progressTable(progress.measurements, std::nullopt, request.language);
     return report;

@@ -45,7 +45,7 @@ struct MeasurementReport
         QString heading;
         QString findingsHeading; // "Findings from the limit of 80 % per band"
         QString minutesHeading;
-        QStringList bandNames;   // the findings graph's legend
+        QStringList bandNames;   // the findings graph's legend, as its curves run
         QList<Progress::Measurement> measurements;
         ProgressTable table;
     };

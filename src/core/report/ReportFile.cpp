@@ -4,20 +4,19 @@
 #include "core/export/ExportNames.h"
 #include "core/files/FileStore.h"
 #include "core/files/Settings.h"
-#include "core/platform/Clock.h"
-#include "core/text/LocaleFormat.h"
 
 namespace orvex {
 
 namespace {
 
-const QString ProtocolExtension = QStringLiteral(".txt");
 const QString ReportExtension = QStringLiteral(".pdf");
+// Hyphens rather than colons: the companion programs' file system allows none.
+const QString MeasuredFormat = QStringLiteral("yyyy-MM-dd HH-mm");
 
 } // namespace
 
-Expected<QString> reportPath(FileStore &files, const Settings &settings, const Clock &clock,
-                             const QString &exportSubdir, const QString &recordBaseName)
+Expected<QString> reportPath(FileStore &files, const Settings &settings, const QString &exportSubdir,
+                             const QString &recordBaseName, const QDateTime &measured)
 {
     std::optional<QString> baseLine;
     if (settings.flag(Setting::ExportDir))
@@ -29,11 +28,8 @@ Expected<QString> reportPath(FileStore &files, const Settings &settings, const C
         if (const Outcome outcome = files.makePath(directory); !outcome.ok())
             return outcome.error();
     }
-    const QString tag = ExportNames::dateTag(LocaleFormat::shortDate(clock.now().date()),
-                                             settings.flag(Setting::YearFirst));
-    QString name = ExportNames::scanProtocolName(recordBaseName, tag);
-    name.chop(ProtocolExtension.size());
-    return directories->protocol + name + ReportExtension;
+    return directories->protocol + recordBaseName + QLatin1Char(' ') + measured.toString(MeasuredFormat)
+        + ReportExtension;
 }
 
 } // namespace orvex

@@ -3,17 +3,19 @@
 
 #include "core/platform/Error.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace orvex {
 
-class Clock;
 class FileStore;
 class Settings;
 
-// The report of a measurement goes beside the protocols, named like the scan protocol of the day
-// with ".pdf" in place of ".txt". The protocol directory is created when missing.
-Expected<QString> reportPath(FileStore &files, const Settings &settings, const Clock &clock,
-                             const QString &exportSubdir, const QString &recordBaseName);
+// The report of a measurement goes beside the protocols, named by the client's record and the
+// measurement's own date and time ("Nováková Jana 05031975 2026-12-08 14-05.pdf"), so that no two
+// measurements share a file and the reports sort by time. The protocol directory is created when
+// missing.
+Expected<QString> reportPath(FileStore &files, const Settings &settings, const QString &exportSubdir,
+                             const QString &recordBaseName, const QDateTime &measured);
 
 } // namespace orvex

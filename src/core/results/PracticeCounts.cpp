@@ -10,16 +10,24 @@ PracticeCounts PracticeCounts::of(const FileStore &files, const QString &clientD
 {
     PracticeCounts counts;
     for (const QString &name : files.fileNames(clientDataDir)) {
-        const QString path = clientDataDir + QLatin1Char('\\') + name;
-        if (!name.endsWith(QLatin1String(".scp"), Qt::CaseInsensitive)
-            || files.size(path) != ResultsRecord::RecordSize)
+        if (!name.endsWith(QLatin1String(".scp"), Qt::CaseInsensitive))
             continue;
-        ++counts.clients;
-        quint8 kept = 0; // selectionBytes[1][1]
-        if (files.readRange(path, 0, reinterpret_cast<char *>(&kept), sizeof kept).ok())
-            counts.measurements += qMin(int(kept), ResultsRecord::MaxKept);
+        if (const std::optional<int> kept = measurementsIn(files, clientDataDir + QLatin1Char('\\') + name)) {
+            ++counts.clients;
+            counts.measurements += *kept;
+        }
     }
     return counts;
+}
+
+std::optional<int> PracticeCounts::measurementsIn(const FileStore &files, const QString &resultsPath)
+{
+    if (files.size(resultsPath) != ResultsRecord::RecordSize)
+        return std::nullopt;
+    quint8 kept = 0; // selectionBytes[1][1]
+    if (!files.readRange(resultsPath, 0, reinterpret_cast<char *>(&kept), sizeof kept).ok())
+        return 0; // a client all the same; the unreadable file is reported where it is used
+    return qMin(int(kept), ResultsRecord::MaxKept);
 }
 
 } // namespace orvex

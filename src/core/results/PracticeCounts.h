@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace orvex {
 
 class FileStore;
@@ -15,6 +17,8 @@ struct PracticeCounts
     int measurements = 0;
 
     static PracticeCounts of(const FileStore &files, const QString &clientDataDir);
+    // The measurements a results file keeps; nullopt when the file is no results file.
+    static std::optional<int> measurementsIn(const FileStore &files, const QString &resultsPath);
 };
 
 } // namespace orvex

@@ -9,14 +9,19 @@
 
 namespace orvex {
 
-int chosenLanguage(FileStore &files, const QLocale &system)
+int chosenLanguage(const Settings &settings, const QLocale &system)
 {
-    if (files.exists(Setting::Language.path)) {
-        const int stored = Settings(files).integer(Setting::Language);
+    if (settings.files().exists(Setting::Language.path)) {
+        const int stored = settings.integer(Setting::Language);
         if (CatalogueLanguage::isKnown(stored))
             return stored;
     }
     return CatalogueLanguage::ofLocale(system);
+}
+
+int chosenLanguage(FileStore &files, const QLocale &system)
+{
+    return chosenLanguage(Settings(files), system);
 }
 
 int languageBeforeStart(const LocationEnvironment &environment, const QLocale &system)

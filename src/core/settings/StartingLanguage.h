@@ -6,11 +6,13 @@ class QLocale;
 namespace orvex {
 
 class FileStore;
+class Settings;
 struct LocationEnvironment;
 
-// The language chosen with the data of the files (0 cs, 1 en, 2 de, 3 sv, 4 ru). Without a choice
-// there, or with a number the catalogue has no column for: the system's language when it is one of
-// the five, else English.
+// The language the program speaks on the data of the settings (0 cs, 1 en, 2 de, 3 sv, 4 ru): the one
+// chosen there. Without a choice, or with a number the catalogue has no column for: the system's
+// language when it is one of the five, else English. The windows and the command line alike.
+int chosenLanguage(const Settings &settings, const QLocale &system);
 int chosenLanguage(FileStore &files, const QLocale &system);
 
 // The language the program speaks before it has started on its data: its replies to the command

@@ -154,7 +154,7 @@ inline constexpr int ReportTotal = 9527;         // %1 minutes
 inline constexpr int ReportNoFindings = 9528;
 inline constexpr int ReportNoEntries = 9529;
 inline constexpr int Report = 9530;              // "Report"
-inline constexpr int ReportSavedAskPrint = 9531; // %1 the saved file
+inline constexpr int ReportSaved = 9531;         // %1 the file's name, %2 its folder
 inline constexpr int ReportPage = 9532;          // %1 page number
 inline constexpr int NoMeasurementOpen = 9533;   // the report has nothing to show
 inline constexpr int ReportPathogens = 9534;
@@ -268,6 +268,9 @@ inline constexpr int BackupReminderNever = 9829;
 inline constexpr int BackupReminderSetting = 9830; // caption and spoken name of the days field
 inline constexpr int RestoreNeedsYes = 9831;   // command line without --yes
 inline constexpr int BackupFileFilter = 9832;
+inline constexpr int RestoreNowHolds = 9954;   // %1 clients, %2 measurements of the data in use
+inline constexpr int RestoreNotInBackup = 9955; // followed by the clients the backup lacks, one a line
+inline constexpr int AllFilesFilter = 9956;
 inline constexpr int BackupDoneUnencrypted = 9293; // follows BackupDone for an archive without encryption
 inline constexpr int BackupReminderUnencrypted = 9288; // %1 date of the last backup
 
@@ -297,6 +300,18 @@ inline constexpr int LocationOpenToOthers = 9289;
 inline constexpr int MakePrivate = 9290;
 inline constexpr int MakePrivateQuestion = 9291;    // %1 the place
 inline constexpr int LocationPrivate = 9292;
+
+// Counted nouns: their plural forms separated by "|" (PluralForms).
+inline constexpr int CountClients = 9960;
+inline constexpr int CountMeasurements = 9961;
+
+// Answers and questions around saved files.
+inline constexpr int OpenFolder = 9957;
+inline constexpr int PrintCommand = 9958;
+inline constexpr int ReportReplaceQuestion = 9959; // %1 the file's name, %2 its folder
+inline constexpr int LanguageRestartQuestion = 9964;
+inline constexpr int LocationOverridden = 9963;   // %1 the location in use, %2 what chose it
+inline constexpr int LocationQuestionOverridden = 9962; // %1 the new place, %2 the current one, %3 what overrides
 
 // The command line's help and errors; Qt's own texts of it are mapped in QtTranslations.
 inline constexpr int ApplicationDescription = 9900;

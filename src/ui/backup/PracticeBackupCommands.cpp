@@ -50,11 +50,17 @@ QString PracticeBackupCommands::text(int index) const
     return Catalogue::instance().text(index, m_language());
 }
 
+// The backups first, then every file, in both directions alike.
+QString PracticeBackupCommands::backupFilters() const
+{
+    return text(Msg::BackupFileFilter) + QStringLiteral(";;") + text(Msg::AllFilesFilter);
+}
+
 void PracticeBackupCommands::backUp()
 {
     const QString suggested = documentsFolder() + QLatin1Char('/')
         + PracticeBackup::defaultFileName(m_context.clock().now().date());
-    const QString archive = m_context.dialogs().saveFile(suggested, text(Msg::BackupFileFilter));
+    const QString archive = m_context.dialogs().saveFile(suggested, backupFilters());
     if (archive.isEmpty())
         return;
     const BackupProtection protection = m_context.dialogs().backupProtection();
@@ -66,13 +72,26 @@ void PracticeBackupCommands::backUp()
         return PracticeBackup::write(m_context.files(), m_context.clock(), archive,
                                      encrypted ? std::optional<QString>(protection.passphrase) : std::nullopt);
     }();
-    m_context.dialogs().information(written ? BackupTexts::backupDone(archive, *written, encrypted, m_language())
-                                            : errorText(written.error(), m_language()));
+    if (!written) {
+        m_context.dialogs().information(errorText(written.error(), m_language()));
+        return;
+    }
+    const QString shown = m_context.files().drives().shownPath(archive);
+    offerFolder(BackupTexts::backupDone(shown, *written, encrypted, m_language()), QFileInfo(shown).path());
+}
+
+void PracticeBackupCommands::offerFolder(const QString &message, const QString &folder)
+{
+    if (m_context.dialogs().choose(message, {text(Msg::OpenFolder), text(Msg::Close)}) != 0)
+        return;
+    if (const Outcome opened = m_context.dialogs().openExternally(folder); !opened.ok())
+        m_context.dialogs().information(errorText(opened.error(), m_language()));
 }
 
 void PracticeBackupCommands::restore()
 {
-    const QString archive = m_context.dialogs().openFile(documentsFolder(), text(Msg::BackupFileFilter));
+    // Every file is offered: a backup renamed by hand is still one, and the check tells any other apart.
+    const QString archive = m_context.dialogs().openFile(documentsFolder(), backupFilters());
     if (archive.isEmpty())
         return;
     FileStore &files = m_context.files();
@@ -103,7 +122,17 @@ void PracticeBackupCommands::restore()
         m_context.dialogs().information(errorText(outcome.error(), m_language()));
         return;
     }
-    m_context.dialogs().information(text(Msg::RestoreDone));
+    QStringList kept;
+    for (const FolderSwitch &folder : plan->folders) {
+        if (files.exists(folder.kept))
+            kept << files.drives().shownPath(folder.kept);
+    }
+    const QString done = text(Msg::RestoreDone);
+    if (kept.isEmpty())
+        m_context.dialogs().information(done);
+    else
+        offerFolder(done + QStringLiteral("\n\n") + text(Msg::RestoreKeeps) + QLatin1Char('\n') + kept.join(QLatin1Char('\n')),
+                    QFileInfo(kept.constFirst()).path());
     m_restart();
 }
 

@@ -27,6 +27,9 @@ public:
 
 private:
     QString text(int index) const;
+    QString backupFilters() const;
+    // Tells the message and offers to open the folder in the file manager.
+    void offerFolder(const QString &message, const QString &folder);
 
     AppContext &m_context;
     std::function<int()> m_language;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindow.h"
 #include "BuiltInPictures.h"
+#include "core/settings/StartingLanguage.h"
 #include "core/text/MessageNumbers.h"
 #include "core/text/ScreenNumbers.h"
 
@@ -129,7 +130,7 @@ void MainWindow::applyLanguage()
     FileStore &files = m_context.files();
 
     // First: every message of the start-up, a damaged settings file's too, speaks the language.
-    m_look.language = settings.integer(Setting::Language);
+    m_look.language = chosenLanguage(settings, m_look.system);
 
     applyWindowLook();
     applyAppearance();

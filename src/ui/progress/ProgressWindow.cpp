@@ -260,8 +260,8 @@ void ProgressWindow::refresh()
                                                            : QList<Progress::Measurement>{};
 
     QStringList bands;
-    for (int band = 1; band <= Progress::Bands; ++band)
-        bands << catalogueText(Msg::ColumnBand).arg(band);
+    for (const int band : Progress::ShownOrder)
+        bands << Progress::bandName(band, m_look.language);
     m_findingsTitle->setText(catalogueText(Msg::ProgressFindings).arg(percent));
     m_findingsChart->showChart([measurements](QSize s) { return ProgressGeometry::findings(measurements, s); },
                                bands);

@@ -10,8 +10,11 @@
 #include "core/report/ReportFile.h"
 #include "core/text/Catalogue.h"
 #include "core/text/MessageNumbers.h"
+#include "core/text/DateTimeValue.h"
 #include "core/text/Rounding.h"
 #include "ui/windows/AppContext.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -57,18 +60,33 @@ MeasurementReport build(AppContext &context, const CurrentClient &client, int li
 Outcome ReportCommand::run(AppContext &context, const CurrentClient &client, int limit, int language,
                            ReportPrinter &printer)
 {
-    const Expected<QString> path = reportPath(context.files(), context.settings(), context.clock(),
-                                              client.exportSubdir(), client.recordBaseName());
+    const QDateTime measured = DateTimeValue::toDateTime(client.resultsRecord().date(client.shownSlot()));
+    const Expected<QString> path = reportPath(context.files(), context.settings(), client.exportSubdir(),
+                                              client.recordBaseName(), measured);
     if (!path)
         return path.error();
+    const auto text = [language](int index) { return Catalogue::instance().text(index, language); };
+    const QString folder = context.files().drives().shownPath(QFileInfo(context.files().nativePath(*path)).path());
+    const QString name = QFileInfo(context.files().nativePath(*path)).fileName();
+    // A report given to a client stays as it was given unless the user says otherwise.
+    if (context.files().exists(*path) && !context.dialogs().question(text(Msg::ReportReplaceQuestion).arg(name, folder)))
+        return Outcome::success();
     const MeasurementReport report = build(context, client, limit, language);
     const Outcome written = context.files().replace(*path, ReportLayout::pdf(report, client.resultsRecord(), language));
     if (!written.ok())
         return written;
-    if (context.dialogs().question(Catalogue::instance().text(Msg::ReportSavedAskPrint, language).arg(*path))) {
+    enum Answer { Print, OpenFolder };
+    switch (context.dialogs().choose(text(Msg::ReportSaved).arg(name, folder),
+                                     {text(Msg::PrintCommand), text(Msg::OpenFolder), text(Msg::Close)})) {
+    case Print:
         printer.print([&](QPagedPaintDevice &device) {
             ReportLayout::render(device, report, client.resultsRecord(), language);
         });
+        break;
+    case OpenFolder:
+        return context.dialogs().openExternally(folder);
+    default:
+        break;
     }
     return Outcome::success();
 }

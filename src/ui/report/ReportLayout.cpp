@@ -62,15 +62,20 @@ public:
         m_y += height;
     }
 
-    // Lines in columns, filled row by row, so a long list keeps its order when read across.
-    void columns(const QStringList &lines, int columns, int points)
+    // Lines in columns, filled row by row, so a long list keeps its order when read across. A list
+    // continued on the next page repeats its heading there.
+    void columns(const QStringList &lines, int columns, int points, const QString &heading = {},
+                 int headingPoints = 0)
     {
         const QFont font = fontOf(points, false);
         const int height = QFontMetrics(font, &m_device).lineSpacing();
         const int columnWidth = m_area.width() / columns;
         m_painter.setFont(font);
         for (int first = 0; first < lines.size(); first += columns) {
-            room(height);
+            if (room(height) && !heading.isEmpty()) {
+                text(heading, headingPoints, true);
+                m_painter.setFont(font);
+            }
             for (int c = 0; c < columns && first + c < lines.size(); ++c) {
                 m_painter.drawText(QRect(m_area.left() + c * columnWidth, m_y, columnWidth, height),
                                    Qt::AlignLeft | Qt::AlignVCenter, lines.at(first + c).trimmed());
@@ -136,8 +141,12 @@ public:
             m_y += height;
         };
         line(header, bold);
-        for (const QStringList &row : rows)
+        // A table continued on the next page repeats its header there.
+        for (const QStringList &row : rows) {
+            if (room(height))
+                line(header, bold);
             line(row, font);
+        }
     }
 
     void pageBreak()
@@ -160,11 +169,13 @@ private:
         return font;
     }
 
-    void room(int height)
+    // Starts a new page unless the height fits on this one; true when it did.
+    bool room(int height)
     {
         if (m_y + height <= m_area.bottom() - pixels(12))
-            return;
+            return false;
         pageBreak();
+        return true;
     }
 
     // A surface drawn as on the screen, so its labels keep their size beside the curves; at the
@@ -219,7 +230,7 @@ void ReportLayout::render(QPagedPaintDevice &device, const MeasurementReport &re
         flow.keepWithGraph(11);
         flow.text(band.heading, 11, true);
         flow.graph(record, report.slot, band.band, report.limit);
-        flow.columns(band.findings, FindingColumns, 8);
+        flow.columns(band.findings, FindingColumns, 8, band.heading, 11);
     }
     flow.gap(10);
     flow.text(report.programmeHeading, 12, true);

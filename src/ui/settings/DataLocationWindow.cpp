@@ -6,6 +6,9 @@
 #include "core/files/PrivateModes.h"
 #include "core/files/WinePrefix.h"
 #include "core/platform/CommandLine.h"
+#include "core/platform/LocationLock.h"
+#include "core/text/CatalogueLanguage.h"
+#include "core/text/PluralForms.h"
 #include "core/text/MessageNumbers.h"
 #include "ui/widgets/GlassButton.h"
 #include "ui/windows/AppContext.h"
@@ -29,8 +32,19 @@ namespace {
 constexpr int Left = 8;
 constexpr int Width = 504;
 constexpr int CommandWidth = 160;
+// What may choose the location over the remembered one, as the user sets it.
+const QString DataOptionName = QStringLiteral("--data");
+const QString DrivesVariableName = QStringLiteral("ORVEX_DRIVES");
 
 using ControlPlacement::make;
+
+// What chose this run's location: the --data it was started with, and the variables of its session.
+LocationEnvironment runEnvironment()
+{
+    // The arguments were read at the start already: no reply, so none needs a language.
+    const auto noReply = [](const QString &) { return CatalogueLanguage::English; };
+    return LocationEnvironment::fromSystem(parseCommandLine(QCoreApplication::arguments(), noReply).dataLocation);
+}
 
 GlassButton *command(QWidget *parent, const char *name, int x, int y, int w, int h)
 {
@@ -41,7 +55,7 @@ GlassButton *command(QWidget *parent, const char *name, int x, int y, int w, int
 
 DataLocationWindow::DataLocationWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent)
     : DesignedWindow({"DataLocationWindow", QSize(520, 300), CatalogueWindow::Main}, context, look, client, parent)
-    , m_environment(LocationEnvironment::fromSystem({}))
+    , m_environment(runEnvironment())
     , m_chooseDirectory(
           [this](const QString &start) { return QFileDialog::getExistingDirectory(this, QString(), start); })
 {
@@ -102,12 +116,24 @@ void DataLocationWindow::open()
     m_chosenPlace.clear();
     m_place->setText(currentPlace());
     m_found->setText(surveyText(surveyLocation(currentPlace(), m_environment)));
+    if (const QString overrider = overridingChoice(); !overrider.isEmpty())
+        m_found->setText(m_found->text() + QLatin1Char(' ') + catalogueText(Msg::LocationOverridden).arg(currentPlace(), overrider));
     showPrivacy();
     m_codePage->setCurrentIndex(std::max(0, m_codePage->findData(m_config.codePage)));
     WindowScaling::centreOnScreen(this);
     show();
     raise();
     activateWindow();
+}
+
+QString DataLocationWindow::overridingChoice() const
+{
+    if (!m_environment.dataOption.isEmpty()
+        && QDir::cleanPath(m_environment.dataOption) != QDir::cleanPath(m_config.dataLocation))
+        return DataOptionName;
+    if (m_environment.dataOption.isEmpty() && !m_environment.drivesVariable.isEmpty())
+        return DrivesVariableName;
+    return {};
 }
 
 QString DataLocationWindow::currentPlace() const
@@ -124,13 +150,15 @@ QString DataLocationWindow::currentPlace() const
 
 QString DataLocationWindow::surveyText(const LocationSurvey &survey) const
 {
+    const QString clients = PluralForms::counted(survey.clients, Msg::CountClients, m_look.language);
+    const QString measurements = PluralForms::counted(survey.measurements, Msg::CountMeasurements, m_look.language);
     switch (survey.kind) {
     case PlaceKind::WinePrefix:
-        return catalogueText(Msg::FoundPrefix).arg(survey.clients).arg(survey.measurements);
+        return catalogueText(Msg::FoundPrefix).arg(clients, measurements);
     case PlaceKind::DriveC:
-        return catalogueText(Msg::FoundCopied).arg(survey.clients).arg(survey.measurements);
+        return catalogueText(Msg::FoundCopied).arg(clients, measurements);
     case PlaceKind::DriveRoot:
-        return catalogueText(Msg::FoundDrives).arg(survey.clients).arg(survey.measurements);
+        return catalogueText(Msg::FoundDrives).arg(clients, measurements);
     case PlaceKind::Empty:
         return catalogueText(Msg::FoundEmpty);
     case PlaceKind::Unrecognised:
@@ -200,10 +228,22 @@ void DataLocationWindow::useClick()
         close();
         return;
     }
-    const QString question = placeChanged
-        ? catalogueText(Msg::LocationQuestion).arg(m_chosenPlace, currentPlace())
-        : catalogueText(Msg::CodePageQuestion)
-              .arg(chosenCodePage({}, codePage, LocaleVariables::fromSystem()));
+    if (placeChanged) {
+        // Another window on the chosen location would have the same files open twice.
+        LocationEnvironment chosen = m_environment;
+        chosen.dataOption = m_chosenPlace;
+        const auto root = foreseenStartingRoot(chosen, {});
+        if (const Outcome free = root ? LocationLock::checkFree(root->driveRoot) : Outcome::success(); !free.ok()) {
+            report(free.error());
+            return;
+        }
+    }
+    // Only the restart is promised while a variable of the session overrides the choice at every start.
+    const QString question = !placeChanged
+        ? catalogueText(Msg::CodePageQuestion).arg(chosenCodePage({}, codePage, LocaleVariables::fromSystem()))
+        : !m_environment.drivesVariable.isEmpty()
+        ? catalogueText(Msg::LocationQuestionOverridden).arg(m_chosenPlace, currentPlace(), DrivesVariableName)
+        : catalogueText(Msg::LocationQuestion).arg(m_chosenPlace, currentPlace());
     if (!m_context.dialogs().question(question))
         return;
     UserConfig config = m_config;

@@ -46,6 +46,8 @@ private:
     void applyCaptions();
     // The place as the user knows it: the prefix, the copied folder or the drive root.
     QString currentPlace() const;
+    // What chose this run's location over the remembered one ("--data", "ORVEX_DRIVES"); empty: nothing.
+    QString overridingChoice() const;
     void consider(const QString &place, bool mustBeEmpty);
     QString surveyText(const LocationSurvey &survey) const;
     // The place shown: the chosen one, or the one in use.

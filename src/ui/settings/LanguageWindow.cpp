@@ -3,14 +3,17 @@
 
 #include "ui/windows/AppContext.h"
 #include "core/settings/LanguageChoice.h"
+#include "core/text/Catalogue.h"
 #include "core/text/MessageNumbers.h"
 #include "ui/widgets/GlassButton.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/widgets/WindowsColor.h"
 #include "ui/windows/DesignFont.h"
 #include "ui/windows/Look.h"
+#include "ui/windows/ProgramRestart.h"
 #include "ui/windows/WindowScaling.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 namespace orvex {
@@ -95,6 +98,12 @@ void LanguageWindow::applyChoice()
         report(placed.error());
         return;
     }
+    // The windows are built in their language: the new one applies from a new start.
+    if (!m_context.dialogs().question(Catalogue::instance().text(Msg::LanguageRestartQuestion, language))) {
+        close();
+        return;
+    }
+    ProgramRestart::request(QCoreApplication::arguments().mid(1));
     m_endProgram();
 }
 

@@ -53,7 +53,7 @@ constexpr int ElectrodesItem = 1;
 SettingsWindow::SettingsWindow(AppContext &context, Look &look, CurrentClient &client, QWidget *parent)
     : DesignedWindow({"TForm8", QSize(669, 462), CatalogueWindow::Settings}, context, look, client, parent)
 {
-    m_language = m_look.language; // until the first fill reads it for itself
+    m_language = m_look.language; // a language chosen meanwhile applies from the next start
     ui = buildSettingsControls(this);
     ui.languagePicture->setPixmap(languageArt(ui.languagePicture->size()));
     for (const auto &[bar, value] : ui.valueLabels()) {
@@ -106,7 +106,6 @@ void SettingsWindow::fillFromFiles()
     const Settings &settings = m_context.settings();
     for (QWidget *upgrade : {ui.upgradeCaption, ui.downloadPageLink})
         setPointSize(upgrade, UpgradeFontSize);
-    m_language = settings.integer(Setting::Language);
     // Scaled once: every further fill would shrink the window again.
     if (settings.flag(Setting::SmallerWindows) && !m_scaled) {
         WindowScaling::scaleBy(this, SmallerDpi, DesignDpi);

@@ -3,6 +3,8 @@
 
 #include "core/settings/AppearanceFile.h"
 
+#include <QLocale>
+
 namespace orvex {
 
 // What the main window's start-up chose for every window: the language, the font sizes, the
@@ -14,6 +16,8 @@ struct Look
     int textPointSize = 8;   // point size of edits and labels
     int defaultMinutes = 5;  // default minutes of an output entry
     Appearance appearance;
+    // The system's locale, read once: its language is spoken while none is chosen.
+    QLocale system = QLocale::system();
 };
 
 } // namespace orvex

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -47,6 +48,22 @@ bool QtDialogs::question(const QString &text)
     return box.exec() == QMessageBox::Yes;
 }
 
+int QtDialogs::choose(const QString &text, const QStringList &answers)
+{
+    QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QList<QAbstractButton *> buttons;
+    for (const QString &answer : answers)
+        buttons << box.addButton(answer, QMessageBox::AcceptRole);
+    if (!buttons.isEmpty())
+        box.setDefaultButton(qobject_cast<QPushButton *>(buttons.first()));
+    // Escape closes the message as its last answer would.
+    if (!buttons.isEmpty())
+        box.setEscapeButton(buttons.last());
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
+}
+
 QString QtDialogs::openFile(const QString &directory, const QString &filter)
 {
     // Qt's own dialog: a desktop's dialog would speak the desktop's language, not the program's.
@@ -58,9 +75,16 @@ QString QtDialogs::openFile(const QString &directory, const QString &filter)
 
 QString QtDialogs::saveFile(const QString &suggestedPath, const QString &filter)
 {
-    const QString chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(),
-                                                        m_drives.toNative(suggestedPath), filter);
-    return chosen.isEmpty() ? QString() : m_drives.toWindows(chosen);
+    // The same dialog as for opening, so that both list and name files alike.
+    QFileDialog dialog(QApplication::activeWindow(), QString(), m_drives.toNative(suggestedPath), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    static const QRegularExpression firstSuffix(QStringLiteral(R"(\*\.(\w+))"));
+    if (const QRegularExpressionMatch suffix = firstSuffix.match(filter); suffix.hasMatch())
+        dialog.setDefaultSuffix(suffix.captured(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return m_drives.toWindows(dialog.selectedFiles().constFirst());
 }
 
 QString QtDialogs::chooseClient(const QString &registerDir)

@@ -29,6 +29,7 @@ public:
 
     void information(const QString &text) override;
     bool question(const QString &text) override;
+    int choose(const QString &text, const QStringList &answers) override;
     QString openFile(const QString &directory, const QString &filter) override;
     QString saveFile(const QString &suggestedPath, const QString &filter) override;
     QString chooseClient(const QString &registerDir) override;

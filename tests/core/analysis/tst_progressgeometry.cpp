@@ -49,6 +49,7 @@ private slots:
     void strengthHasTheLimitLine();
     void valueAxisReachesTheHighest_data();
     void valueAxisReachesTheHighest();
+    void twoMeasurementsOfOneDayAreToldApart();
 };
 
 void TestProgressGeometry::noMeasurementDrawsTheAxesOnly()
@@ -164,6 +165,26 @@ void TestProgressGeometry::valueAxisReachesTheHighest()
             QCOMPARE(reached, chart.plot.top());
         QVERIFY(reached >= chart.plot.top());
     }
+}
+
+// Months apart, two of one day would stand on one point with one date: they stand apart, and their
+// labels tell the time.
+void TestProgressGeometry::twoMeasurementsOfOneDayAreToldApart()
+{
+    const double morning = 46100.0 + 9.0 / 24, afternoon = 46100.0 + 15.0 / 24;
+    const ProgressGeometry::Chart chart =
+        ProgressGeometry::findings(measurements({46000.0, 46030.0, morning, afternoon}), Surface);
+    const QList<int> xs = xsOf(chart.curves.first());
+    QVERIFY2(xs.at(3) - xs.at(2) >= 12, qPrintable(QStringLiteral("%1 %2").arg(xs.at(2)).arg(xs.at(3))));
+    QStringList dateLabels;
+    for (const GraphGeometry::Label &label : chart.scale.labels) {
+        if (label.topLeft.y() > chart.plot.bottom())
+            dateLabels << label.text;
+    }
+    const QDate day = DateTimeValue::toDateTime(morning).date();
+    QVERIFY2(dateLabels.contains(LocaleFormat::shortDate(day) + QLatin1Char(' ') + LocaleFormat::shortTime(QTime(15, 0))),
+             qPrintable(dateLabels.join(QLatin1Char('|'))));
+    QVERIFY(dateLabels.contains(LocaleFormat::shortDate(DateTimeValue::toDateTime(46000.0).date())));
 }
 
 QTEST_APPLESS_MAIN(TestProgressGeometry)

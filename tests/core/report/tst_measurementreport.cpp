@@ -106,12 +106,17 @@ void TestMeasurementReport::progressPageHoldsEveryMeasurement()
     QCOMPARE(progress.findingsHeading, QStringLiteral("Findings from the limit of 80 % per band"));
     QCOMPARE(progress.measurements.size(), 2);
     QCOMPARE(progress.table.header.size(), 7); // no frequency is followed in the report
-    QCOMPARE(progress.table.header.at(2), QStringLiteral("Band 1"));
+    // The bands by their ranges, in the main window's order.
+    QCOMPARE(progress.table.header.mid(2, 4), (QStringList{u"Band 1–1000 kHz"_qs, u"Band 100–999 Hz"_qs,
+                                                           u"Band 10.0–99.9 Hz"_qs, u"Band 0.00–9.99 Hz"_qs}));
+    QCOMPARE(progress.bandNames, (QStringList{u"1–1000 kHz"_qs, u"100–999 Hz"_qs, u"10.0–99.9 Hz"_qs, u"0.00–9.99 Hz"_qs}));
     QCOMPARE(progress.table.rows.size(), 2);
-    // Oldest first: the measurement with the band 3 finding and the 22 minutes, then the new one.
-    QCOMPARE(progress.table.rows.at(0).mid(2), (QStringList{"0", "0", "1", "0", "22"}));
-    QCOMPARE(progress.table.rows.at(0).first(), QStringLiteral("2"));
-    QCOMPARE(progress.table.rows.at(1), (QStringList{"1", progress.table.rows.at(1).at(1), "0", "0", "0", "0", "0"}));
+    // Newest first, as the lists run: the new one, then the measurement with the band 3 finding and
+    // the 22 minutes.
+    QCOMPARE(progress.table.rows.at(0), (QStringList{"1", progress.table.rows.at(0).at(1), "0", "0", "0", "0", "0"}));
+    QCOMPARE(progress.table.rows.at(1).mid(2), (QStringList{"0", "1", "0", "0", "22"}));
+    QCOMPARE(progress.table.rows.at(1).first(), QStringLiteral("2"));
+    QCOMPARE(buildReport(request(record, Czech)).progress.bandNames.at(2), u"10,0–99,9 Hz"_qs);
     QCOMPARE(buildReport(request(record, Czech)).progress.heading, u"Vývoj"_qs);
 }
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/files/DataLocation.h"
+#include "core/files/Settings.h"
 #include "core/files/UserConfig.h"
 #include "core/files/WinePrefix.h"
 #include "core/settings/StartingLanguage.h"
+#include "support/TestEnvironment.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -41,6 +43,8 @@ class TestStartingLanguage : public QObject
 private slots:
     void languageBeforeStart_data();
     void languageBeforeStart();
+    void firstStartSpeaksTheSystemsLanguage_data();
+    void firstStartSpeaksTheSystemsLanguage();
 };
 
 void TestStartingLanguage::languageBeforeStart_data()
@@ -89,6 +93,41 @@ void TestStartingLanguage::languageBeforeStart()
 
     QTEST(orvex::languageBeforeStart(environment, QLocale(system)), "language");
     QCOMPARE(entries(home.path()), before);
+}
+
+// The windows and the command line speak by one rule: the chosen language, else the system's when
+// the catalogue has it, else English. Finding it writes no language file: that stays the user's choice.
+void TestStartingLanguage::firstStartSpeaksTheSystemsLanguage_data()
+{
+    QTest::addColumn<QByteArray>("stored"); // the language file; empty: none
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<int>("language");
+    const QByteArray none;
+    QTest::newRow("Czech system") << none << "cs_CZ" << 0;
+    QTest::newRow("English system") << none << "en_GB" << 1;
+    QTest::newRow("German system") << none << "de_AT" << 2;
+    QTest::newRow("Swedish system") << none << "sv_FI" << 3;
+    QTest::newRow("Russian system") << none << "ru_RU" << 4;
+    QTest::newRow("French system: English") << none << "fr_FR" << 1;
+    QTest::newRow("C locale: English") << none << "C" << 1;
+    QTest::newRow("chosen Czech on a German system") << storedLanguage(0) << "de_DE" << 0;
+    QTest::newRow("chosen Russian on a Czech system") << storedLanguage(4) << "cs_CZ" << 4;
+    QTest::newRow("chosen beyond the catalogue: the system's") << storedLanguage(5) << "sv_SE" << 3;
+    QTest::newRow("chosen below the catalogue: the system's") << storedLanguage(-1) << "ja_JP" << 1;
+}
+
+void TestStartingLanguage::firstStartSpeaksTheSystemsLanguage()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, system);
+    test::TestEnvironment env;
+    if (!stored.isEmpty())
+        env.put(Setting::Language.path, stored);
+
+    QTEST(chosenLanguage(env.settings(), QLocale(system)), "language");
+    QCOMPARE(env.files().exists(Setting::Language.path), !stored.isEmpty());
+    if (!stored.isEmpty())
+        QCOMPARE(env.get(Setting::Language.path), stored);
 }
 
 QTEST_GUILESS_MAIN(TestStartingLanguage)

@@ -93,9 +93,11 @@ void TestBackupWindows::backUpFromTheSettingsWindowByKeyboard()
     QCOMPARE(f.env.dialogs.backupWindows, 1);
     QVERIFY(QFileInfo::exists(f.archive));
     QCOMPARE(QFileInfo(f.archive).permissions() & AnyonesButOwners, QFileDevice::Permissions());
-    QCOMPARE(f.env.dialogs.infos.size(), 1);
-    QVERIFY(f.env.dialogs.infos.first().contains(f.archive));
-    QVERIFY(!f.env.dialogs.infos.first().contains(QStringLiteral("není zašifrovaný")));
+    // Where it went, and the folder offered to open.
+    QCOMPARE(f.env.dialogs.choices.size(), 1);
+    QVERIFY(f.env.dialogs.choices.first().contains(f.archive));
+    QVERIFY(!f.env.dialogs.choices.first().contains(QStringLiteral("není zašifrovaný")));
+    QVERIFY(f.env.dialogs.choices.first().endsWith(QStringLiteral("|Otevřít složku|Zavřít")));
     QCOMPARE(BackupReminder::lastBackup(f.env.files())->day, QDate(2026, 3, 10));
     QCOMPARE(BackupReminder::lastBackup(f.env.files())->encryption, BackupReminder::Encryption::Encrypted);
 }
@@ -179,8 +181,10 @@ void TestBackupWindows::restoreOnlyOnAnExplicitYesThenRestart()
     // clients, measurements
     QVERIFY(summary.contains(QRegularExpression(QStringLiteral("\\b1\\b")))
             && summary.contains(QRegularExpression(QStringLiteral("\\b3\\b"))));
-    QVERIFY(summary.contains(Dirs::Data));
-    QVERIFY(summary.contains(Dirs::Data + QStringLiteral("-before-restore-")));
+    // The folders as the file manager shows them.
+    const QString data = f.env.files().drives().shownPath(Dirs::Data);
+    QVERIFY(summary.contains(data + QLatin1Char('\n')));
+    QVERIFY(summary.contains(data + QStringLiteral("-before-restore-")));
     QCOMPARE(snapshot(f.env, Dirs::ClientData), damaged);
     QVERIFY(!ProgramRestart::isRequested());
     QCOMPARE(f.terminations, 0);
@@ -191,6 +195,9 @@ void TestBackupWindows::restoreOnlyOnAnExplicitYesThenRestart()
     f.env.dialogs.answers << true;
     QVERIFY(f.press("RestorePractice"));
     QCOMPARE(snapshot(f.env, Dirs::ClientData), backedUp);
+    // Where the replaced data is kept, with its folder offered to open.
+    QCOMPARE(f.env.dialogs.choices.size(), 1);
+    QVERIFY(f.env.dialogs.choices.first().contains(data + QStringLiteral("-before-restore-")));
     QVERIFY(ProgramRestart::isRequested());
     QCOMPARE(f.terminations, 1);
 }

@@ -119,16 +119,26 @@ void TestProgressWindow::mainWindowOpensItWithTheFigures()
     QVERIFY(f.window().isVisible());
     QCOMPARE(f.control<GlassButton>("Progress")->text(), QStringLiteral("Progress"));
     QVERIFY(f.window().windowTitle().startsWith(QStringLiteral("Progress over time")));
-    QCOMPARE(f.header(), (QStringList{"No.", "Date", "Band 1", "Band 2", "Band 3", "Band 4", "Minutes",
+    QCOMPARE(f.header(), (QStringList{"No.", "Date", u"Band 1–1000 kHz"_qs, u"Band 100–999 Hz"_qs,
+                                      u"Band 10.0–99.9 Hz"_qs, u"Band 0.00–9.99 Hz"_qs, "Minutes",
                                       "Strength of 150 Hz (%)"}));
-    QCOMPARE(f.column(0), (QStringList{"3", "2", "1"})); // oldest first
-    QCOMPARE(f.column(4), (QStringList{"0", "0", "1"})); // 60 and 75 % stay below the limit of 80
-    QCOMPARE(f.column(5), (QStringList{"1", "1", "1"}));
-    QCOMPARE(f.column(6), (QStringList{"0", "0", "15"}));
-    QCOMPARE(f.column(7), (QStringList{"60", "75", "90"}));
+    QCOMPARE(f.column(0), (QStringList{"1", "2", "3"})); // newest first, as the lists run
+    QCOMPARE(f.column(3), (QStringList{"1", "0", "0"})); // 60 and 75 % stay below the limit of 80
+    QCOMPARE(f.column(2), (QStringList{"1", "1", "1"}));
+    QCOMPARE(f.column(6), (QStringList{"15", "0", "0"}));
+    QCOMPARE(f.column(7), (QStringList{"90", "75", "60"}));
     const auto *findings = f.at<ProgressChartView>("ProgressFindings");
     QCOMPARE(findings->chart().curves.size(), 4);
     QCOMPARE(findings->chart().curves.at(3).size(), Measurements);
+    // The legend stands above the plot: no curve or dot beneath it.
+    const int legendBottom = findings->legendItems().last().bottom();
+    QCOMPARE(findings->legendItems().size(), 4);
+    for (const QList<QPoint> &curve : findings->chart().curves) {
+        for (const QPoint &point : curve)
+            QVERIFY(point.y() + findings->legendHeight() - 4 > legendBottom); // the dot's radius included
+    }
+    for (const QRect &item : findings->legendItems())
+        QVERIFY(findings->rect().contains(item));
     QVERIFY(f.at<ProgressChartView>("ProgressStrength")->chart().limit.has_value());
 }
 
@@ -237,7 +247,7 @@ void TestProgressWindow::followsTheShownMeasurementsOutputList()
     rows[Record::OutCountRow - 1][0] = 3;
     f.client.storeOutputList(1, rows);
     QCOMPARE(f.at<QComboBox>("ProgressFrequency")->itemText(2), QStringLiteral("45.5 Hz   88 %"));
-    QCOMPARE(f.column(6).last(), QStringLiteral("20"));
+    QCOMPARE(f.column(6).first(), QStringLiteral("20")); // the newest measurement
 }
 
 QTEST_MAIN(TestProgressWindow)

@@ -27,9 +27,12 @@ struct MemoryPrinter final : ReportPrinter
     int prints = 0;
 };
 
-QString reportPath(const ExportWindowFixture &f)
+const QString ProtocolDir = QStringLiteral("C:\\OrvexTherapy\\Protocol");
+
+// Named by the client and the date and time of the measurement, which the fixture took at its start.
+QString reportPath(const ExportWindowFixture &)
 {
-    return QStringLiteral("C:\\OrvexTherapy\\Protocol\\Nováková Jana 05031975Scan") + f.tag() + QStringLiteral(".pdf");
+    return ProtocolDir + QStringLiteral("\\Nováková Jana 05031975 2026-03-10 10-00.pdf");
 }
 
 } // namespace
@@ -41,6 +44,8 @@ class TestReport : public QObject
 private slots:
     void mainWindowWritesThePdfBesideTheProtocols();
     void printsWhenAsked();
+    void asksBeforeReplacingAReport();
+    void opensTheFolderWhenAsked();
     void analysisWindowWritesItToo();
     void noClientNoReport();
     void damagedOutputCountStillGivesAReport();
@@ -53,8 +58,14 @@ void TestReport::mainWindowWritesThePdfBesideTheProtocols()
     f.click("Zprava");
     const QByteArray pdf = f.env.get(reportPath(f));
     QVERIFY(pdf.startsWith("%PDF"));
-    QCOMPARE(f.env.dialogs.questions.size(), 1);
-    QVERIFY(f.env.dialogs.questions.at(0).contains(reportPath(f))); // it tells where it went
+    // It tells where it went, in the folder the file manager shows, and offers to print or open it.
+    QCOMPARE(f.env.dialogs.choices.size(), 1);
+    const QString told = f.env.dialogs.choices.at(0);
+    QVERIFY2(told.contains(f.env.files().drives().shownPath(ProtocolDir)), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("Nováková Jana 05031975 2026-03-10 10-00.pdf")), qPrintable(told));
+    QVERIFY2(!told.contains(QStringLiteral("C:\\")), qPrintable(told));
+    QVERIFY(told.endsWith(QStringLiteral("|Print|Open the folder|Close")));
+    QVERIFY(f.env.dialogs.questions.isEmpty());
     QVERIFY(f.env.dialogs.infos.isEmpty());
 }
 
@@ -64,10 +75,39 @@ void TestReport::printsWhenAsked()
     MemoryPrinter printer;
     f.main().setReportPrinter(&printer);
     f.load();
-    f.env.dialogs.answers.enqueue(true);
+    f.env.dialogs.chosen.enqueue(0);
     f.click("Zprava");
     QCOMPARE(printer.prints, 1);
     QVERIFY(printer.printed.startsWith("%PDF"));
+    QVERIFY(f.env.dialogs.opened.isEmpty());
+}
+
+// A report given to a client is not written over unasked.
+void TestReport::asksBeforeReplacingAReport()
+{
+    ExportWindowFixture f;
+    f.load();
+    f.env.put(reportPath(f), "given to the client");
+    f.env.dialogs.answers.enqueue(false);
+    f.click("Zprava");
+    QCOMPARE(f.env.dialogs.questions.size(), 1);
+    QVERIFY2(f.env.dialogs.questions.at(0).contains(QStringLiteral("already holds the report")),
+             qPrintable(f.env.dialogs.questions.at(0)));
+    QCOMPARE(f.env.get(reportPath(f)), QByteArray("given to the client"));
+    QVERIFY(f.env.dialogs.choices.isEmpty());
+
+    f.env.dialogs.answers.enqueue(true);
+    f.click("Zprava");
+    QVERIFY(f.env.get(reportPath(f)).startsWith("%PDF"));
+}
+
+void TestReport::opensTheFolderWhenAsked()
+{
+    ExportWindowFixture f;
+    f.load();
+    f.env.dialogs.chosen.enqueue(1);
+    f.click("Zprava");
+    QCOMPARE(f.env.dialogs.opened, QStringList{f.env.files().drives().shownPath(ProtocolDir)});
 }
 
 void TestReport::analysisWindowWritesItToo()

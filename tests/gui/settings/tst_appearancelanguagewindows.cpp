@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/WindowsFixture.h"
 #include "core/text/Catalogue.h"
+#include "core/text/MessageNumbers.h"
 #include "core/text/TextHelpers.h"
 #include "ui/settings/AppearanceWindow.h"
 #include "ui/settings/LanguageWindow.h"
@@ -8,6 +9,7 @@
 #include "ui/widgets/GlassButton.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/widgets/WindowsColor.h"
+#include "ui/windows/ProgramRestart.h"
 
 #include <QDir>
 #include <QLabel>
@@ -38,7 +40,9 @@ struct LookFixture : WindowsFixture
 
     void restart()
     {
+        const QLocale system = look.system; // a new start reads the rest afresh
         look = Look();
+        look.system = system;
         start();
         windows().languageWindow().setDesktopLocator([this] { return desktop; });
     }
@@ -103,6 +107,9 @@ private slots:
     void czechAfterGermanReplacesTheManual();
     void missingDesktopIsReportedAndLanguageStays();
     void cancelChangesNothing();
+    void languageWithoutRestartAppliesAtTheNextStart();
+    void firstStartSpeaksTheSystemsLanguage_data();
+    void firstStartSpeaksTheSystemsLanguage();
 };
 
 void TestAppearanceLanguageWindows::appearanceStartsEmptyWhateverIsStored()
@@ -250,10 +257,14 @@ void TestAppearanceLanguageWindows::languageChoice()
     const RadioGroup *list = f.in<RadioGroup>(f.language(), "Language");
     QCOMPARE(list->button(4)->text(), QStringLiteral("Русский"));
     choose(list->button(item));
+    f.env.dialogs.answers << true; // restart now
     QTest::mouseClick(f.in<GlassButton>(f.language(), "OK"), Qt::LeftButton);
 
     QCOMPARE(f.env.get(Setting::Language.path), QByteArray(1, char(item)) + QByteArray(3, '\0'));
     QCOMPARE(f.desktopFiles(), QStringList{manual});
+    // Asked in the language chosen.
+    QCOMPARE(f.env.dialogs.questions, QStringList{Catalogue::instance().text(Msg::LanguageRestartQuestion, item)});
+    QVERIFY(ProgramRestart::isRequested());
     QCOMPARE(f.terminations, 1);
     QVERIFY(!f.env.files().exists(Setting::RunMarker.path));
 
@@ -301,6 +312,50 @@ void TestAppearanceLanguageWindows::cancelChangesNothing()
     QVERIFY(!f.env.files().exists(Setting::Language.path));
     QVERIFY(f.desktopFiles().isEmpty());
     QCOMPARE(f.terminations, 0);
+}
+
+void TestAppearanceLanguageWindows::languageWithoutRestartAppliesAtTheNextStart()
+{
+    LookFixture f;
+    f.restart();
+    f.openLanguage();
+    choose(f.in<RadioGroup>(f.language(), "Language")->button(2));
+    f.env.dialogs.answers << false;
+    QTest::mouseClick(f.in<GlassButton>(f.language(), "OK"), Qt::LeftButton);
+    QCOMPARE(f.env.get(Setting::Language.path), QByteArray("\x02\0\0\0", 4));
+    QCOMPARE(f.env.dialogs.questions.size(), 1);
+    QVERIFY(!f.language().isVisible());
+    QCOMPARE(f.terminations, 0);
+    // The program goes on in its language until it starts again.
+    QCOMPARE(f.look.language, 0);
+    f.restart();
+    QCOMPARE(f.look.language, 2);
+}
+
+// No language chosen yet: the windows speak the system's, as the command line does, and choose nothing.
+void TestAppearanceLanguageWindows::firstStartSpeaksTheSystemsLanguage_data()
+{
+    QTest::addColumn<QLocale>("system");
+    QTest::addColumn<int>("language");
+    QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::Czechia) << 0;
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << 1;
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Switzerland) << 2;
+    QTest::newRow("Swedish") << QLocale(QLocale::Swedish, QLocale::Sweden) << 3;
+    QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << 4;
+    QTest::newRow("French: English") << QLocale(QLocale::French, QLocale::France) << 1;
+}
+
+void TestAppearanceLanguageWindows::firstStartSpeaksTheSystemsLanguage()
+{
+    QFETCH(QLocale, system);
+    QFETCH(int, language);
+    WindowsFixture f;
+    f.look.system = system;
+    f.start();
+    QCOMPARE(f.look.language, language);
+    QCOMPARE(f.control<GlassButton>("Adresar")->text(), Catalogue::instance().text(203, language));
+    QCOMPARE(f.windows().settingsWindow().windowTitle(), Catalogue::instance().text(Msg::SettingTitle, language, CatalogueWindow::Settings));
+    QVERIFY(!f.env.files().exists(Setting::Language.path));
 }
 
 QTEST_MAIN(TestAppearanceLanguageWindows)

@@ -2,6 +2,7 @@
 #include "support/WindowsFixture.h"
 #include "core/files/UserConfig.h"
 #include "core/files/WinePrefix.h"
+#include "core/platform/LocationLock.h"
 #include "core/text/Catalogue.h"
 #include "core/text/MessageNumbers.h"
 #include "ui/settings/DataLocationWindow.h"
@@ -79,6 +80,8 @@ private slots:
     void remembersACodePage();
     void makesALocationPrivateOnlyAfterAYes();
     void everyControlIsNamed();
+    void refusesALocationAnotherWindowHolds();
+    void tellsWhenTheSessionOverridesTheChoice();
 };
 
 void TestDataLocationWindow::showsTheCurrentLocation()
@@ -86,7 +89,7 @@ void TestDataLocationWindow::showsTheCurrentLocation()
     DataLocationFixture f;
     QVERIFY(f.window().isVisible());
     QCOMPARE(f.field<QLineEdit>("DataPlace")->text(), f.env.root());
-    QCOMPARE(f.field<QLabel>("DataFound")->text(), text(Msg::FoundDrives).arg(0).arg(0));
+    QCOMPARE(f.field<QLabel>("DataFound")->text(), QStringLiteral("Složka disků: 0 klientů, 0 měření."));
     QCOMPARE(f.field<QComboBox>("CodePageChoice")->currentIndex(), 0); // automatic
 }
 
@@ -102,7 +105,7 @@ void TestDataLocationWindow::choosesAPrefixAfterAYes()
 
     f.click("ChooseDataPlace");
     QCOMPARE(f.field<QLineEdit>("DataPlace")->text(), f.path("practice"));
-    QCOMPARE(f.field<QLabel>("DataFound")->text(), text(Msg::FoundPrefix).arg(1).arg(0));
+    QCOMPARE(f.field<QLabel>("DataFound")->text(), QStringLiteral("Prefix Wine: 1 klient, 0 měření."));
 
     f.env.dialogs.answers << false;
     f.click("UseDataPlace");
@@ -203,6 +206,42 @@ void TestDataLocationWindow::everyControlIsNamed()
     QCOMPARE(f.window().focusWidget(), f.field("ChooseDataPlace"));
     QTest::keyClick(f.window().focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!f.window().isVisible()); // the command is pressed as a click is shown
+}
+
+// The same files open in two windows would be written over each other.
+void TestDataLocationWindow::refusesALocationAnotherWindowHolds()
+{
+    DataLocationFixture f;
+    QVERIFY(WinePrefix::create(f.path("practice")).ok());
+    f.makeDir("practice/drive_c/DuzIdUzu9");
+    const auto other = LocationLock::take(f.path("practice/dosdevices"), LocationUse::Window);
+    QVERIFY(other.ok());
+    f.chosenDirectories << f.path("practice");
+    f.click("ChooseDataPlace");
+    f.env.dialogs.answers << true;
+    f.click("UseDataPlace");
+    QCOMPARE(f.env.dialogs.infos.size(), 1);
+    QVERIFY2(f.env.dialogs.infos.first().contains(QStringLiteral("otevřena v jiném okně")), qPrintable(f.env.dialogs.infos.first()));
+    QVERIFY(f.env.dialogs.questions.isEmpty());
+    QVERIFY(f.restarts.isEmpty());
+    QVERIFY(f.config().dataLocation.isEmpty());
+}
+
+// A variable of the session decides every start: the window says so and promises only the restart.
+void TestDataLocationWindow::tellsWhenTheSessionOverridesTheChoice()
+{
+    DataLocationFixture f;
+    f.window().close();
+    f.window().setEnvironment({{}, f.env.root(), {}, f.home.path(), {}, {}});
+    f.window().open();
+    QVERIFY2(f.field<QLabel>("DataFound")->text().contains(text(Msg::LocationOverridden).arg(f.env.root(), "ORVEX_DRIVES")),
+             qPrintable(f.field<QLabel>("DataFound")->text()));
+    QVERIFY(WinePrefix::create(f.path("practice")).ok());
+    f.chosenDirectories << f.path("practice");
+    f.click("ChooseDataPlace");
+    f.click("UseDataPlace");
+    QCOMPARE(f.env.dialogs.questions.last(),
+             text(Msg::LocationQuestionOverridden).arg(f.path("practice"), f.env.root(), "ORVEX_DRIVES"));
 }
 
 QTEST_MAIN(TestDataLocationWindow)
