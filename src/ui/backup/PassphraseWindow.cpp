@@ -150,7 +150,8 @@ void PassphraseWindow::followInput()
         return;
     }
     const Passphrase::Strength strength = Passphrase::strengthOf(m_passphrase->text());
-    m_strength->setText(text(strengthText(strength)).arg(Passphrase::LeastLength));
+    const QString said = text(strengthText(strength));
+    m_strength->setText(strength == Passphrase::Strength::TooShort ? said.arg(Passphrase::LeastLength) : said);
     m_strengthBar->setValue(int(strength));
     const bool differ = !m_again->text().isEmpty() && m_again->text() != m_passphrase->text();
     m_differ->setVisible(differ);

@@ -32,7 +32,7 @@ struct Grown
     Grown()
     {
         test::generatePractice(env, 2, 3);
-        if (!PracticeBackup::write(env.files(), env.clock, archive))
+        if (!PracticeBackup::write(env.files(), env.clock, archive, std::nullopt))
             qFatal("the practice cannot be backed up");
         test::generatePractice(env, 3, 4);
     }
@@ -78,7 +78,7 @@ void TestRestoreComparison::nothingToNameWhenTheBackupIsCurrent()
     test::generatePractice(env, 2, 3);
     QTemporaryDir out;
     const QString archive = out.filePath(QStringLiteral("practice.zip"));
-    QVERIFY(PracticeBackup::write(env.files(), env.clock, archive));
+    QVERIFY(PracticeBackup::write(env.files(), env.clock, archive, std::nullopt));
     const Expected<RestorePlan> plan = PracticeRestore::prepare(env.files(), env.clock, archive);
     QVERIFY(plan);
     const RestoreComparison comparison = RestoreComparison::of(env.files(), *plan);
