@@ -24,9 +24,11 @@ using orvex::ResultsRecord;
 const QString ProgramDir = QStringLiteral("C:\\OrvexTherapy\\Program");
 const QString ProtocolDir = QStringLiteral("C:\\OrvexTherapy\\Protocol");
 
-class NoTrace final : public orvex::ExportObserver
+class NoTrace final : public orvex::ProcedureObserver
 {
 public:
+    void step(const QString &) override {}
+    void notice(const QString &) override {}
     void trace(const QString &) override {}
 };
 
@@ -72,8 +74,9 @@ struct ExportBench
 
     bool exportOnce()
     {
-        orvex::ExportProcedure procedure(env.files(), env.settings(), env.waits, env.clock, trace);
-        return procedure.run(request, record).status == orvex::ExportStatus::Exported;
+        orvex::ExportProcedure procedure(env.context().services(), trace);
+        const auto exported = procedure.run(request, record);
+        return exported && exported->status == orvex::ExportStatus::Exported;
     }
 
     // A new summary protocol every time, so that every run writes the same bytes.

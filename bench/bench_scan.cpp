@@ -44,6 +44,7 @@ public:
     void step(const QString &) override {}
     void clearDisplay() override {}
     void notice(const QString &) override {}
+    void trace(const QString &) override {}
 };
 
 // One client on a temporary drive, with 30 stored measurements and the start-up's empty register.
@@ -89,8 +90,7 @@ void BM_ScanStore(benchmark::State &state)
     for (auto _ : state) {
         // A day later every scan is a fresh one that also starts the day's register.
         drive.env.clock.advanceSeconds(24 * 3600 + 60);
-        const orvex::ScanServices services{drive.env.files(), drive.env.waits, drive.env.clock, drive.env.random};
-        const auto outcome = orvex::ScanProcedure(services, observer).run(request, resultsRecord);
+        const auto outcome = orvex::ScanProcedure(drive.env.context().services(), observer).run(request, resultsRecord);
         if (!outcome || *outcome != orvex::ScanOutcome::Stored) {
             state.SkipWithError("the scan was not stored");
             break;

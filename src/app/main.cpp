@@ -2,7 +2,7 @@
 #include "BackupCommands.h"
 #include "FontWarmUp.h"
 #include "core/backup/RestoreJournal.h"
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 #include "core/files/CodePage.h"
 #include "core/files/CodePageChoice.h"
 #include "core/files/DataLocation.h"

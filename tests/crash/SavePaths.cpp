@@ -8,6 +8,7 @@
 #include "core/files/SettingFiles.h"
 #include "core/files/Settings.h"
 #include "core/platform/Clock.h"
+#include "core/platform/RandomSource.h"
 #include "core/platform/Waits.h"
 #include "core/results/ResultsFile.h"
 #include "core/results/ResultsRecord.h"
@@ -45,9 +46,11 @@ public:
     void tickWait(int) override {}
 };
 
-class NoTrace final : public ExportObserver
+class Unobserved final : public ProcedureObserver
 {
 public:
+    void step(const QString &) override {}
+    void notice(const QString &) override {}
     void trace(const QString &) override {}
 };
 
@@ -111,9 +114,11 @@ bool exportComposed(FileStore &files, const ResultsRecord &composed, int generat
     Settings settings(files);
     NoWaits waits;
     const ManualClock clock(ExportDay);
-    NoTrace trace;
-    ExportProcedure procedure(files, settings, waits, clock, trace);
-    return procedure.run(request, composed).status == ExportStatus::Exported;
+    MersenneRandom random; // the export draws nothing
+    Unobserved observer;
+    ExportProcedure procedure({files, settings, waits, clock, random}, observer);
+    const Expected<ExportDone> exported = procedure.run(request, composed);
+    return exported && exported->status == ExportStatus::Exported;
 }
 
 } // namespace

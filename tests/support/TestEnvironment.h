@@ -5,7 +5,7 @@
 #include "RecordedProblems.h"
 #include "ScriptedDialogs.h"
 #include "core/files/SettingFiles.h"
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 
 #include <QMap>
 #include <QTemporaryDir>

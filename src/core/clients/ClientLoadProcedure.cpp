@@ -11,7 +11,7 @@
 
 namespace orvex {
 
-ClientLoadProcedure::ClientLoadProcedure(const ClientLoadServices &services, CurrentClient &client,
+ClientLoadProcedure::ClientLoadProcedure(const ProcedureServices &services, CurrentClient &client,
                                          ClientLoadObserver &observer)
     : m_services(services)
     , m_client(client)

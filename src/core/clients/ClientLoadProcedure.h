@@ -2,30 +2,24 @@
 #pragma once
 
 #include "core/platform/Error.h"
+#include "core/procedures/ProcedureObserver.h"
+#include "core/procedures/ProcedureServices.h"
 
 #include <QString>
 
 namespace orvex {
 
-class Clock;
 class CurrentClient;
-class FileStore;
-class Settings;
-class Waits;
 struct ClientRecord;
 
 // What the main window shows while a client is loaded.
-class ClientLoadObserver
+class ClientLoadObserver : public virtual ProcedureObserver
 {
 public:
-    virtual ~ClientLoadObserver() = default;
-    // The name of the step now running, for the step label; stepDone() hides the label again.
-    virtual void step(const QString &name) = 0;
+    // The step label is hidden again after step().
     virtual void stepDone() = 0;
     // A step that runs while the step label is hidden: its name is left there unseen.
     virtual void quietStep(const QString &name) = 0;
-    // A fixed diagnostic ("NO Data Address to Read") to show at once.
-    virtual void notice(const QString &text) = 0;
     // A failure to show; the load goes on where it can.
     virtual void problem(const Error &error) = 0;
     // The chosen record file does not exist (any more): there is no current client now.
@@ -42,19 +36,10 @@ public:
 };
 
 // How a load ended.
-enum class ClientLoadOutcome {
+enum class [[nodiscard]] ClientLoadOutcome {
     NothingToLoad, // no record chosen: nothing changed but the hand-over files
     Scannable,     // the client is current and can be scanned
     NotScannable,  // the record or its results file failed: reported, no scan
-};
-
-// What the load needs besides the client: the files, the settings, the waits and the clock.
-struct ClientLoadServices
-{
-    FileStore &files;
-    Settings &settings;
-    Waits &waits;
-    const Clock &clock;
 };
 
 // Makes the chosen record the current client: repairs a marked results file name, publishes the
@@ -64,7 +49,7 @@ struct ClientLoadServices
 class ClientLoadProcedure
 {
 public:
-    ClientLoadProcedure(const ClientLoadServices &services, CurrentClient &client, ClientLoadObserver &observer);
+    ClientLoadProcedure(const ProcedureServices &services, CurrentClient &client, ClientLoadObserver &observer);
 
     // Loads the record that client.recordPath() names.
     ClientLoadOutcome run();
@@ -79,7 +64,7 @@ private:
     bool createMissingResultsFile();
     ClientLoadOutcome finish(bool scannable);
 
-    ClientLoadServices m_services;
+    ProcedureServices m_services;
     CurrentClient &m_client;
     ClientLoadObserver &m_observer;
 };

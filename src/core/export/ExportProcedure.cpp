@@ -21,24 +21,22 @@ const QByteArray LineEnd = QByteArrayLiteral("\r\n");
 
 } // namespace
 
-ExportProcedure::ExportProcedure(FileStore &files, const Settings &settings, Waits &waits,
-                                 const Clock &clock, ExportObserver &observer)
-    : m_files(files)
-    , m_settings(settings)
-    , m_waits(waits)
-    , m_clock(clock)
+ExportProcedure::ExportProcedure(const ProcedureServices &services, ProcedureObserver &observer)
+    : m_files(services.files)
+    , m_settings(services.settings)
+    , m_waits(services.waits)
+    , m_clock(services.clock)
     , m_observer(observer)
 {
 }
 
-ExportResult ExportProcedure::run(const ExportRequest &request, const ResultsRecord &resultsRecord)
+Expected<ExportDone> ExportProcedure::run(const ExportRequest &request, const ResultsRecord &resultsRecord)
 {
-    const auto failed = [](const Error &error) { return ExportResult{ExportStatus::Failed, error, {}}; };
 
     const int m = resultsRecord.selectedSlot();
     const QList<ProgramFiles::Item> items = ProgramFiles::outputItems(resultsRecord, m);
     if (items.isEmpty() || request.resultsPath.isEmpty() || !m_files.exists(request.resultsPath))
-        return {};
+        return ExportDone{};
 
     const QString tag = ExportNames::dateTag(LocaleFormat::shortDate(m_clock.now().date()),
                                              m_settings.flag(Setting::YearFirst));
@@ -52,17 +50,17 @@ ExportResult ExportProcedure::run(const ExportRequest &request, const ResultsRec
     const auto directories = ExportNames::directories(baseLine, request.exportSubdir,
                                                       m_settings.flag(Setting::ExportSubdirs));
     if (!directories)
-        return failed(directories.error());
+        return directories.error();
     const QString scanName = ExportNames::scanProtocolName(request.recordBaseName, tag);
     const QString summaryName = ExportNames::summaryProtocolName(request.recordBaseName);
     // Names from the client's record become file names: none may reach into another directory.
     for (const QString &name : {names.txt, names.drellix, names.zentar, scanName, summaryName}) {
         if (!isSafeFileName(name))
-            return failed({Problem::ExportNameUnsafe, directories->program, name});
+            return Error{Problem::ExportNameUnsafe, directories->program, name};
     }
     for (const QString &directory : directories->toCreate) {
         if (const Outcome made = m_files.makePath(directory); !made.ok())
-            return failed(made.error());
+            return made.error();
     }
     const bool traceOn = m_settings.flag(Setting::Trace);
     const auto trace = [&](const char *step) {
@@ -104,13 +102,13 @@ ExportResult ExportProcedure::run(const ExportRequest &request, const ResultsRec
             summaryPath, Protocols::summaryHeader(request.client, request.captions),
             Protocols::summaryEntry(request.captions, measurement, int(items.size()), scanPath));
         if (!summary)
-            return failed(summary.error());
+            return summary.error();
         // The scratch file ends up holding the new summary, as it always has.
         files.append({Setting::SummaryScratch.path, *summary});
         files.append({summaryPath, *summary});
     }
     if (const Outcome written = m_files.replaceAll(files); !written.ok())
-        return failed(written.error());
+        return written.error();
 
     // The companion programs read the hand-over files next: they must be there before they start.
     QStringList handOver{Setting::LastExport.path};
@@ -118,7 +116,7 @@ ExportResult ExportProcedure::run(const ExportRequest &request, const ResultsRec
         handOver << Setting::CurrentRecordShared.path;
     for (const QString &path : handOver) {
         if (!HandOverFiles::waitUntilVisible(m_files, m_waits, path))
-            return failed({Problem::FileNotVisible, path, {}});
+            return Error{Problem::FileNotVisible, path, {}};
     }
     trace("E1 Save Name SoubEx");
     // The pauses after each file, as when they were written one by one.
@@ -134,7 +132,7 @@ ExportResult ExportProcedure::run(const ExportRequest &request, const ResultsRec
         m_waits.shortWait();
     m_waits.shortWait();
     trace("E5 Save Protokol");
-    return {ExportStatus::Exported, std::nullopt, txtPath};
+    return ExportDone{ExportStatus::Exported, txtPath};
 }
 
 // The summary protocol only grows: the new content is the old one with the entry added, or the

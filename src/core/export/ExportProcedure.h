@@ -4,25 +4,14 @@
 #include "ProgramFiles.h"
 #include "Protocols.h"
 #include "core/platform/Error.h"
+#include "core/procedures/ProcedureObserver.h"
+#include "core/procedures/ProcedureServices.h"
 
 #include <QString>
 
 namespace orvex {
 
-class Clock;
-class FileStore;
-class Settings;
 class ResultsRecord;
-class Waits;
-
-// What the main window shows while an export runs.
-class ExportObserver
-{
-public:
-    virtual ~ExportObserver() = default;
-    // A step of the trace mode ("C:\OrvexTherapy\CKontrol.txt"): shown until the user closes it.
-    virtual void trace(const QString &step) = 0;
-};
 
 // The current client and the main window's export controls.
 struct ExportRequest
@@ -45,13 +34,13 @@ struct ExportRequest
 enum class ExportStatus {
     NothingToExport, // no output list of 1 to 200 entries, no client or no results file
     Exported,        // every file was written
-    Failed,          // stopped at the error; the files before it stay written
 };
 
-struct ExportResult
+// An export that no file stopped. One that a file stopped gives its error instead; the files
+// before it stay written.
+struct ExportDone
 {
     ExportStatus status = ExportStatus::NothingToExport;
-    std::optional<Error> error; // when Failed
     QString txtProgram; // path of the TXT program file when Exported
 };
 
@@ -62,10 +51,9 @@ struct ExportResult
 class ExportProcedure
 {
 public:
-    ExportProcedure(FileStore &files, const Settings &settings, Waits &waits, const Clock &clock,
-                    ExportObserver &observer);
+    ExportProcedure(const ProcedureServices &services, ProcedureObserver &observer);
 
-    ExportResult run(const ExportRequest &request, const ResultsRecord &resultsRecord);
+    Expected<ExportDone> run(const ExportRequest &request, const ResultsRecord &resultsRecord);
 
 private:
     Expected<QByteArray> extendedSummary(const QString &path, const QStringList &header,
@@ -75,7 +63,7 @@ private:
     const Settings &m_settings;
     Waits &m_waits;
     const Clock &m_clock;
-    ExportObserver &m_observer;
+    ProcedureObserver &m_observer;
 };
 
 } // namespace orvex

@@ -133,7 +133,7 @@ private:
 // A value, or the error that kept the step from giving one. Tested as a bool it says whether there
 // is a value, as an optional does; for a bool value that would read as the value, so ok() says it.
 template<typename T>
-class Expected
+class [[nodiscard]] Expected
 {
 public:
     Expected(T value) : m_state(std::move(value)) {}

@@ -43,7 +43,7 @@ Error stopped(Error failed)
 
 } // namespace
 
-ScanProcedure::ScanProcedure(const ScanServices &services, ScanObserver &observer)
+ScanProcedure::ScanProcedure(const ProcedureServices &services, ScanObserver &observer)
     : m_services(services)
     , m_observer(observer)
 {
@@ -52,7 +52,7 @@ ScanProcedure::ScanProcedure(const ScanServices &services, ScanObserver &observe
 void ScanProcedure::trace(bool on, const QString &text) const
 {
     if (on)
-        m_observer.notice(text);
+        m_observer.trace(text);
 }
 
 Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, ResultsRecord &resultsRecord)
@@ -221,13 +221,16 @@ Expected<ScanOutcome> ScanProcedure::run(const ScanRequest &request, ResultsReco
     }
 
     m_observer.step(QStringLiteral("SCAN Dt +"));
+    // The write replaces the file whole or not at all: when it fails, the record in memory goes back
+    // to the file as read, without reading it again.
+    const auto asRead = std::make_unique<ResultsRecord>(ResultsRecord::NoInit);
+    asRead->copyFrom(resultsRecord);
     takeMeasurement();
     Outcome stored = ResultsFile::write(writes, request.resultsPath, resultsRecord);
     if (stored.ok())
         stored = writes.commit();
     if (!stored.ok()) {
-        // The write replaces the file whole or not at all: the record in memory follows the file again.
-        ResultsFile::read(files, request.resultsPath, resultsRecord);
+        resultsRecord.copyFrom(*asRead);
         return stop(stored.error());
     }
     trace(traceOn, QStringLiteral("9 Dt+ and Save"));

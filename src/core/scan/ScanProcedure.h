@@ -2,29 +2,22 @@
 #pragma once
 
 #include "core/platform/Error.h"
+#include "core/procedures/ProcedureObserver.h"
+#include "core/procedures/ProcedureServices.h"
 
 #include <QString>
 
 namespace orvex {
 
-class Clock;
-class FileStore;
-class RandomSource;
 class ResultsRecord;
-class Waits;
 
 // What the main window shows while a scan runs.
-class ScanObserver
+class ScanObserver : public virtual ProcedureObserver
 {
 public:
-    virtual ~ScanObserver() = default;
-    // The name of the step now running, for the step label scanStepLabel.
-    virtual void step(const QString &name) = 0;
     // A measurement is about to be made: clear the lists, their count edits, the measurement caption
     // and the total minutes.
     virtual void clearDisplay() = 0;
-    // A fixed diagnostic ("Error Read 1", the trace lines) to show at once, before the scan goes on.
-    virtual void notice(const QString &text) = 0;
 };
 
 // The current client as the scan needs it.
@@ -41,22 +34,13 @@ enum class ScanOutcome {
     Refused,   // the client was scanned moments ago; nothing stored
 };
 
-// What the scan needs besides the client: the files, the waits, the clock and the generator.
-struct ScanServices
-{
-    FileStore &files;
-    Waits &waits;
-    const Clock &clock;
-    RandomSource &random;
-};
-
 // The scan of the Scan button, from the repeat rules to storing the measurement and deleting the
 // export hand-over of the previous one. The window disables its commands before and does the
 // closing message, list refresh and buttons after.
 class ScanProcedure
 {
 public:
-    ScanProcedure(const ScanServices &services, ScanObserver &observer);
+    ScanProcedure(const ProcedureServices &services, ScanObserver &observer);
 
     // resultsRecord is the current client's record. Stored: it holds what was written. Without a
     // results path it is made empty and holds the new measurement, which is shown but not stored.
@@ -67,7 +51,7 @@ public:
 private:
     void trace(bool on, const QString &text) const;
 
-    ScanServices m_services;
+    ProcedureServices m_services;
     ScanObserver &m_observer;
 };
 

@@ -10,7 +10,7 @@
 #include "core/clients/CurrentClient.h"
 #include "core/files/SettingFiles.h"
 #include "ui/windows/FitText.h"
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 #include "ui/windows/CommandGate.h"
 #include "core/results/ResultLists.h"
 #include "core/text/DateTimeValue.h"

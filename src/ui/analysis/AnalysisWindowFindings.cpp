@@ -8,7 +8,7 @@
 #include "core/text/ScreenNumbers.h"
 #include "ui/windows/Look.h"
 #include "ui/widgets/GlassButton.h"
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 #include "ui/windows/CommandGate.h"
 #include "ui/windows/FitText.h"
 

@@ -9,7 +9,7 @@
 #include "core/text/MessageNumbers.h"
 #include "ui/widgets/ColorPanel.h"
 #include "ui/widgets/RadioGroup.h"
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 #include "ui/windows/Look.h"
 
 #include <QCoreApplication>

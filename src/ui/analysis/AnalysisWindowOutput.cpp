@@ -9,7 +9,7 @@
 #include "core/text/MessageNumbers.h"
 #include "core/text/ScreenNumbers.h"
 #include "ui/windows/Look.h"
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 #include "ui/windows/CommandGate.h"
 #include "ui/widgets/ColorPanel.h"
 #include "ui/widgets/GlassButton.h"

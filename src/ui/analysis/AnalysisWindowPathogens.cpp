@@ -4,7 +4,7 @@
 
 #include "PathogenMatchModel.h"
 #include "core/analysis/PathogenLookup.h"
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 #include "ui/widgets/ColorPanel.h"
 #include "ui/widgets/GlassButton.h"
 

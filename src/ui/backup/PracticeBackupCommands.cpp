@@ -8,7 +8,7 @@
 #include "core/text/Catalogue.h"
 #include "core/text/LocaleFormat.h"
 #include "core/text/MessageNumbers.h"
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 #include "ui/windows/ErrorText.h"
 
 #include <QCursor>

@@ -2,7 +2,7 @@
 #include "ClientRecordWindow.h"
 #include "core/text/MessageNumbers.h"
 
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 #include "ui/windows/CommandGate.h"
 #include "core/text/Catalogue.h"
 #include "core/clients/CurrentClient.h"

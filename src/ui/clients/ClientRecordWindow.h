@@ -12,6 +12,7 @@ class QLineEdit;
 
 namespace orvex {
 
+class ClientDeletion;
 class CommandGate;
 
 // The client record window: enters, checks, saves, loads and deletes client records.
@@ -55,7 +56,7 @@ private:
     void setAnimalMode(bool animal);
     void showMode();
     void checkLeftField(QLineEdit *field);
-    void deleteClientFiles(const QString &chosen);
+    void deleteClientFiles(ClientDeletion &deletion, const QString &chosen);
 
     RecordControls ui;
     CommandGate *m_commands = nullptr; // the save, which loads the client, and the delete

@@ -4,7 +4,7 @@
 #include "ClientRecordWindow.h"
 
 #include "core/clients/FieldChecks.h"
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 #include "ui/windows/CommandGate.h"
 #include "ui/widgets/GlassButton.h"
 

@@ -4,8 +4,9 @@
 #include "ClientRecordWindow.h"
 #include "core/text/MessageNumbers.h"
 
+#include "core/clients/ClientDeletion.h"
 #include "core/clients/RecordSave.h"
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 #include "core/text/LocaleFormat.h"
 #include "core/clients/ClientLoading.h"
 #include "core/clients/CurrentClient.h"
@@ -19,11 +20,6 @@ namespace orvex {
 namespace {
 
 const QString RecordFilter = QStringLiteral("*.txt");
-
-bool samePath(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0; // file names match without regard to case
-}
 
 } // namespace
 
@@ -113,40 +109,30 @@ void ClientRecordWindow::save()
 
 void ClientRecordWindow::deleteClient()
 {
+    ClientDeletion deletion(m_context.services(), m_client);
     const QString chosen = m_context.dialogs().openFile(m_client.registerDirectory(), RecordFilter);
     if (!chosen.isEmpty()) {
-        if (samePath(chosen, m_client.recordPath())) {
+        if (deletion.isCurrent(chosen)) {
             m_context.dialogs().information(catalogueText(Msg::CurrentNotDeletable));
         } else {
             m_recordName = chosen;
             if (loadRecord()) {
                 shortWait();
-                deleteClientFiles(chosen);
+                deleteClientFiles(deletion, chosen);
             }
         }
     }
     close();
 }
 
-// The files go by the names the record gives (lines 11 and 15), which must stay inside their
-// directories, must name the chosen file itself (not a copy's original) and must not name the
-// current client's record or results.
-void ClientRecordWindow::deleteClientFiles(const QString &chosen)
+void ClientRecordWindow::deleteClientFiles(ClientDeletion &deletion, const QString &chosen)
 {
-    const QString recordPath = m_client.registerDirectory() + m_recordName + QStringLiteral(".txt");
-    if (!isSafeFileName(m_recordName) || !isSafeFileName(m_resultsBaseName)) {
-        report({Problem::DeleteUnsafeNames, chosen, QString()});
+    const Expected<QStringList> files = deletion.filesOf(chosen, m_recordName, m_resultsBaseName);
+    if (!files) {
+        report(files.error());
         return;
     }
-    if (!samePath(recordPath, chosen)) {
-        report({Problem::DeleteStrayCopy, chosen, m_recordName});
-        return;
-    }
-    if (m_resultsBaseName.compare(m_client.resultsBaseName(), Qt::CaseInsensitive) == 0) {
-        report({Problem::DeleteCurrentResults, chosen, QString()});
-        return;
-    }
-    if (samePath(recordPath, m_client.recordPath())) {
+    if (deletion.isCurrent(files->first())) {
         m_context.dialogs().information(catalogueText(Msg::CurrentNotDeletable));
         return;
     }
@@ -154,13 +140,8 @@ void ClientRecordWindow::deleteClientFiles(const QString &chosen)
                              + QStringLiteral(": ") + catalogueText(Msg::ReallyDelete);
     if (!m_context.dialogs().question(question))
         return;
-
-    for (const QString &path : {recordPath, Dirs::clientDataFile(m_resultsBaseName, QStringLiteral(".dat")),
-                                Dirs::clientDataFile(m_resultsBaseName, QStringLiteral(".dtt")),
-                                Dirs::clientDataFile(m_resultsBaseName, QStringLiteral(".scp"))}) {
-        if (const Outcome outcome = m_context.files().erase(path); !outcome.ok())
-            report(outcome.error());
-    }
+    for (const Error &failed : deletion.run(*files))
+        report(failed);
 }
 
 } // namespace orvex

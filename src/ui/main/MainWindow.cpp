@@ -6,7 +6,7 @@
 #include "core/text/ScreenNumbers.h"
 
 #include "core/results/ResultLists.h"
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 #include "ui/windows/CommandGate.h"
 #include "core/text/Catalogue.h"
 #include "core/files/HandOverFiles.h"

@@ -93,6 +93,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    class ProcedureDisplay;
     QTimer *makeTimer(const char *name, int interval, void (MainWindow::*handler)());
     void applyLanguage();
     void applyWindowLook();
@@ -107,10 +108,8 @@ private:
     void connectClientCommands();
     void showToday();
     ClientRecordWindow &showRecordWindow();
-    class LoadDisplay;
     void resetClientDisplay();
     // Scan and result lists (TForm1Scan.cpp, TForm1Lists.cpp).
-    class ScanDisplay;
     void showStep(const QString &name);
     void hideStep();
     // A fixed diagnostic of a load or a scan, worded in the language; a trace line as it is.
@@ -119,7 +118,6 @@ private:
     void showLimit();
     void clearResultLists();
     // Export and sibling programs (MainWindowExport.cpp).
-    class ExportTrace;
     void connectExportCommands();
     ExportRequest exportRequest() const;
     void startSibling(const QString &program);

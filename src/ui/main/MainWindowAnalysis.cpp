@@ -7,7 +7,7 @@
 #include "ui/analysis/AnalysisWindow.h"
 #include "ui/progress/ProgressWindow.h"
 #include "ui/report/ReportCommand.h"
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 #include "ui/windows/CommandGate.h"
 #include "ui/windows/Look.h"
 #include "ui/widgets/GlassButton.h"

@@ -2,11 +2,12 @@
 // The current client of the main window: the client commands of the left column and the display
 // of the client load.
 #include "MainWindow.h"
+#include "ProcedureDisplay.h"
 #include "core/text/MessageNumbers.h"
 
 #include "core/clients/ClientLoadProcedure.h"
 #include "core/clients/ClientRecordFile.h"
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 #include "ui/windows/CommandGate.h"
 #include "core/text/LocaleFormat.h"
 #include "core/clients/CurrentClient.h"
@@ -100,55 +101,12 @@ void MainWindow::openSettings()
     settings.fillFromFiles();
 }
 
-// Shows the load's steps and what it learnt in the client column.
-class MainWindow::LoadDisplay final : public ClientLoadObserver
-{
-public:
-    explicit LoadDisplay(MainWindow &form)
-        : m_form(form)
-    {
-    }
-
-    void step(const QString &name) override { m_form.showStep(name); }
-    void stepDone() override { m_form.hideStep(); }
-    void quietStep(const QString &name) override { m_form.ui.scanStepLabel->setText(name); }
-    void notice(const QString &text) override { m_form.showNotice(text); }
-    void problem(const Error &error) override { m_form.report(error); }
-
-    // At start-up a client that is gone is simply not reopened.
-    void recordMissing() override
-    {
-        if (!m_form.m_starting)
-            m_form.m_context.dialogs().information(m_form.catalogueText(Msg::RecordMissing));
-    }
-
-    void loadStarts() override
-    {
-        m_form.applySettings();
-        m_form.resetClientDisplay();
-    }
-
-    void showRecord(const ClientRecord &record) override { m_form.ui.fill(record); }
-
-    void showSensitivity(int position, bool animal) override
-    {
-        m_form.ui.sensitivityBar->setValue(position);
-        m_form.ui.personLabel->setText(m_form.catalogueText(animal ? Msg::AnimalName : Msg::PersonName));
-    }
-
-    void showMeasurements() override { m_form.fillResultLists(); }
-
-private:
-    MainWindow &m_form;
-};
-
 void MainWindow::loadClient()
 {
     // The load waits with pending events processed: no scan, export or other load may start meanwhile.
     const BusyState::Scope busy(m_context.busy());
-    LoadDisplay display(*this);
-    const ClientLoadServices services{m_context.files(), m_context.settings(), m_context.waits(), m_context.clock()};
-    const ClientLoadOutcome outcome = ClientLoadProcedure(services, m_client, display).run();
+    ProcedureDisplay display(*this);
+    const ClientLoadOutcome outcome = ClientLoadProcedure(m_context.services(), m_client, display).run();
     if (outcome != ClientLoadOutcome::NothingToLoad)
         m_commands->setAvailable(ui.scanButton, outcome == ClientLoadOutcome::Scannable);
 }

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The export of the main window and the sibling programs it hands the programme to.
 #include "MainWindow.h"
+#include "ProcedureDisplay.h"
 
 #include "core/clients/CurrentClient.h"
 #include "core/export/ExportProcedure.h"
 #include "core/text/MessageNumbers.h"
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 #include "ui/windows/CommandGate.h"
 #include "ui/widgets/GlassButton.h"
 #include "ui/widgets/RadioGroup.h"
@@ -27,21 +28,6 @@ constexpr int WaitsBeforeStart = 2;
 constexpr int WaitsAfterStart = 6;
 
 } // namespace
-
-// The trace mode's step messages, each shown until the user closes it.
-class MainWindow::ExportTrace final : public ExportObserver
-{
-public:
-    explicit ExportTrace(Dialogs &dialogs)
-        : m_dialogs(dialogs)
-    {
-    }
-
-    void trace(const QString &step) override { m_dialogs.information(step); }
-
-private:
-    Dialogs &m_dialogs;
-};
 
 void MainWindow::connectExportCommands()
 {
@@ -80,20 +66,14 @@ void MainWindow::exportMeasurement()
     // may start meanwhile. Afterwards the commands are usable again as before, whatever the export
     // wrote.
     const BusyState::Scope busy(m_context.busy());
-    ExportTrace trace(m_context.dialogs());
-    ExportProcedure procedure(m_context.files(), m_context.settings(), m_context.waits(), m_context.clock(),
-                                    trace);
-    const ExportResult result = procedure.run(exportRequest(), m_client.resultsRecord());
-    switch (result.status) {
-    case ExportStatus::Exported:
-        ui.exportedBox->setChecked(true);
-        break;
-    case ExportStatus::Failed:
+    ProcedureDisplay display(*this);
+    const Expected<ExportDone> exported =
+        ExportProcedure(m_context.services(), display).run(exportRequest(), m_client.resultsRecord());
+    if (!exported) {
         ui.exportedBox->setChecked(false);
-        report(*result.error);
-        break;
-    case ExportStatus::NothingToExport:
-        break;
+        report(exported.error());
+    } else if (exported->status == ExportStatus::Exported) {
+        ui.exportedBox->setChecked(true);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "core/text/MessageNumbers.h"
 
 #include "ui/windows/FitText.h"
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 #include "ui/windows/CommandGate.h"
 #include "core/results/ResultLists.h"
 #include "core/clients/CurrentClient.h"

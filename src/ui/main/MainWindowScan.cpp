@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Scan command of the main window: locks the commands, lets the scan run, reports and refreshes.
 #include "MainWindow.h"
+#include "ProcedureDisplay.h"
 
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 #include "ui/windows/CommandGate.h"
 #include "core/scan/ScanProcedure.h"
 #include "core/text/CodeTexts.h"
@@ -24,29 +25,6 @@ namespace {
 const QString RefusalGap(37, QLatin1Char(' '));
 
 } // namespace
-
-// Shows the scan's progress in the step label and clears the lists before a new measurement.
-class MainWindow::ScanDisplay final : public ScanObserver
-{
-public:
-    explicit ScanDisplay(MainWindow &form)
-        : m_form(form)
-    {
-    }
-
-    void step(const QString &name) override { m_form.showStep(name); }
-    void notice(const QString &text) override { m_form.showNotice(text); }
-
-    void clearDisplay() override
-    {
-        m_form.ui.measurementHeadingEdit->clear();
-        m_form.ui.measurementDateEdit->clear();
-        m_form.clearResultLists();
-    }
-
-private:
-    MainWindow &m_form;
-};
 
 void MainWindow::showStep(const QString &name)
 {
@@ -84,12 +62,11 @@ void MainWindow::scan()
     showStep(QString());
     showToday();
 
-    ScanDisplay display(*this);
+    ProcedureDisplay display(*this);
     const ScanRequest request{m_client.resultsBaseName(), m_client.resultsPath(), ui.sensitivityBar->value()};
-    const ScanServices services{m_context.files(), m_context.waits(), m_context.clock(), m_context.random()};
     ResultsRecord record;
     record.copyFrom(m_client.resultsRecord());
-    const auto outcome = ScanProcedure(services, display).run(request, record);
+    const auto outcome = ScanProcedure(m_context.services(), display).run(request, record);
     m_client.replaceResultsRecord(record);
     hideStep();
 

@@ -12,7 +12,7 @@
 #include "core/text/ScreenNumbers.h"
 #include "ui/widgets/GlassButton.h"
 #include "ui/widgets/WindowsColor.h"
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 #include "ui/windows/Look.h"
 #include "ui/windows/WindowScaling.h"
 

@@ -12,7 +12,7 @@
 #include "core/text/MessageNumbers.h"
 #include "core/text/DateTimeValue.h"
 #include "core/text/Rounding.h"
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 
 #include <QFileInfo>
 

@@ -3,7 +3,7 @@
 
 #include "ColourStrip.h"
 #include "ui/windows/ControlPlacement.h"
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 #include "core/settings/AppearanceFile.h"
 #include "core/text/MessageNumbers.h"
 #include "ui/widgets/GlassButton.h"

@@ -11,7 +11,7 @@
 #include "core/text/PluralForms.h"
 #include "core/text/MessageNumbers.h"
 #include "ui/widgets/GlassButton.h"
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 #include "ui/windows/ControlPlacement.h"
 #include "ui/windows/ErrorText.h"
 #include "ui/windows/Look.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LanguageWindow.h"
 
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 #include "core/settings/LanguageChoice.h"
 #include "core/text/Catalogue.h"
 #include "core/text/MessageNumbers.h"

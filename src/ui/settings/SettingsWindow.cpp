@@ -6,7 +6,7 @@
 #include "AppearanceWindow.h"
 #include "LanguageArt.h"
 #include "LanguageWindow.h"
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 #include "core/clients/CurrentClient.h"
 #include "core/settings/SettingsChecks.h"
 #include "ui/backup/PracticeBackupCommands.h"

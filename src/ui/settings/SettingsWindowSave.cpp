@@ -3,7 +3,7 @@
 // after-settings refresh, the register directory, then the restart question.
 #include "SettingsWindow.h"
 
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 #include "ui/windows/ErrorText.h"
 #include "core/settings/SettingsChecks.h"
 #include "core/text/MessageNumbers.h"

@@ -4,7 +4,7 @@
 #include "ErrorText.h"
 #include "Look.h"
 #include "core/files/SettingFiles.h"
-#include "ui/windows/AppContext.h"
+#include "core/procedures/AppContext.h"
 #include "ui/windows/DesignFont.h"
 #include "ui/windows/WindowScaling.h"
 

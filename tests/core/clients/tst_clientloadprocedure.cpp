@@ -20,6 +20,7 @@ public:
     void stepDone() override { ++stepsDone; }
     void quietStep(const QString &name) override { quietSteps << name; }
     void notice(const QString &text) override { notices << text; }
+    void trace(const QString &) override {}
     void problem(const Error &error) override { problems << error; }
     void recordMissing() override { ++recordsMissing; }
     void loadStarts() override { ++starts; }
@@ -57,8 +58,7 @@ struct Load
 
     ClientLoadOutcome run()
     {
-        const ClientLoadServices services{env.files(), env.settings(), env.waits, env.clock};
-        return ClientLoadProcedure(services, client, observer).run();
+        return ClientLoadProcedure(env.context().services(), client, observer).run();
     }
 
     double now() const { return DateTimeValue::fromDateTime(env.clock.now()); }
@@ -209,9 +209,7 @@ void TestClientLoadProcedure::noResultsPathCreatesNothing()
 {
     Load load;
     load.client.setResultsPath(QString());
-    const ClientLoadServices services{load.env.files(), load.env.settings(), load.env.waits, load.env.clock};
-
-    QVERIFY(!ClientLoadProcedure(services, load.client, load.observer).openResults());
+    QVERIFY(!ClientLoadProcedure(load.env.context().services(), load.client, load.observer).openResults());
 
     QCOMPARE(load.observer.notices, QStringList{"No Address DatKlCest 1"});
     QVERIFY(load.env.files().fileNames(Dirs::ClientData).isEmpty());

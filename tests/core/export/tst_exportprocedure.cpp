@@ -21,12 +21,24 @@ const QString ProgramDir = QStringLiteral("C:\\OrvexTherapy\\Program\\");
 const QString ProtocolDir = QStringLiteral("C:\\OrvexTherapy\\Protocol\\");
 const QDateTime Measured(QDate(2026, 3, 9), QTime(14, 35, 12));
 
-class RecordedTrace final : public ExportObserver
+class RecordedTrace final : public ProcedureObserver
 {
 public:
+    void step(const QString &) override {}
+    void notice(const QString &) override {}
     void trace(const QString &step) override { steps << step; }
     QStringList steps;
 };
+
+// How an export ended, a failure included.
+enum class Ended { NothingToExport, Exported, Failed };
+
+Ended ended(const Expected<ExportDone> &result)
+{
+    if (!result)
+        return Ended::Failed;
+    return result->status == ExportStatus::Exported ? Ended::Exported : Ended::NothingToExport;
+}
 
 // A client with a results file whose selected slot 2 holds the output list.
 struct ExportFixture
@@ -69,9 +81,9 @@ struct ExportFixture
         record.out(2, ResultsRecord::OutCountRow, 1) = items.size();
     }
 
-    ExportResult run()
+    Expected<ExportDone> run()
     {
-        ExportProcedure procedure(env.files(), env.settings(), env.waits, env.clock, trace);
+        ExportProcedure procedure(env.context().services(), trace);
         return procedure.run(request, record);
     }
 
@@ -102,7 +114,7 @@ std::unique_ptr<ExportFixture> exportedThenChanged()
     auto f = std::make_unique<ExportFixture>();
     for (const SettingFile &on : {Setting::ExportZentar, Setting::ExportDrellix, Setting::ProtocolSummary})
         f->env.putFlag(on.path);
-    if (f->run().status != ExportStatus::Exported)
+    if (ended(f->run()) != Ended::Exported)
         qFatal("the first export failed");
     f->setOutputs({{7.83, 87, 30}, {432, 60, 15}, {10000, 55, 5}});
     return f;
@@ -138,10 +150,10 @@ void TestExportProcedure::writesEveryFileByteForByte()
     for (const SettingFile &on : {Setting::ExportZentar, Setting::ExportDrellix, Setting::ProtocolSummary})
         f.env.putFlag(on.path);
 
-    const ExportResult result = f.run();
+    const Expected<ExportDone> result = f.run();
 
-    QCOMPARE(result.status, ExportStatus::Exported);
-    QCOMPARE(result.txtProgram, f.programPath(".txt"));
+    QCOMPARE(ended(result), Ended::Exported);
+    QCOMPARE(result->txtProgram, f.programPath(".txt"));
     const QString tag = f.tag();
     QCOMPARE(f.env.files().fileNames(ProgramDir),
              QStringList({"SNovJ" + tag + ".txt", "SNovJ" + tag + "Zentar.txt", "SNovJ" + tag + "csv.csv"}));
@@ -197,7 +209,7 @@ void TestExportProcedure::nothingToExport()
     if (!resultsFile)
         QVERIFY(f.env.files().erase(ResultsPath).ok());
 
-    QCOMPARE(f.run().status, ExportStatus::NothingToExport);
+    QCOMPARE(ended(f.run()), Ended::NothingToExport);
     QVERIFY(!f.env.files().exists(Setting::LastExport.path));
     QVERIFY(!f.env.files().exists(ProgramDir));
     QCOMPARE(f.env.waits.shortWaits, 0);
@@ -209,7 +221,7 @@ void TestExportProcedure::keepsTheSharedRecordWithoutAClient()
     f.env.putLines(Setting::CurrentRecordShared.path, {QStringLiteral("C:\\OrvexTherapy\\ODBZ5\\Earlier.txt")});
     f.request.recordPath.clear();
 
-    QCOMPARE(f.run().status, ExportStatus::Exported);
+    QCOMPARE(ended(f.run()), Ended::Exported);
 
     QCOMPARE(f.linesOf(Setting::CurrentRecordShared.path), QStringList{"C:\\OrvexTherapy\\ODBZ5\\Earlier.txt"});
 }
@@ -222,7 +234,7 @@ void TestExportProcedure::summaryGrowsOncePerRefresh()
     const QString rule(43, QLatin1Char('_'));
     const QString entryHead = "Protocol: " + f.scanPath();
 
-    QCOMPARE(f.run().status, ExportStatus::Exported);
+    QCOMPARE(ended(f.run()), Ended::Exported);
     const QStringList first = f.linesOf(f.summaryPath());
     QCOMPARE(first.size(), 14);
     QCOMPARE(first.at(0), QStringLiteral("Jana Nováková "));
@@ -232,11 +244,11 @@ void TestExportProcedure::summaryGrowsOncePerRefresh()
                                         QStringLiteral("Oweral time: 22 min."), QString(), rule}));
 
     f.request.exportedAlready = true; // pressed Export again
-    QCOMPARE(f.run().status, ExportStatus::Exported);
+    QCOMPARE(ended(f.run()), Ended::Exported);
     QCOMPARE(f.linesOf(f.summaryPath()), first);
 
     f.request.exportedAlready = false; // the next refresh, same measurement
-    QCOMPARE(f.run().status, ExportStatus::Exported);
+    QCOMPARE(ended(f.run()), Ended::Exported);
     const QStringList second = f.linesOf(f.summaryPath());
     QCOMPARE(second.size(), 21);
     QCOMPARE(second.mid(0, 14), first);
@@ -265,7 +277,7 @@ void TestExportProcedure::clientDirectories()
     if (subdirs)
         f.env.putFlag(Setting::ExportSubdirs.path);
 
-    QCOMPARE(f.run().status, ExportStatus::Exported);
+    QCOMPARE(ended(f.run()), Ended::Exported);
 
     QVERIFY(f.env.files().exists(f.programPath(".txt", programDir)));
     QVERIFY(f.env.files().exists(f.scanPath(protocolDir)));
@@ -279,11 +291,11 @@ void TestExportProcedure::refusedSubdirectoryWritesNothing()
     f.env.putLines(Setting::ExportDir.path, {QStringLiteral("D:\\Export\\Clients")});
     f.request.exportSubdir = QStringLiteral("..\\Other");
 
-    const ExportResult result = f.run();
+    const Expected<ExportDone> result = f.run();
 
-    QCOMPARE(result.status, ExportStatus::Failed);
-    QCOMPARE(result.error->what, Problem::ExportOutsideBase);
-    QCOMPARE(result.error->detail, QStringLiteral("..\\Other"));
+    QCOMPARE(ended(result), Ended::Failed);
+    QCOMPARE(result.error().what, Problem::ExportOutsideBase);
+    QCOMPARE(result.error().detail, QStringLiteral("..\\Other"));
     QVERIFY(!f.env.files().exists(QStringLiteral("D:\\Export")));
     QVERIFY(!f.env.files().exists(Setting::LastExport.path));
 }
@@ -297,12 +309,12 @@ void TestExportProcedure::writeErrorStopsTheExport()
     f.env.putFlag(Setting::ProtocolSummary.path);
     f.env.put(f.programPath("Zentar.txt") + QStringLiteral("\\blocker"), {}); // a directory in its place
 
-    const ExportResult result = f.run();
+    const Expected<ExportDone> result = f.run();
 
-    QCOMPARE(result.status, ExportStatus::Failed);
-    QCOMPARE(result.error->what, Problem::FileUnwritable);
-    QCOMPARE(result.error->path, f.programPath("Zentar.txt"));
-    QVERIFY(!result.error->detail.isEmpty());
+    QCOMPARE(ended(result), Ended::Failed);
+    QCOMPARE(result.error().what, Problem::FileUnwritable);
+    QCOMPARE(result.error().path, f.programPath("Zentar.txt"));
+    QVERIFY(!result.error().detail.isEmpty());
     QCOMPARE(f.env.files().fileNames(ProgramDir), QStringList{"SNovJ" + f.tag() + ".txt"});
     QVERIFY(!f.env.files().exists(f.scanPath()));
     QVERIFY(!f.env.files().exists(f.summaryPath()));
@@ -314,11 +326,11 @@ void TestExportProcedure::unreadableSummaryIsLeftAlone()
     f.env.putFlag(Setting::ProtocolSummary.path);
     f.env.put(f.summaryPath() + QStringLiteral("\\entry"), {}); // exists, but cannot be read as a file
 
-    const ExportResult result = f.run();
+    const Expected<ExportDone> result = f.run();
 
-    QCOMPARE(result.status, ExportStatus::Failed);
-    QCOMPARE(result.error->what, Problem::FileUnreadable);
-    QCOMPARE(result.error->path, f.summaryPath());
+    QCOMPARE(ended(result), Ended::Failed);
+    QCOMPARE(result.error().what, Problem::FileUnreadable);
+    QCOMPARE(result.error().path, f.summaryPath());
     QVERIFY(f.env.files().isDir(f.summaryPath()));
     QVERIFY(!f.env.files().exists(f.scanPath())); // every file waits until the summary could be read
 }
@@ -342,13 +354,13 @@ void TestExportProcedure::stoppedExportAddsNoSummaryEntry()
     {
         FailingDisk disk(f.env.files());
         disk.onlyFile = QFileInfo(f.env.files().nativePath(failing)).fileName();
-        const ExportResult stopped = f.run();
-        QCOMPARE(stopped.status, ExportStatus::Failed);
-        QCOMPARE(stopped.error->path, failing);
-        QCOMPARE(stopped.error->fault, FileFault::DiskFull);
+        const Expected<ExportDone> stopped = f.run();
+        QCOMPARE(ended(stopped), Ended::Failed);
+        QCOMPARE(stopped.error().path, failing);
+        QCOMPARE(stopped.error().fault, FileFault::DiskFull);
     }
 
-    QCOMPARE(f.run().status, ExportStatus::Exported);
+    QCOMPARE(ended(f.run()), Ended::Exported);
 
     QCOMPARE(f.linesOf(f.summaryPath()).size(), 7 + 7); // the header and one entry
 }
@@ -359,23 +371,23 @@ void TestExportProcedure::fullDiskLeavesEachFileOldOrNew()
 {
     const auto reference = exportedThenChanged();
     const QMap<QString, QByteArray> before = reference->env.snapshot();
-    QCOMPARE(reference->run().status, ExportStatus::Exported);
+    QCOMPARE(ended(reference->run()), Ended::Exported);
     const QMap<QString, QByteArray> after = reference->env.snapshot();
 
     for (int writesLeft = 0;; ++writesLeft) {
         const auto round = exportedThenChanged();
         FailingDisk disk(round->env.files());
         disk.writesLeft = writesLeft;
-        const ExportResult result = round->run();
+        const Expected<ExportDone> result = round->run();
         const QMap<QString, QByteArray> now = round->env.snapshot();
         QCOMPARE(now.keys(), before.keys());
         for (auto it = now.cbegin(); it != now.cend(); ++it)
             QVERIFY2(it.value() == before.value(it.key()) || it.value() == after.value(it.key()), qPrintable(it.key()));
         if (writesLeft == 0)
             QCOMPARE(now, before);
-        if (result.status == ExportStatus::Exported)
+        if (ended(result) == Ended::Exported)
             break;
-        QCOMPARE(result.error->fault, FileFault::DiskFull);
+        QCOMPARE(result.error().fault, FileFault::DiskFull);
     }
 }
 
@@ -389,8 +401,8 @@ void TestExportProcedure::userFilesBesideTheExportSurvive()
     for (const QString &path : userFiles)
         f.env.put(path, "the practitioner's");
 
-    QCOMPARE(f.run().status, ExportStatus::Exported);
-    QCOMPARE(f.run().status, ExportStatus::Exported);
+    QCOMPARE(ended(f.run()), Ended::Exported);
+    QCOMPARE(ended(f.run()), Ended::Exported);
 
     for (const QString &path : userFiles)
         QCOMPARE(f.env.get(path), QByteArray("the practitioner's"));
@@ -403,7 +415,7 @@ void TestExportProcedure::traceSteps()
     f.env.putFlag(Setting::ExportZentar.path);
     f.env.putFlag(Setting::ExportDrellix.path);
 
-    QCOMPARE(f.run().status, ExportStatus::Exported);
+    QCOMPARE(ended(f.run()), Ended::Exported);
 
     QCOMPARE(f.trace.steps, QStringList({"E1 Save Name SoubEx", "E2 Save Fxxxxxx", "E3 Save Zentarxxxxx",
                                          "E5 Save Protokol"}));

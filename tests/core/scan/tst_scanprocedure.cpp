@@ -33,9 +33,11 @@ public:
     void step(const QString &name) override { steps << name; }
     void clearDisplay() override { ++clears; }
     void notice(const QString &text) override { notices << text; }
+    void trace(const QString &text) override { traces << text; }
 
     QStringList steps;
     QStringList notices;
+    QStringList traces;
     int clears = 0;
 };
 
@@ -75,9 +77,9 @@ public:
     {
         observer.steps.clear();
         observer.notices.clear();
+        observer.traces.clear();
         env.waits.ticks_ = 0;
-        const ScanServices services{env.files(), env.waits, env.clock, env.random};
-        return ScanProcedure(services, observer).run(request, resultsRecord);
+        return ScanProcedure(env.context().services(), observer).run(request, resultsRecord);
     }
 
     // A scan that must not fail.
@@ -92,7 +94,8 @@ public:
     std::unique_ptr<Record> stored() const
     {
         auto record = std::make_unique<Record>();
-        ResultsFile::read(env.files(), request.resultsPath, *record);
+        if (!ResultsFile::read(env.files(), request.resultsPath, *record).ok())
+            qFatal("The results file cannot be read");
         return record;
     }
 
@@ -486,7 +489,8 @@ void TestScanProcedure::trace()
     client.env.putFlag(Setting::Trace.path);
 
     QCOMPARE(client.scan(), ScanOutcome::Stored);
-    QCOMPARE(client.observer.notices, messages);
+    QCOMPARE(client.observer.traces, messages);
+    QVERIFY(client.observer.notices.isEmpty());
 }
 
 void TestScanProcedure::pauses_data()

@@ -615,7 +615,7 @@ void TestAnalysisWindow::transferSortsAndRefreshesTheMainWindow()
     QVERIFY(!f.window().isVisible());
     QCOMPARE(f.onDisk(2).first()[0], 2000.0); // by strength
     Record stored;
-    ResultsFile::read(f.env.files(), ResultsPath, stored);
+    QVERIFY(ResultsFile::read(f.env.files(), ResultsPath, stored).ok());
     QCOMPARE(stored.selection(1, 2), 2);
     const QListWidget *mainList = f.control<QListWidget>("FrequencyOUT");
     QCOMPARE(mainList->count(), 6 + 2);

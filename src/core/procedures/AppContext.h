@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ProcedureServices.h"
 #include "core/files/FileStore.h"
 #include "core/files/Settings.h"
 #include "core/platform/BusyState.h"
@@ -13,7 +14,7 @@ namespace orvex {
 
 // The services every window works with: the file layer and settings on one drive root, the clock,
 // the random generator, the waits, the modal dialogs and whether a waiting command is under way.
-// Tests build one with scripted parts.
+// Tests build one with scripted parts. The procedures get the part of it that they use.
 class AppContext
 {
 public:
@@ -39,6 +40,7 @@ public:
     Waits &waits() const { return m_waits; }
     Dialogs &dialogs() const { return m_dialogs; }
     BusyState &busy() { return m_busy; }
+    ProcedureServices services() { return {m_files, m_settings, m_waits, m_clock, m_random}; }
 
 private:
     FileStore m_files;
