@@ -2,6 +2,7 @@
 #include "core/clients/ClientDeletion.h"
 #include "core/clients/CurrentClient.h"
 #include "core/files/SettingFiles.h"
+#include "support/FailingDisk.h"
 #include "support/SampleClient.h"
 
 #include <QtTest>
@@ -41,6 +42,7 @@ private slots:
     void refusals();
     void currentRecordIsNotDeletable();
     void recordAndResultsGo();
+    void refusedFileKeepsNoneOfTheOthers();
 };
 
 void TestClientDeletion::refusals_data()
@@ -104,6 +106,27 @@ void TestClientDeletion::recordAndResultsGo()
 
     for (const QString &path : files)
         QVERIFY2(!r.env.files().exists(path), qPrintable(path));
+}
+
+// A results file the system refuses to delete is told; the record and the other files still go.
+void TestClientDeletion::refusedFileKeepsNoneOfTheOthers()
+{
+    Register r;
+    const QString refused = Dirs::clientDataFile(sampleClient().resultsBaseName, QStringLiteral(".dtt"));
+    FailingDisk disk(r.env.files(), EACCES);
+    disk.steps = {DiskStep::Remove};
+    disk.onlyFile = sampleClient().resultsBaseName + QStringLiteral(".dtt");
+    ClientDeletion deletion = r.deletion();
+    const QStringList files = *deletion.filesOf(RecordPath, sampleClient().recordBaseName,
+                                                sampleClient().resultsBaseName);
+
+    const QList<Error> failures = deletion.run(files);
+
+    QCOMPARE(failures.size(), 1);
+    QCOMPARE(failures.first().path, refused);
+    QCOMPARE(failures.first().what, Problem::FileUndeletable);
+    for (const QString &path : files)
+        QCOMPARE(r.env.files().exists(path), path == refused);
 }
 
 QTEST_MAIN(TestClientDeletion)

@@ -40,10 +40,13 @@ public:
     CompanionWatch(const CompanionWatch &) = delete;
     CompanionWatch &operator=(const CompanionWatch &) = delete;
 
-    int writeError(const QString &native) override
+    // A replacement starts with its temporary file, a folder with its creation: each is one write.
+    int refusal(DiskStep step, const QString &native) override
     {
-        look();
-        m_trace << QStringLiteral("write ") + QDir(m_env.root()).relativeFilePath(native);
+        if (step == DiskStep::Create || step == DiskStep::MakeDir) {
+            look();
+            m_trace << QStringLiteral("write ") + QDir(m_env.root()).relativeFilePath(native);
+        }
         return 0;
     }
 
