@@ -13,23 +13,24 @@ foreach(size 48 128 256)
             DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME orvex-scan.png)
 endforeach()
 
-# A release is what CHANGELOG.md names; its date heads the manual page.
-file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ORVEX_RELEASES REGEX "^## \\[[0-9.]+\\] - [0-9-]+$")
-list(GET ORVEX_RELEASES 0 ORVEX_NEWEST_RELEASE)
-string(REGEX REPLACE "^## \\[([0-9.]+)\\] - ([0-9-]+)$" "\\1;\\2" ORVEX_NEWEST_RELEASE "${ORVEX_NEWEST_RELEASE}")
-list(GET ORVEX_NEWEST_RELEASE 0 ORVEX_RELEASE_VERSION)
-list(GET ORVEX_NEWEST_RELEASE 1 ORVEX_RELEASE_DATE)
-if(NOT ORVEX_RELEASE_VERSION STREQUAL PROJECT_VERSION)
-    message(FATAL_ERROR "CHANGELOG.md has no entry for version ${PROJECT_VERSION}")
-endif()
+# The two fields of a changelog's newest entry that pattern's groups capture.
+function(orvex_newest_entry changelog pattern first second)
+    file(STRINGS ${changelog} entries REGEX "${pattern}")
+    list(GET entries 0 newest)
+    string(REGEX MATCH "${pattern}" newest "${newest}")
+    set(${first} ${CMAKE_MATCH_1} PARENT_SCOPE)
+    set(${second} ${CMAKE_MATCH_2} PARENT_SCOPE)
+endfunction()
 
-# The package's version is the newest entry of its Debian changelog, as dpkg takes it.
-file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/debian/changelog ORVEX_DEBIAN_HEAD LIMIT_COUNT 1)
-string(REGEX REPLACE "^orvex-scan \\(([^-]+)-([^)]+)\\).*$" "\\1;\\2" ORVEX_DEBIAN_VERSION "${ORVEX_DEBIAN_HEAD}")
-list(GET ORVEX_DEBIAN_VERSION 0 ORVEX_DEBIAN_UPSTREAM)
-list(GET ORVEX_DEBIAN_VERSION 1 ORVEX_DEBIAN_REVISION)
-if(NOT ORVEX_DEBIAN_UPSTREAM STREQUAL PROJECT_VERSION)
-    message(FATAL_ERROR "packaging/debian/changelog has no entry for version ${PROJECT_VERSION}")
+# A release is what CHANGELOG.md names; its date heads the manual page. The package's version is
+# the newest entry of its Debian changelog, as dpkg takes it.
+orvex_newest_entry(${PROJECT_SOURCE_DIR}/CHANGELOG.md "^## \\[([0-9.]+)\\] - ([0-9-]+)$"
+                   ORVEX_RELEASE_VERSION ORVEX_RELEASE_DATE)
+orvex_newest_entry(${PROJECT_SOURCE_DIR}/packaging/debian/changelog "^orvex-scan \\(([^-]+)-([^)]+)\\)"
+                   ORVEX_DEBIAN_UPSTREAM ORVEX_DEBIAN_REVISION)
+if(NOT ORVEX_RELEASE_VERSION STREQUAL PROJECT_VERSION OR NOT ORVEX_DEBIAN_UPSTREAM STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "CHANGELOG.md and packaging/debian/changelog must both have an entry for "
+                        "version ${PROJECT_VERSION}")
 endif()
 
 # The manual page and the changelogs are installed compressed, reproducibly (no name, no time).
