@@ -24,6 +24,7 @@ constexpr Worded Steps[] = {
     {"Check Hod", Msg::StepCheckingGap},            {"VV Dt =0", Msg::StepPreparing},
     {"VVZat Dt Copy", Msg::StepPreparing},          {"Start Scan more than 1", Msg::StepMeasuring},
     {"SCAN", Msg::StepMeasuring},                   {"SCAN Dt +", Msg::StepStoring},
+    {"BuildSc Dt =0", Msg::StepCreatingResults},
 };
 
 constexpr Worded Notices[] = {

@@ -104,6 +104,7 @@ inline constexpr int StepCheckingGap = 3124;
 inline constexpr int StepPreparing = 3125;
 inline constexpr int StepMeasuring = 3126;
 inline constexpr int StepStoring = 3127;
+inline constexpr int StepCreatingResults = 3128;
 
 // Messages and questions.
 inline constexpr int ScanDone = 51;

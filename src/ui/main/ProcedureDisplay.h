@@ -5,7 +5,9 @@
 #include "core/clients/ClientLoadProcedure.h"
 #include "core/procedures/AppContext.h"
 #include "core/scan/ScanProcedure.h"
+#include "core/text/CodeTexts.h"
 #include "core/text/MessageNumbers.h"
+#include "ui/windows/Look.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +30,10 @@ public:
     void trace(const QString &text) override { m_form.m_context.dialogs().information(text); }
 
     void stepDone() override { m_form.hideStep(); }
-    void quietStep(const QString &name) override { m_form.ui.scanStepLabel->setText(name); }
+    void quietStep(const QString &name) override
+    {
+        m_form.ui.scanStepLabel->setText(CodeTexts::step(name, m_form.m_look.language));
+    }
     void problem(const Error &error) override { m_form.report(error); }
 
     // At start-up a client that is gone is simply not reopened.

@@ -207,6 +207,7 @@ void TestCatalogueWording::glossaryCatchesASecondTerm_data()
     QTest::newRow("ru scan as measurement") << row(9999, Russian, QStringLiteral("Перед измерением")) << false;
     QTest::newRow("ru record, instrumental") << row(9999, Russian, QStringLiteral("Работа с записью")) << true;
     QTest::newRow("ru record, verb to write") << row(9999, Russian, QStringLiteral("Ничего не записано.")) << false;
+    QTest::newRow("ru user account") << row(9999, Russian, QStringLiteral("только ваша учётная запись")) << false;
     QTest::newRow("ru findings") << row(9999, Russian, QStringLiteral("График результатов")) << true;
     QTest::newRow("ru results file") << row(9999, Russian, QStringLiteral("Файл результатов %1")) << false;
     QTest::newRow("ru program, inflected") << row(9999, Russian, QStringLiteral("Минуты выходного списка")) << true;
