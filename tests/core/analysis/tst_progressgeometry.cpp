@@ -160,7 +160,12 @@ void TestProgressGeometry::valueAxisReachesTheHighest()
     for (const ProgressGeometry::Chart &chart :
          {ProgressGeometry::findings({m}, Surface), ProgressGeometry::minutes({m}, Surface)}) {
         QCOMPARE(chart.scale.labels.at(4).text, QString::number(top));
-        const int reached = chart.curves.isEmpty() ? chart.bars.first().top() : chart.curves.first().first().y();
+        // The highest point drawn, whichever curve holds it.
+        int reached = chart.bars.isEmpty() ? chart.plot.bottom() : chart.bars.first().top();
+        for (const QList<QPoint> &curve : chart.curves) {
+            for (const QPoint &point : curve)
+                reached = std::min(reached, point.y());
+        }
         if (highest == top)
             QCOMPARE(reached, chart.plot.top());
         QVERIFY(reached >= chart.plot.top());
