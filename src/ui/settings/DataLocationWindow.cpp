@@ -100,7 +100,7 @@ void DataLocationWindow::applyCaptions()
     m_codePage->setAccessibleName(catalogueText(Msg::NameCodePage));
     m_found->setAccessibleName(catalogueText(Msg::NameLocationFound));
     for (GlassButton *button : {m_chooseAnother, m_newEmpty, m_makePrivate, m_use, m_close})
-        button->setAccessibleName(QString(button->text()).remove(QLatin1Char('&')));
+        button->setAccessibleName(button->text());
 
     m_codePage->clear();
     m_codePage->addItem(catalogueText(Msg::AutomaticCodePage).arg(sessionCodePage(AutomaticCodePage)),
