@@ -51,10 +51,12 @@ QString ScreenNumbers::line(const QString &fileLine) const
             ++end;
         const QStringView word = QStringView(fileLine).mid(at, end - at);
         QString replaced = unit(word);
-        // A decimal number: digits, a full stop, digits.
-        const qsizetype dot = replaced.indexOf(QLatin1Char('.'));
-        if (dot > 0 && dot + 1 < replaced.size() && replaced.at(dot - 1).isDigit() && replaced.at(dot + 1).isDigit())
-            replaced.replace(dot, 1, point);
+        // Every decimal number in the word: digits, a full stop, digits ("10.0–99.9" holds two).
+        for (qsizetype dot = replaced.indexOf(QLatin1Char('.')); dot > 0 && dot + 1 < replaced.size();
+             dot = replaced.indexOf(QLatin1Char('.'), dot + 1)) {
+            if (replaced.at(dot - 1).isDigit() && replaced.at(dot + 1).isDigit())
+                replaced.replace(dot, 1, point);
+        }
         shown += replaced;
         at = end;
     }

@@ -27,6 +27,7 @@ void TestScreenNumbers::lineInTheLanguage_data()
     QTest::newRow("ru kHz") << 4 << QStringLiteral("  kHz          %") << QStringLiteral("  кГц          %");
     // Only a point between digits is a decimal point.
     QTest::newRow("no digit after") << 0 << QStringLiteral("Nr. 5.") << QStringLiteral("Nr. 5.");
+    QTest::newRow("a range holds two") << 0 << QStringLiteral("10.0–99.9 Hz") << QStringLiteral("10,0–99,9 Hz");
     QTest::newRow("a file name") << 0 << QStringLiteral("Notes.txt 1.5") << QStringLiteral("Notes.txt 1,5");
 }
 
