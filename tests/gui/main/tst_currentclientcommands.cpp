@@ -103,7 +103,8 @@ void TestCurrentClient::openWithoutResultsFile()
     QCOMPARE(f.client.exportSubdir(), u"Nováková Jana B 1975"_qs);
     QCOMPARE(f.client.exportPrefix(), QString("FNovJB"));
     QVERIFY(f.client.isPerson());
-    QCOMPARE(f.control<QLabel>("PocitdlSCAN")->text(), QString("BuildSc Dt =0"));
+    // The step is shown as a phrase; its code stays in the trace.
+    QCOMPARE(f.control<QLabel>("PocitdlSCAN")->text(), czech(Msg::StepCreatingResults));
     QVERIFY(f.control<QLabel>("PocitdlSCAN")->isHidden());
 
     // The empty results file of a new client.

@@ -220,26 +220,30 @@ void TestMainWindow::appearanceColours()
 void TestMainWindow::language_data()
 {
     QTest::addColumn<qint32>("language");
+    QTest::addColumn<int>("shownLanguage");
     QTest::addColumn<QString>("open");
     QTest::addColumn<QString>("create");
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("remove");
     QTest::addColumn<QString>("person");
 
-    const QString missing = QStringLiteral("?????????");
-    QTest::newRow("English") << 1 << QStringLiteral("          Open") << QStringLiteral("            New")
+    QTest::newRow("English") << 1 << 1 << QStringLiteral("          Open") << QStringLiteral("            New")
                              << QStringLiteral("      Edit") << QStringLiteral("      Delete")
                              << QStringLiteral("Name and surname:");
-    QTest::newRow("Swedish") << 3 << QStringLiteral("          Öppna") << QStringLiteral(" Ny klient")
+    QTest::newRow("Swedish") << 3 << 3 << QStringLiteral("          Öppna") << QStringLiteral(" Ny klient")
                              << QStringLiteral("      Redigera") << QStringLiteral("      Radera")
                              << QStringLiteral("För- och efternamn:");
-    QTest::newRow("unknown") << 7 << missing << missing << QStringLiteral("      ") + missing
-                             << QStringLiteral("      ") + missing << missing;
+    // A language file that names no language is no choice: the system's language (Czech here) is shown,
+    // not a window of unreadable placeholders.
+    QTest::newRow("unknown") << 7 << 0 << QStringLiteral("          Otevřít") << QStringLiteral("          Nový")
+                             << QStringLiteral("      Upravit") << QStringLiteral("      Smazat")
+                             << QStringLiteral("Jméno a příjmení:");
 }
 
 void TestMainWindow::language()
 {
     QFETCH(qint32, language);
+    QFETCH(int, shownLanguage);
     QFETCH(QString, open);
     QFETCH(QString, create);
     QFETCH(QString, edit);
@@ -250,7 +254,7 @@ void TestMainWindow::language()
     f.env.put(Setting::Language.path, int32(language));
     f.start();
 
-    QCOMPARE(f.look.language, language);
+    QCOMPARE(f.look.language, shownLanguage);
     QCOMPARE(f.control<GlassButton>("Otevrit")->text(), open);
     QCOMPARE(f.control<GlassButton>("Novy")->text(), create);
     QCOMPARE(f.control<GlassButton>("EditN")->text(), edit);

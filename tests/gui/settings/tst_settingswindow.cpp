@@ -112,7 +112,9 @@ struct SettingsFixture : WindowsFixture
     // A new start of the program over the same drive root.
     void restart()
     {
+        const QLocale system = look.system; // the computer stays the same
         look = Look();
+        look.system = system;
         start();
     }
 };
