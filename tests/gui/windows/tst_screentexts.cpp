@@ -45,12 +45,12 @@ int letters(const QString &text)
     return int(std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); }));
 }
 
-// The catalogue's texts of a language, cut at their placeholders, longest first: what a caption may
-// be put together from.
+// The catalogue's texts of a language, cut at their placeholders and between the forms of a counted
+// noun ("klient|klienti|klientů"), longest first: what a caption may be put together from.
 QStringList pieces(int language)
 {
     const Catalogue &catalogue = Catalogue::instance();
-    static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    static const QRegularExpression placeholder(QStringLiteral("%\\d|\\|"));
     QStringList found;
     for (const int index : catalogue.indices()) {
         for (const CatalogueWindow window : AllWindows) {
