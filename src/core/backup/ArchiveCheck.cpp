@@ -174,7 +174,7 @@ Expected<Checked> check(zip_t *archive, const QString &archivePath, qint64 maxUn
         foldedNames.insert(folded);
         if (size > maxUnpackedBytes - checked.unpackedBytes)
             return Error{Problem::ArchiveTooLarge, archivePath,
-                         QStringLiteral("> %1 MB").arg(maxUnpackedBytes >> 20)};
+                         QString::number(maxUnpackedBytes >> 20)};
         checked.unpackedBytes += size;
         archived.insert(name, Entry{index, name, size, {}});
     }

@@ -200,7 +200,7 @@ Expected<RestorePlan> prepare(FileStore &files, const Clock &clock, const QStrin
     const QStorageInfo disk(QFileInfo(files.nativePath(plan.folders.first().live)).absolutePath());
     if (disk.isValid() && disk.bytesAvailable() < checked->unpackedBytes)
         return Error{Problem::NotEnoughSpace, disk.rootPath(),
-                     QStringLiteral("%1 MB").arg((checked->unpackedBytes >> 20) + 1)};
+                     QString::number((checked->unpackedBytes >> 20) + 1)};
 
     // Leftovers of a restore that failed without a journal are ours to clear.
     for (const FolderSwitch &folder : std::as_const(plan.folders)) {
